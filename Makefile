@@ -1,0 +1,58 @@
+# The two commands (and the benchmarks): install what is missing, configure, build, run.
+#   make demo   build everything and show each program at work
+#   make test   build with sanitizers under GCC and Clang and run every test
+#   make bench  build optimised and run the benchmarks
+
+BUILD      ?= build
+CLANGBUILD ?= build/clang
+BENCHBUILD ?= build/bench
+JOBS       ?= $(shell nproc)
+
+# Debian packages the project needs, each for one job (the README says which).
+PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
+            libgtest-dev libgmock-dev libbenchmark-dev \
+            libpng-dev libcairo2-dev libfreetype-dev xfonts-75dpi \
+            poppler-utils hyperfine
+
+.PHONY: all deps build demo test bench clean
+
+all: build
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "installing:$$missing"; \
+	    DEBIAN_FRONTEND=noninteractive apt-get update -qq && \
+	    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends$$missing; \
+	  else \
+	    echo "These Debian packages are missing. Install them, then run make again:"; \
+	    echo "  sudo apt-get install$$missing"; exit 1; \
+	  fi; \
+	fi
+
+$(BUILD)/build.ninja: | deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWIN16_SANITIZE=ON
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+demo: build
+	@bash examples/demo.sh $(BUILD)
+
+test: build
+	cmake -S . -B $(CLANGBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWIN16_SANITIZE=ON \
+	      -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DWIN16_FUZZ=ON
+	cmake --build $(CLANGBUILD) -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(CLANGBUILD) && ctest --output-on-failure -j $(JOBS) -L fuzz
+
+bench: deps
+	cmake -S . -B $(BENCHBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DWIN16_BENCH=ON
+	cmake --build $(BENCHBUILD) -j $(JOBS)
+	@bash bench/run.sh $(BENCHBUILD)
+
+clean:
+	rm -rf $(BUILD)
