@@ -1,0 +1,88 @@
+// Text in the system font: glyph rows straight from the converted table onto the framebuffer.
+#include "drivers/display/font.h"
+
+#include "font_data.h"
+
+namespace win16 {
+
+extern const FontData system_font_data;
+
+const Font& Font::system() {
+    static const Font font(system_font_data);
+    return font;
+}
+
+int Font::height() const { return data_.height; }
+int Font::ascent() const { return data_.ascent; }
+int Font::average_width() const { return data_.average_width; }
+int Font::max_width() const { return data_.max_width; }
+const char* Font::family() const { return data_.family; }
+const char* Font::source() const { return data_.source; }
+
+int Font::char_width(unsigned char c) const { return data_.glyphs[c].advance; }
+bool Font::has_glyph(unsigned char c) const { return data_.glyphs[c].present; }
+
+int Font::text_width(std::string_view text) const {
+    int w = 0;
+    for (char c : text) w += char_width(static_cast<unsigned char>(c));
+    return w;
+}
+
+int Font::draw_text(Framebuffer& fb, int x, int y, std::string_view text, Color foreground,
+                    std::optional<Color> background, const Region& clip) const {
+    if (background) fb.fill({x, y, x + text_width(text), y + height()}, *background, clip);
+    for (char ch : text) {
+        const GlyphData& g = data_.glyphs[static_cast<unsigned char>(ch)];
+        fb.draw_mask32(x + g.left, y, g.rows, data_.height, foreground, clip);
+        x += g.advance;
+    }
+    return x;
+}
+
+namespace {
+// Walks text in its mnemonic form: f(shown character, is the mnemonic).
+template <class F>
+void each_shown(std::string_view text, F f) {
+    bool marked = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) {
+            ++i;
+            if (text[i] != '&') {
+                f(text[i], !marked);  // only the first marker counts, as in Windows
+                marked = true;
+                continue;
+            }
+        }
+        f(text[i], false);
+    }
+}
+}  // namespace
+
+std::string Font::strip_mnemonic(std::string_view text) {
+    std::string shown;
+    each_shown(text, [&](char c, bool) { shown += c; });
+    return shown;
+}
+
+char Font::mnemonic_of(std::string_view text) {
+    char m = 0;
+    each_shown(text, [&](char c, bool is_mnemonic) {
+        if (is_mnemonic) m = c;
+    });
+    return m;
+}
+
+int Font::mnemonic_text_width(std::string_view text) const { return text_width(strip_mnemonic(text)); }
+
+int Font::draw_mnemonic_text(Framebuffer& fb, int x, int y, std::string_view text, Color foreground,
+                             std::optional<Color> background, const Region& clip) const {
+    const int underline_y = y + ascent() + 1;
+    each_shown(text, [&](char c, bool is_mnemonic) {
+        const int start = x;
+        x = draw_text(fb, x, y, std::string_view(&c, 1), foreground, background, clip);
+        if (is_mnemonic) fb.hline(start, x, underline_y, foreground, clip);
+    });
+    return x;
+}
+
+}  // namespace win16

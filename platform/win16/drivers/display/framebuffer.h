@@ -1,0 +1,83 @@
+// The session's screen: a block of 0x00RRGGBB pixels with the few primitives that GDI and USER
+// paint with, each clipped to a region and to the screen.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "drivers/display/geometry.h"
+#include "drivers/display/palette.h"
+
+namespace win16 {
+
+// A monochrome bitmap: rows of `stride` bytes, the leftmost pixel in the high bit of each byte.
+struct MonoBitmap {
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+    const std::uint8_t* bits = nullptr;
+};
+
+// Pixels taken out of the screen (or made up, as an icon), with the box they came from.
+struct PixelBlock {
+    Box box;
+    std::vector<Color> pixels;  // box.width() * box.height(), row by row
+};
+
+class Framebuffer {
+public:
+    static constexpr int kDefaultWidth = 640;
+    static constexpr int kDefaultHeight = 480;
+
+    // A size outside 1..16384 on either side is refused with std::invalid_argument.
+    explicit Framebuffer(int width = kDefaultWidth, int height = kDefaultHeight, Color fill = scheme::desktop);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Box bounds() const { return {0, 0, width_, height_}; }
+    // The whole screen as a clip region, for painting that nothing covers.
+    const Region& everywhere() const { return everywhere_; }
+
+    // Counts changes: a desktop window redraws when this differs from what it showed last.
+    std::uint64_t generation() const { return generation_; }
+
+    Color pixel(int x, int y) const;  // black off the screen
+    const Color* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    const std::vector<Color>& pixels() const { return pixels_; }
+
+    void set_pixel(int x, int y, Color color, const Region& clip);
+    void fill(const Box& box, Color color, const Region& clip);
+    void hline(int x0, int x1, int y, Color color, const Region& clip);  // x0 <= x < x1
+    void vline(int x, int y0, int y1, Color color, const Region& clip);  // y0 <= y < y1
+    // The box's outline, `thickness` pixels wide, inside the box.
+    void frame(const Box& box, Color color, const Region& clip, int thickness = 1);
+    // The dotted outline that marks the focus: every other pixel inverted, so a second call removes it.
+    void focus_rect(const Box& box, const Region& clip);
+    void invert(const Box& box, const Region& clip);
+    void xor_fill(const Box& box, Color mask, const Region& clip);
+
+    // Set bits in `fg`; clear bits in `bg`, or left alone when there is none.
+    void draw_mono(int x, int y, const MonoBitmap& bitmap, Color fg, std::optional<Color> bg, const Region& clip);
+    // Up to 32 pixels a row: bit 31 of rows[r] is the pixel at (x, y + r). Set bits in `fg`.
+    void draw_mask32(int x, int y, const std::uint32_t* rows, int count, Color fg, const Region& clip);
+
+    // Save-under: the pixels of a box (clipped to the screen), and putting them back.
+    PixelBlock save(const Box& box) const;
+    void restore(const PixelBlock& block, const Region& clip);
+    // A block drawn with its top left at (x, y); pixels equal to `transparent` are skipped.
+    void blit(int x, int y, const PixelBlock& block, std::optional<Color> transparent, const Region& clip);
+
+private:
+    Color* at(int x, int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_ + x; }
+    // Calls f(part) for each piece of `box` inside the clip and the screen; counts a change if any.
+    template <class F>
+    void each_part(const Box& box, const Region& clip, F f);
+
+    int width_, height_;
+    std::vector<Color> pixels_;
+    Region everywhere_;
+    std::uint64_t generation_ = 0;
+};
+
+}  // namespace win16

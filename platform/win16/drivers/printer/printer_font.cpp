@@ -1,0 +1,96 @@
+// Finds the printer's font (Liberation Mono, which has Courier's metrics, or fontconfig's
+// monospace face where it is missing) and works out its metrics in dots.
+#include "printer_font.h"
+
+#include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "ansi_text.h"
+
+namespace win16 {
+namespace {
+
+constexpr double font_points = 12.0;
+constexpr const char* font_pattern = "Liberation Mono,monospace:style=Regular";
+
+int round_dots(double v) { return int(std::lround(v)); }
+
+}  // namespace
+
+void set_print_font_options(cairo_font_options_t* options) {
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+}
+
+const PrinterFont& PrinterFont::standard() {
+    static const PrinterFont font(300);
+    return font;
+}
+
+PrinterFont::PrinterFont(int dots_per_inch) : em_dots_(font_points * dots_per_inch / 72.0) {
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(font_pattern));
+    if (!pattern) return;
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) return;
+
+    FcChar8* text = nullptr;
+    if (FcPatternGetString(match, FC_FAMILY, 0, &text) == FcResultMatch) family_ = reinterpret_cast<char*>(text);
+    if (FcPatternGetString(match, FC_FILE, 0, &text) == FcResultMatch) file_ = reinterpret_cast<char*>(text);
+    if (file_.empty()) {
+        FcPatternDestroy(match);
+        return;
+    }
+    cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(match);
+    FcPatternDestroy(match);  // the face keeps its own reference
+
+    cairo_matrix_t size, identity;
+    cairo_matrix_init_scale(&size, em_dots_, em_dots_);
+    cairo_matrix_init_identity(&identity);
+    cairo_font_options_t* options = cairo_font_options_create();
+    set_print_font_options(options);
+    cairo_scaled_font_t* scaled = cairo_scaled_font_create(face, &size, &identity, options);
+    cairo_font_options_destroy(options);
+    if (cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS) {
+        cairo_scaled_font_destroy(scaled);
+        cairo_font_face_destroy(face);
+        return;
+    }
+    face_ = face;
+    scaled_ = scaled;
+
+    cairo_font_extents_t font;
+    cairo_scaled_font_extents(scaled_, &font);
+    cairo_text_extents_t x;
+    cairo_scaled_font_text_extents(scaled_, "x", &x);
+    // Rounded once here, so that the cell GDI reports is the cell the page draws.
+    metrics_.ascent = round_dots(font.ascent);
+    metrics_.descent = round_dots(font.descent);
+    metrics_.height = metrics_.ascent + metrics_.descent;
+    metrics_.internal_leading = std::max(0, metrics_.height - round_dots(em_dots_));
+    metrics_.external_leading = std::max(0, round_dots(font.height) - metrics_.height);
+    metrics_.ave_char_width = round_dots(x.x_advance);
+    metrics_.max_char_width = round_dots(font.max_x_advance);
+}
+
+PrinterFont::~PrinterFont() {
+    if (scaled_) cairo_scaled_font_destroy(scaled_);
+    if (face_) cairo_font_face_destroy(face_);
+}
+
+int PrinterFont::text_width(std::string_view ansi) const {
+    if (!scaled_ || ansi.empty()) return 0;
+    const std::string utf8 = ansi_to_utf8(ansi);
+    cairo_text_extents_t extents;
+    cairo_scaled_font_text_extents(scaled_, utf8.c_str(), &extents);
+    return round_dots(extents.x_advance);
+}
+
+}  // namespace win16
