@@ -1,0 +1,139 @@
+# Building a Windows program of this session:
+#
+#   win16_add_program(NAME DEF file.def [RC file.rc] [SHELL] SOURCES src...)
+#
+# makes the executable NAME (in <build>/bin) from SOURCES and the module descriptor that
+# win16_modc makes at build time from the .def (and .rc), and links it with the start-up and
+# session (win16_system), exactly the modules that the .def's IMPORTS name, and, with SHELL, the
+# application shell (win16_shell).
+include_guard(GLOBAL)
+
+# Functions are global but variables are not: keep this folder where every caller finds it.
+set_property(GLOBAL PROPERTY WIN16_TOOLS_DIR "${CMAKE_CURRENT_LIST_DIR}")
+
+# The modules a program may import, and the libraries that are those modules.
+set_property(GLOBAL PROPERTY WIN16_MODULE_TARGETS
+  "KERNEL=win16_kernel;USER=win16_user;GDI=win16_gdi;COMMDLG=win16_commdlg")
+
+# The module names that the IMPORTS statement of `def_file` names, upper case, each once, in the
+# order first named. The link line has to be known when the build is configured, before the tool
+# exists, so this reads IMPORTS here; win16_modc checks at build time that it reads the same.
+function(win16_def_imports def_file out_var)
+  file(READ "${def_file}" text)
+  string(REGEX REPLACE ";[^\n]*" "" text "${text}")   # comments; no ';' is left to split lists
+  string(REPLACE "\r" "" text "${text}")
+  string(REPLACE "=" " = " text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(statements NAME DESCRIPTION EXETYPE PROTMODE STUB CODE DATA HEAPSIZE STACKSIZE EXPORTS
+      IMPORTS LIBRARY SEGMENTS REALMODE APPLOADER OLD)
+  set(in_imports FALSE)
+  set(modules "")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCHALL "[^ \t]+" words "${line}")
+    if(NOT words)
+      continue()
+    endif()
+    list(GET words 0 first)
+    string(TOUPPER "${first}" first)
+    if(first IN_LIST statements)
+      if(first STREQUAL "IMPORTS")
+        set(in_imports TRUE)
+        list(REMOVE_AT words 0)
+      else()
+        set(in_imports FALSE)
+      endif()
+    endif()
+    if(NOT in_imports)
+      continue()
+    endif()
+    # [internal =] module[.function]: the word after '=' replaces the one before it.
+    set(refs "")
+    foreach(word IN LISTS words)
+      if(word STREQUAL "=")
+        list(POP_BACK refs)
+        continue()
+      endif()
+      list(APPEND refs "${word}")
+    endforeach()
+    foreach(ref IN LISTS refs)
+      string(REGEX REPLACE "\\..*" "" module "${ref}")
+      string(TOUPPER "${module}" module)
+      if(NOT module IN_LIST modules)
+        list(APPEND modules "${module}")
+      endif()
+    endforeach()
+  endforeach()
+  set(${out_var} "${modules}" PARENT_SCOPE)
+endfunction()
+
+# Adds the build step that makes the C++ source `out_file` of a module descriptor, and sets
+# `imports_var` to the modules that the .def imports.
+#   win16_module_descriptor(out_file imports_var DEF file.def [RC file.rc] [SYMBOL name])
+# SYMBOL names the descriptor (win16_module unless given; tests link several side by side).
+function(win16_module_descriptor out_file imports_var)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "DEF;RC;SYMBOL" "")
+  if(arg_UNPARSED_ARGUMENTS OR NOT arg_DEF)
+    message(FATAL_ERROR "win16_module_descriptor(${out_file} ${imports_var} DEF file.def [RC file.rc] [SYMBOL name])")
+  endif()
+  cmake_path(ABSOLUTE_PATH arg_DEF BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE def)
+  set(rc_args "")
+  set(rc "")
+  if(arg_RC)
+    cmake_path(ABSOLUTE_PATH arg_RC BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE rc)
+    set(rc_args --rc "${rc}")
+  endif()
+  set(symbol_args "")
+  if(arg_SYMBOL)
+    set(symbol_args --symbol "${arg_SYMBOL}")
+  endif()
+
+  win16_def_imports("${def}" imports)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${def}")
+  list(JOIN imports "," imports_arg)
+
+  add_custom_command(OUTPUT "${out_file}"
+    COMMAND win16_modc --def "${def}" ${rc_args} --imports "${imports_arg}" ${symbol_args} -o "${out_file}"
+    DEPENDS win16_modc "${def}" ${rc}
+    COMMENT "Making the module descriptor ${out_file}"
+    VERBATIM)
+  # The generated source alone reaches into the kernel for the descriptor's declaration.
+  get_property(tools_dir GLOBAL PROPERTY WIN16_TOOLS_DIR)
+  set_source_files_properties("${out_file}" PROPERTIES
+    GENERATED TRUE
+    INCLUDE_DIRECTORIES "${tools_dir}/../kernel;${tools_dir}/../include")
+  set(${imports_var} "${imports}" PARENT_SCOPE)
+endfunction()
+
+function(win16_add_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "SHELL" "DEF;RC" "SOURCES")
+  if(arg_UNPARSED_ARGUMENTS OR NOT arg_DEF OR NOT arg_SOURCES)
+    message(FATAL_ERROR "win16_add_program(${name} DEF file.def [RC file.rc] [SHELL] SOURCES src...)"
+                        "${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  set(descriptor "${CMAKE_CURRENT_BINARY_DIR}/${name}_module.cpp")
+  set(rc_args "")
+  if(arg_RC)
+    set(rc_args RC "${arg_RC}")
+  endif()
+  win16_module_descriptor("${descriptor}" imports DEF "${arg_DEF}" ${rc_args})
+
+  add_executable(${name} ${arg_SOURCES} "${descriptor}")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+  get_property(tools_dir GLOBAL PROPERTY WIN16_TOOLS_DIR)
+  target_include_directories(${name} PRIVATE "${tools_dir}/../include")
+
+  get_property(module_targets GLOBAL PROPERTY WIN16_MODULE_TARGETS)
+  set(libraries "")
+  if(arg_SHELL)
+    list(APPEND libraries win16_shell)
+  endif()
+  list(APPEND libraries win16_system)
+  foreach(module IN LISTS imports)
+    foreach(pair IN LISTS module_targets)
+      if(pair MATCHES "^${module}=(.*)$")
+        list(APPEND libraries "${CMAKE_MATCH_1}")
+      endif()
+    endforeach()
+  endforeach()
+  target_link_libraries(${name} PRIVATE ${libraries})
+endfunction()

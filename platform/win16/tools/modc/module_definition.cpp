@@ -1,0 +1,355 @@
+// The .def reader: splits each line into words, quoted strings and the marks '=' and '@', then
+// reads the statements off the lines.
+#include "module_definition.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <set>
+
+#include "input_error.h"
+
+namespace modc {
+namespace {
+
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+
+struct Line {
+    int number = 0;
+    std::vector<Token> tokens;
+};
+
+std::string upper(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool is_word_char(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '$' ||
+           c == '?' || c == '-' || c == '\\' || c == ':';
+}
+
+std::vector<Line> split_lines(std::string_view text, const std::string& file) {
+    std::vector<Line> lines;
+    int number = 0;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view raw = text.substr(pos, end - pos);
+        ++number;
+        Line line{number, {}};
+        for (std::size_t i = 0; i < raw.size();) {
+            const char c = raw[i];
+            if (c == ';') break;
+            if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+                ++i;
+            } else if (c == '\'' || c == '"') {
+                const std::size_t close = raw.find(c, i + 1);
+                if (close == std::string_view::npos) throw InputError(file, number, "unterminated string");
+                line.tokens.push_back({std::string(raw.substr(i + 1, close - i - 1)), true});
+                i = close + 1;
+            } else if (c == '=' || c == '@') {
+                line.tokens.push_back({std::string(1, c), false});
+                ++i;
+            } else if (is_word_char(c)) {
+                std::size_t j = i;
+                while (j < raw.size() && is_word_char(raw[j])) ++j;
+                line.tokens.push_back({std::string(raw.substr(i, j - i)), false});
+                i = j;
+            } else {
+                throw InputError(file, number,
+                                 "unexpected character '" + std::string(1, c) + "'");
+            }
+        }
+        if (!line.tokens.empty()) lines.push_back(std::move(line));
+        pos = end + 1;
+    }
+    return lines;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_identifier(std::string_view s) {
+    if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
+    return std::all_of(s.begin(), s.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    });
+}
+
+constexpr std::array kStatements = {"NAME", "DESCRIPTION", "EXETYPE", "PROTMODE", "STUB",
+                                    "CODE", "DATA", "HEAPSIZE", "STACKSIZE", "EXPORTS",
+                                    "IMPORTS"};
+constexpr std::array kUnsupported = {"LIBRARY", "SEGMENTS", "REALMODE", "APPLOADER", "OLD"};
+
+bool is_statement(const Token& t) {
+    if (t.quoted) return false;
+    const std::string word = upper(t.text);
+    return std::find(kStatements.begin(), kStatements.end(), word) != kStatements.end() ||
+           std::find(kUnsupported.begin(), kUnsupported.end(), word) != kUnsupported.end();
+}
+
+// Reads the statements of the lines; each method handles one statement.
+class DefinitionReader {
+public:
+    DefinitionReader(std::vector<Line> lines, const std::string& file, int last_line)
+        : lines_(std::move(lines)), file_(file), last_line_(last_line) {}
+
+    ModuleDefinition read() {
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            const Line& line = lines_[i];
+            const Token& first = line.tokens.front();
+            if (!is_statement(first)) {
+                fail(line, "expected a statement, found '" + first.text + "'");
+            }
+            const std::string keyword = upper(first.text);
+            const bool section = keyword == "EXPORTS" || keyword == "IMPORTS";
+            if (!section && !seen_.insert(keyword).second) fail(line, keyword + " given twice");
+            if (section) {
+                // The entries: the rest of this line, then every line up to the next statement.
+                std::vector<Line> entries;
+                if (line.tokens.size() > 1) {
+                    entries.push_back({line.number, {line.tokens.begin() + 1, line.tokens.end()}});
+                }
+                while (i + 1 < lines_.size() && !is_statement(lines_[i + 1].tokens.front())) {
+                    entries.push_back(lines_[++i]);
+                }
+                for (const Line& entry : entries) {
+                    if (keyword == "EXPORTS") read_export(entry);
+                    else read_imports(entry);
+                }
+            } else {
+                read_statement(keyword, line);
+            }
+        }
+        if (!seen_.count("NAME")) throw InputError(file_, last_line_, "no NAME statement");
+        if (!seen_.count("EXETYPE")) throw InputError(file_, last_line_, "no EXETYPE statement");
+        assign_ordinals();
+        return def_;
+    }
+
+private:
+    [[noreturn]] void fail(const Line& line, const std::string& message) const {
+        throw InputError(file_, line.number, message);
+    }
+
+    // The statement's arguments: exactly `count` of them.
+    void expect_args(const Line& line, std::size_t count) const {
+        const std::string keyword = upper(line.tokens[0].text);
+        if (line.tokens.size() - 1 < count) fail(line, keyword + " needs a value");
+        if (line.tokens.size() - 1 > count) {
+            fail(line, "unexpected '" + line.tokens[count + 1].text + "' after " + keyword);
+        }
+    }
+
+    std::uint16_t number(const Line& line, const Token& token) const {
+        std::string_view s = token.text;
+        int base = 10;
+        if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+            s.remove_prefix(2);
+            base = 16;
+        }
+        unsigned value = 0;
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, base);
+        if (token.quoted || s.empty() || ec == std::errc::invalid_argument || end != s.data() + s.size()) {
+            fail(line, "'" + token.text + "' is not a number");
+        }
+        if (ec == std::errc::result_out_of_range || value > 0xFFFF) {
+            fail(line, token.text + " does not fit in 16 bits");
+        }
+        return static_cast<std::uint16_t>(value);
+    }
+
+    void read_statement(const std::string& keyword, const Line& line) {
+        const auto& args = line.tokens;
+        if (std::find(kUnsupported.begin(), kUnsupported.end(), keyword) != kUnsupported.end()) {
+            fail(line, keyword + " is not supported for a program of this session");
+        } else if (keyword == "NAME") {
+            expect_args(line, 1);
+            if (!is_identifier(args[1].text)) fail(line, "'" + args[1].text + "' is not a module name");
+            def_.name = args[1].text;
+        } else if (keyword == "DESCRIPTION") {
+            expect_args(line, 1);
+            if (!args[1].quoted) fail(line, "DESCRIPTION needs a quoted text");
+            def_.description = args[1].text;
+        } else if (keyword == "EXETYPE") {
+            read_exe_type(line);
+        } else if (keyword == "PROTMODE") {
+            expect_args(line, 0);
+            def_.protected_mode_only = true;
+        } else if (keyword == "STUB") {
+            expect_args(line, 1);
+            def_.stub = args[1].text;
+        } else if (keyword == "CODE") {
+            def_.code_attributes = attributes(line, {{"PRELOAD", "LOADONCALL"},
+                                                     {"MOVEABLE", "FIXED"},
+                                                     {"DISCARDABLE", "NONDISCARDABLE"},
+                                                     {"PURE", "IMPURE"},
+                                                     {"SHARED", "NONSHARED"},
+                                                     {"EXECUTEONLY", "EXECUTEREAD"}});
+        } else if (keyword == "DATA") {
+            def_.data_attributes = attributes(line, {{"PRELOAD", "LOADONCALL"},
+                                                     {"MOVEABLE", "FIXED"},
+                                                     {"NONE", "SINGLE", "MULTIPLE"},
+                                                     {"READONLY", "READWRITE"},
+                                                     {"SHARED", "NONSHARED"}});
+            for (const Token& t : args) {
+                const std::string word = upper(t.text);
+                if (word == "NONE") def_.data_instancing = win16::DataInstancing::none;
+                if (word == "SINGLE") def_.data_instancing = win16::DataInstancing::single;
+                if (word == "MULTIPLE") def_.data_instancing = win16::DataInstancing::multiple;
+            }
+        } else if (keyword == "HEAPSIZE") {
+            expect_args(line, 1);
+            def_.heap_size = number(line, args[1]);
+        } else if (keyword == "STACKSIZE") {
+            expect_args(line, 1);
+            def_.stack_size = number(line, args[1]);
+        }
+    }
+
+    void read_exe_type(const Line& line) {
+        const auto& args = line.tokens;
+        if (args.size() < 2) fail(line, "EXETYPE needs a value");
+        if (upper(args[1].text) != "WINDOWS") {
+            fail(line, "EXETYPE " + args[1].text + " is not supported: a program of this session is WINDOWS");
+        }
+        def_.exe_type = "WINDOWS";
+        if (args.size() > 3) fail(line, "unexpected '" + args[3].text + "' after EXETYPE");
+        if (args.size() == 3) {
+            // "3.1" and "3.10" both mean major 3, minor 10: the minor is in hundredths.
+            const std::string& v = args[2].text;
+            const std::size_t dot = v.find('.');
+            const std::string major = v.substr(0, dot);
+            std::string minor = dot == std::string::npos ? "0" : v.substr(dot + 1);
+            const bool digits = !major.empty() && !minor.empty() && minor.size() <= 2 &&
+                                std::all_of(major.begin(), major.end(), is_digit) &&
+                                std::all_of(minor.begin(), minor.end(), is_digit);
+            if (!digits || major.size() > 2) fail(line, "'" + v + "' is not a Windows version");
+            if (minor.size() == 1) minor += '0';
+            def_.expected_version = static_cast<std::uint16_t>(std::stoi(major) << 8 | std::stoi(minor));
+        }
+    }
+
+    // The attribute words of CODE or DATA, at most one of each group, kept as written (upper
+    // case) in the order given.
+    std::string attributes(const Line& line, std::vector<std::vector<std::string>> groups) const {
+        std::string out;
+        std::vector<std::string> chosen(groups.size());
+        for (std::size_t i = 1; i < line.tokens.size(); ++i) {
+            const std::string word = upper(line.tokens[i].text);
+            bool known = false;
+            for (std::size_t g = 0; g < groups.size(); ++g) {
+                if (std::find(groups[g].begin(), groups[g].end(), word) == groups[g].end()) continue;
+                known = true;
+                if (!chosen[g].empty()) {
+                    fail(line, chosen[g] == word ? word + " given twice"
+                                                 : word + " conflicts with " + chosen[g]);
+                }
+                chosen[g] = word;
+            }
+            if (!known || line.tokens[i].quoted) {
+                fail(line, "'" + line.tokens[i].text + "' is not an attribute of " +
+                               upper(line.tokens[0].text));
+            }
+            out += (out.empty() ? "" : " ") + word;
+        }
+        return out;
+    }
+
+    // name [@ordinal] [RESIDENTNAME] [NODATA]
+    void read_export(const Line& line) {
+        const auto& t = line.tokens;
+        Export entry;
+        entry.line = line.number;
+        if (t[0].quoted || !is_identifier(t[0].text)) fail(line, "'" + t[0].text + "' is not an export name");
+        entry.name = t[0].text;
+        std::size_t i = 1;
+        if (i < t.size() && t[i].text == "=") {
+            fail(line, "an export is its own function here: 'name=internal' is not supported");
+        }
+        if (i < t.size() && t[i].text == "@" && !t[i].quoted) {
+            if (i + 1 >= t.size()) fail(line, "@ needs an ordinal");
+            entry.ordinal = number(line, t[i + 1]);
+            if (entry.ordinal == 0) fail(line, "ordinal 0 is not allowed");
+            i += 2;
+        }
+        for (; i < t.size(); ++i) {
+            const std::string word = upper(t[i].text);
+            if (t[i].quoted || (word != "RESIDENTNAME" && word != "NODATA")) {
+                fail(line, "unexpected '" + t[i].text + "' in export " + entry.name);
+            }
+        }
+        for (const Export& other : def_.exports) {
+            if (other.name == entry.name) fail(line, "export " + entry.name + " given twice");
+            if (entry.ordinal != 0 && other.ordinal == entry.ordinal) {
+                fail(line, "ordinal " + std::to_string(entry.ordinal) + " is already used by " + other.name);
+            }
+        }
+        def_.exports.push_back(entry);
+    }
+
+    // [internal=]module[.function] ..., one or more to a line
+    void read_imports(const Line& line) {
+        const auto& t = line.tokens;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (t[i].quoted || t[i].text == "=" || t[i].text == "@") {
+                fail(line, "unexpected '" + t[i].text + "' in IMPORTS");
+            }
+            if (i + 1 < t.size() && t[i + 1].text == "=") {
+                i += 2;  // the internal name is the program's own affair
+                if (i >= t.size()) fail(line, "'=' needs module.function after it");
+            }
+            const std::string& ref = t[i].text;
+            const std::size_t dot = ref.find('.');
+            const std::string module = upper(ref.substr(0, dot));
+            if (dot != std::string::npos && dot + 1 == ref.size()) {
+                fail(line, "'" + ref + "' names no function after the module");
+            }
+            if (!is_known_module(module)) {
+                fail(line, "unknown module '" + ref.substr(0, dot) + "' (known: KERNEL, USER, GDI, COMMDLG)");
+            }
+            if (std::find(def_.imports.begin(), def_.imports.end(), module) == def_.imports.end()) {
+                def_.imports.push_back(module);
+            }
+        }
+    }
+
+    // Exports without @ get the lowest ordinals not taken, in their order, as the linker does.
+    void assign_ordinals() {
+        std::set<std::uint16_t> used;
+        for (const Export& e : def_.exports) used.insert(e.ordinal);
+        std::uint16_t next = 1;
+        for (Export& e : def_.exports) {
+            if (e.ordinal != 0) continue;
+            while (used.count(next)) ++next;
+            e.ordinal = next;
+            used.insert(next);
+        }
+    }
+
+    std::vector<Line> lines_;
+    const std::string& file_;
+    int last_line_;
+    ModuleDefinition def_;
+    std::set<std::string> seen_;
+};
+
+}  // namespace
+
+bool is_known_module(std::string_view name) {
+    return name == "KERNEL" || name == "USER" || name == "GDI" || name == "COMMDLG";
+}
+
+ModuleDefinition parse_module_definition(std::string_view text, const std::string& file) {
+    const int last_line = static_cast<int>(std::count(text.begin(), text.end(), '\n')) +
+                          (text.empty() || text.back() == '\n' ? 0 : 1);
+    return DefinitionReader(split_lines(text, file), file, std::max(last_line, 1)).read();
+}
+
+}  // namespace modc
