@@ -3,7 +3,6 @@
 #include "printer_font.h"
 
 #include <cairo-ft.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -32,12 +31,15 @@ const PrinterFont& PrinterFont::standard() {
 }
 
 PrinterFont::PrinterFont(int dots_per_inch) : em_dots_(font_points * dots_per_inch / 72.0) {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(font_pattern));
+    // A configuration of our own rather than fontconfig's implicit global one, which is never
+    // freed and so shows up as a leak in every sanitized run that prints.
+    config_ = FcInitLoadConfigAndFonts();
+    FcPattern* pattern = config_ ? FcNameParse(reinterpret_cast<const FcChar8*>(font_pattern)) : nullptr;
     if (!pattern) return;
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config_, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config_, pattern, &result);
     FcPatternDestroy(pattern);
     if (!match) return;
 
@@ -49,7 +51,7 @@ PrinterFont::PrinterFont(int dots_per_inch) : em_dots_(font_points * dots_per_in
         return;
     }
     cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(match);
-    FcPatternDestroy(match);  // the face keeps its own reference
+    FcPatternDestroy(match);  // the face keeps its own reference, and needs no configuration
 
     cairo_matrix_t size, identity;
     cairo_matrix_init_scale(&size, em_dots_, em_dots_);
@@ -83,6 +85,7 @@ PrinterFont::PrinterFont(int dots_per_inch) : em_dots_(font_points * dots_per_in
 PrinterFont::~PrinterFont() {
     if (scaled_) cairo_scaled_font_destroy(scaled_);
     if (face_) cairo_font_face_destroy(face_);
+    if (config_) FcConfigDestroy(config_);
 }
 
 int PrinterFont::text_width(std::string_view ansi) const {

@@ -3,24 +3,14 @@
 #pragma once
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <string>
 #include <string_view>
 
-namespace win16 {
+#include "text_metrics.h"
 
-// The TEXTMETRIC values a program can ask for, in dots.
-struct TextMetrics {
-    int height = 0;  // ascent + descent: one line's cell
-    int ascent = 0;  // from the cell's top to the baseline
-    int descent = 0;
-    int internal_leading = 0;  // the part of the cell above the em square
-    int external_leading = 0;  // extra space the font suggests between lines
-    int ave_char_width = 0;
-    int max_char_width = 0;
-    int weight = 400;  // FW_NORMAL
-    bool fixed_pitch = true;
-};
+namespace win16 {
 
 class PrinterFont {
 public:
@@ -47,6 +37,7 @@ public:
 private:
     explicit PrinterFont(int dots_per_inch);
 
+    FcConfig* config_ = nullptr;
     cairo_font_face_t* face_ = nullptr;
     cairo_scaled_font_t* scaled_ = nullptr;
     double em_dots_ = 0;

@@ -1,0 +1,125 @@
+// Spool files on POSIX: an O_TMPFILE file linked into place when complete, or, where the file
+// system cannot make one, a hidden temporary name that is linked (never renamed, which would
+// replace an existing file) and then removed.
+#include "spool_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "spool_name.h"
+
+namespace win16 {
+namespace {
+
+constexpr int most_numbered_names = 9999;
+constexpr mode_t file_mode = 0644;
+
+std::string describe(const std::string& what, const std::filesystem::path& where, int err) {
+    return what + " " + where.string() + ": " + std::strerror(err);
+}
+
+}  // namespace
+
+std::unique_ptr<SpoolFile> SpoolFile::create(const std::filesystem::path& folder, std::string& error) {
+    const std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : folder;
+    const int folder_fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_fd < 0) {
+        error = describe("cannot open the spool folder", dir, errno);
+        return nullptr;
+    }
+    // Made now, not at the end, so that a folder that takes no file fails the job's start.
+    int fd = ::openat(folder_fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, file_mode);
+    std::string temp_name;
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        const std::string path = (dir / ".spool-XXXXXX.part").string();
+        std::vector<char> name_template(path.begin(), path.end());
+        name_template.push_back('\0');
+        fd = ::mkostemps(name_template.data(), 5, O_CLOEXEC);
+        if (fd >= 0) {
+            ::fchmod(fd, file_mode);
+            temp_name = std::filesystem::path(name_template.data()).filename().string();
+        }
+    }
+    if (fd < 0) {
+        error = describe("cannot create a file in the spool folder", dir, errno);
+        ::close(folder_fd);
+        return nullptr;
+    }
+    return std::unique_ptr<SpoolFile>(new SpoolFile(folder_fd, fd, std::move(temp_name), dir));
+}
+
+SpoolFile::SpoolFile(int folder_fd, int fd, std::string temp_name, std::filesystem::path folder)
+    : folder_fd_(folder_fd), fd_(fd), temp_name_(std::move(temp_name)), folder_(std::move(folder)) {}
+
+SpoolFile::~SpoolFile() {
+    discard();
+    if (folder_fd_ >= 0) ::close(folder_fd_);
+}
+
+void SpoolFile::discard() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    fd_ = -1;
+    if (!temp_name_.empty()) ::unlinkat(folder_fd_, temp_name_.c_str(), 0);
+}
+
+bool SpoolFile::write(const void* data, std::size_t size) {
+    if (errno_ != 0 || fd_ < 0) {
+        if (errno_ == 0) errno_ = EBADF;
+        return false;
+    }
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(fd_, bytes, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            errno_ = errno;
+            return false;
+        }
+        bytes += n;
+        size -= std::size_t(n);
+    }
+    return true;
+}
+
+bool SpoolFile::link_as(const std::string& name) {
+    if (!temp_name_.empty()) return ::linkat(folder_fd_, temp_name_.c_str(), folder_fd_, name.c_str(), 0) == 0;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    if (::linkat(AT_FDCWD, self.c_str(), folder_fd_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno != ENOENT) return false;
+    // No /proc: linking the descriptor itself works for a process allowed to do so.
+    return ::linkat(fd_, "", folder_fd_, name.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+std::filesystem::path SpoolFile::commit(const std::string& stem, std::string& error) {
+    if (errno_ == 0 && fd_ >= 0 && ::fsync(fd_) != 0) errno_ = errno;
+    if (errno_ != 0 || fd_ < 0) {
+        error = describe("cannot write the spool file in", folder_, errno_ ? errno_ : EBADF);
+        discard();
+        return {};
+    }
+    for (int n = 1; n <= most_numbered_names; ++n) {
+        const std::string name = spool_file_name(stem, n);
+        if (link_as(name)) {
+            discard();  // closes the descriptor; a temporary name goes, the new one stays
+            return folder_ / name;
+        }
+        if (errno != EEXIST) {
+            errno_ = errno;
+            error = describe("cannot name the spool file " + name + " in", folder_, errno_);
+            discard();
+            return {};
+        }
+    }
+    errno_ = EEXIST;
+    error = "every name for " + stem + " is taken in " + folder_.string();
+    discard();
+    return {};
+}
+
+}  // namespace win16
