@@ -105,7 +105,25 @@ TEST_F(PrintJobTest, ALaterJobTakesTheNextNameAndTheSameJobGivesTheSameBytes) {
     EXPECT_EQ(file_bytes(first), first_bytes);
     // No date or other varying data in the file, so a job prints to the same bytes each time.
     EXPECT_EQ(file_bytes(second), first_bytes);
+    EXPECT_EQ(first_bytes.find("Date"), std::string::npos);
     EXPECT_EQ(folder_entries(spool.path()).size(), 4u);
+}
+
+TEST_F(PrintJobTest, TwoContextsPrintingAtOnceGetTwoFiles) {
+    PrintJob one(printer()), two(printer());
+    ASSERT_GT(one.start_doc("TestDoc"), 0);
+    ASSERT_GT(two.start_doc("TestDoc"), 0);
+    for (PrintJob* job : {&one, &two}) {
+        job->start_page();
+        job->text_out(600, 600, job == &one ? "one" : "two");
+        job->end_page();
+    }
+    ASSERT_GT(two.end_doc(), 0);
+    ASSERT_GT(one.end_doc(), 0);
+    EXPECT_EQ(two.last_file(), (spool.path() / "TestDoc.pdf").string());
+    EXPECT_EQ(one.last_file(), (spool.path() / "TestDoc-2.pdf").string());
+    EXPECT_EQ(read_pdf(two.last_file()).at(0).words.at(0).text, "two");
+    EXPECT_EQ(read_pdf(one.last_file()).at(0).words.at(0).text, "one");
 }
 
 TEST_F(PrintJobTest, HostileJobNamesStayInsideTheSpoolFolder) {
