@@ -40,7 +40,9 @@ public:
             if (pos_ >= text_.size()) break;
             out.push_back(next());
         }
-        out.push_back({Kind::eof, "end of file", line_});
+        // The end is told on the file's last line, as an editor counts lines.
+        const bool newline_last = !text_.empty() && text_.back() == '\n';
+        out.push_back({Kind::eof, "end of file", std::max(1, line_ - (newline_last ? 1 : 0))});
         return out;
     }
 
@@ -223,8 +225,9 @@ private:
     std::uint16_t memory_options() {
         unsigned flags = win16::RES_MOVEABLE | win16::RES_PURE | win16::RES_DISCARDABLE;
         while (peek().kind == Kind::word) {
+            const std::string word = upper(peek().text);
+            if (word == "MENUITEM" || word == "POPUP") break;  // BEGIN left out: said below
             const Token& t = take();
-            const std::string word = upper(t.text);
             if (word == "PRELOAD") flags |= win16::RES_PRELOAD;
             else if (word == "LOADONCALL") flags &= ~unsigned{win16::RES_PRELOAD};
             else if (word == "MOVEABLE") flags |= win16::RES_MOVEABLE;
