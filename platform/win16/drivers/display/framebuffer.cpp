@@ -72,7 +72,7 @@ void Framebuffer::focus_rect(const Box& box, const Region& clip) {
     auto dots = [&](const Box& edge) {
         each_part(edge, clip, [&](const Box& p) {
             for (int y = p.top; y < p.bottom; ++y)
-                for (int x = p.left + ((p.left + y) & 1); x < p.right; x += 2) *at(x, y) ^= 0x00FFFFFFu;
+                for (int x = p.left + ((p.left + y) & 1); x < p.right; x += 2) *at(x, y) = vga::inverted(*at(x, y));
         });
     };
     dots({box.left, box.top, box.right, box.top + 1});
@@ -83,7 +83,12 @@ void Framebuffer::focus_rect(const Box& box, const Region& clip) {
     }
 }
 
-void Framebuffer::invert(const Box& box, const Region& clip) { xor_fill(box, 0x00FFFFFFu, clip); }
+void Framebuffer::invert(const Box& box, const Region& clip) {
+    each_part(box, clip, [&](const Box& p) {
+        for (int y = p.top; y < p.bottom; ++y)
+            for (Color* px = at(p.left, y); px != at(p.right, y); ++px) *px = vga::inverted(*px);
+    });
+}
 
 void Framebuffer::xor_fill(const Box& box, Color mask, const Region& clip) {
     each_part(box, clip, [&](const Box& p) {

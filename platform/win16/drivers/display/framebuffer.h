@@ -54,6 +54,7 @@ public:
     void frame(const Box& box, Color color, const Region& clip, int thickness = 1);
     // The dotted outline that marks the focus: every other pixel inverted, so a second call removes it.
     void focus_rect(const Box& box, const Region& clip);
+    // Inverts as the VGA screen does (vga::inverted), so inverting twice restores the pixels.
     void invert(const Box& box, const Region& clip);
     void xor_fill(const Box& box, Color mask, const Region& clip);
 

@@ -37,6 +37,19 @@ inline constexpr Color white = rgb(255, 255, 255);
 inline constexpr Color palette[16] = {black, dark_blue, dark_green, dark_cyan, dark_red, dark_magenta,
                                       dark_yellow, light_gray, dark_gray, blue, green, cyan,
                                       red, magenta, yellow, white};
+
+// What inverting a pixel gives on the 4-bit VGA screen: the complement in the palette (light gray
+// and dark gray swap, dark blue turns yellow), and the plain RGB complement for any other colour.
+constexpr Color inverted(Color c) {
+    constexpr Color pairs[8][2] = {{black, white},     {dark_red, cyan},   {dark_green, magenta},
+                                   {dark_yellow, blue}, {dark_blue, yellow}, {dark_magenta, green},
+                                   {dark_cyan, red},   {light_gray, dark_gray}};
+    for (const auto& p : pairs) {
+        if (c == p[0]) return p[1];
+        if (c == p[1]) return p[0];
+    }
+    return c ^ 0x00FFFFFFu;
+}
 }  // namespace vga
 
 // The "Windows Default" scheme of Control Panel, one constant per COLOR_ index of GetSysColor.

@@ -1,0 +1,151 @@
+// Framebuffer primitives: each one changes exactly the pixels inside its box, the clip and the screen.
+#include "drivers/display/framebuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
+namespace win16 {
+namespace {
+
+constexpr Color kBack = 0x00102030u;
+constexpr Color kInk = 0x00FF8000u;
+
+int count(const Framebuffer& fb, Color c) {
+    int n = 0;
+    for (Color p : fb.pixels()) n += p == c;
+    return n;
+}
+
+class FramebufferTest : public ::testing::Test {
+protected:
+    Framebuffer fb{40, 30, kBack};
+    // Two separate boxes, as the visible part of a window behind another one often is.
+    Region clip = [] {
+        Region r(Box{0, 0, 40, 30});
+        r.subtract(Box{10, 0, 20, 30});
+        return r;
+    }();
+};
+
+TEST_F(FramebufferTest, FillStaysInsideClipAndScreen) {
+    fb.fill({-5, -5, 25, 10}, kInk, clip);
+    // Columns 0..9 and 20..24, rows 0..9.
+    EXPECT_EQ(count(fb, kInk), (10 + 5) * 10);
+    EXPECT_EQ(fb.pixel(0, 0), kInk);
+    EXPECT_EQ(fb.pixel(10, 5), kBack);
+    EXPECT_EQ(fb.pixel(24, 9), kInk);
+    EXPECT_EQ(fb.pixel(25, 9), kBack);
+    EXPECT_EQ(fb.pixel(0, 10), kBack);
+}
+
+TEST_F(FramebufferTest, LinesAndFrame) {
+    fb.hline(2, 6, 3, kInk, fb.everywhere());
+    fb.vline(30, 0, 100, kInk, fb.everywhere());
+    EXPECT_EQ(count(fb, kInk), 4 + 30);
+    fb.frame({0, 0, 40, 30}, kInk, clip, 2);
+    EXPECT_EQ(fb.pixel(1, 15), kInk);
+    EXPECT_EQ(fb.pixel(2, 15), kBack);
+    EXPECT_EQ(fb.pixel(15, 0), kBack);  // clipped out
+    EXPECT_EQ(fb.pixel(38, 28), kInk);
+}
+
+TEST_F(FramebufferTest, GenerationCountsOnlyVisibleChanges) {
+    const auto g0 = fb.generation();
+    fb.fill({12, 0, 18, 30}, kInk, clip);  // wholly clipped
+    fb.fill({50, 50, 60, 60}, kInk, fb.everywhere());  // off the screen
+    EXPECT_EQ(fb.generation(), g0);
+    fb.set_pixel(0, 0, kInk, clip);
+    EXPECT_GT(fb.generation(), g0);
+}
+
+TEST_F(FramebufferTest, FocusRectIsDottedAndUndoesItself) {
+    Framebuffer white(20, 20, vga::white);
+    const auto before = white.pixels();
+    const Box b{2, 3, 12, 9};
+    white.focus_rect(b, white.everywhere());
+    // Every other pixel of the outline, on the screen's checkerboard; the inside untouched.
+    for (int x = b.left; x < b.right; ++x) {
+        EXPECT_EQ(white.pixel(x, b.top), ((x + b.top) % 2 == 0) ? vga::black : vga::white) << x;
+        EXPECT_EQ(white.pixel(x, b.bottom - 1), ((x + b.bottom - 1) % 2 == 0) ? vga::black : vga::white) << x;
+    }
+    for (int y = b.top; y < b.bottom; ++y)
+        EXPECT_EQ(white.pixel(b.left, y), ((b.left + y) % 2 == 0) ? vga::black : vga::white) << y;
+    EXPECT_EQ(white.pixel(5, 5), vga::white);
+    white.focus_rect(b, white.everywhere());
+    EXPECT_EQ(white.pixels(), before);
+}
+
+TEST_F(FramebufferTest, InvertAndXor) {
+    fb.invert({0, 0, 2, 1}, fb.everywhere());
+    EXPECT_EQ(fb.pixel(0, 0), kBack ^ 0x00FFFFFFu);
+    // The 16 colours invert to their complements in the palette, as on the VGA screen.
+    for (Color c : vga::palette) {
+        Framebuffer one(1, 1, c);
+        one.invert(one.bounds(), one.everywhere());
+        EXPECT_NE(std::find(std::begin(vga::palette), std::end(vga::palette), one.pixel(0, 0)), std::end(vga::palette));
+        one.invert(one.bounds(), one.everywhere());
+        EXPECT_EQ(one.pixel(0, 0), c);
+    }
+    EXPECT_EQ(vga::inverted(vga::light_gray), vga::dark_gray);
+    EXPECT_EQ(vga::inverted(vga::dark_blue), vga::yellow);
+    fb.xor_fill({0, 0, 1, 1}, 0x00FFFFFFu, fb.everywhere());
+    EXPECT_EQ(fb.pixel(0, 0), kBack);
+}
+
+TEST_F(FramebufferTest, MonoBitmapWithAndWithoutBackground) {
+    const std::uint8_t bits[] = {0xA0, 0x40};  // 3 wide: X.X / .X.
+    const MonoBitmap bm{3, 2, 1, bits};
+    fb.draw_mono(8, 0, bm, kInk, std::nullopt, clip);  // column 10 is clipped out
+    EXPECT_EQ(fb.pixel(8, 0), kInk);
+    EXPECT_EQ(fb.pixel(9, 0), kBack);
+    EXPECT_EQ(fb.pixel(10, 0), kBack);
+    EXPECT_EQ(fb.pixel(9, 1), kInk);
+    fb.draw_mono(0, 5, bm, kInk, vga::white, clip);
+    EXPECT_EQ(fb.pixel(1, 5), vga::white);
+    EXPECT_EQ(fb.pixel(3, 5), kBack);
+}
+
+TEST_F(FramebufferTest, Mask32ClipsAtEveryEdge) {
+    const std::uint32_t rows[2] = {0xFFFFFFFFu, 0x80000001u};
+    fb.draw_mask32(-16, 29, rows, 2, kInk, fb.everywhere());  // half off the left, one row off the bottom
+    EXPECT_EQ(count(fb, kInk), 16);
+    fb.draw_mask32(30, 0, rows, 2, kInk, clip);
+    EXPECT_EQ(fb.pixel(39, 0), kInk);
+    EXPECT_EQ(fb.pixel(30, 1), kInk);
+}
+
+TEST_F(FramebufferTest, SaveUnderRestoresAndBlitSkipsTransparent) {
+    const auto before = fb.pixels();
+    const PixelBlock saved = fb.save({-3, 5, 15, 12});
+    EXPECT_EQ(saved.box, (Box{0, 5, 15, 12}));
+    fb.fill({0, 0, 40, 30}, kInk, fb.everywhere());
+    fb.restore(saved, fb.everywhere());
+    fb.fill({0, 0, 40, 5}, kBack, fb.everywhere());
+    fb.fill({0, 12, 40, 30}, kBack, fb.everywhere());
+    fb.fill({15, 5, 40, 12}, kBack, fb.everywhere());
+    EXPECT_EQ(fb.pixels(), before);
+
+    PixelBlock img{{0, 0, 2, 1}, {kInk, 0x01000000u}};
+    fb.blit(38, 29, img, 0x01000000u, fb.everywhere());
+    EXPECT_EQ(fb.pixel(38, 29), kInk);
+    EXPECT_EQ(fb.pixel(39, 29), kBack);
+    PixelBlock bad{{0, 0, 5, 5}, {kInk}};  // fewer pixels than its box: ignored
+    fb.blit(0, 0, bad, std::nullopt, fb.everywhere());
+    EXPECT_EQ(fb.pixel(0, 0), kBack);
+}
+
+TEST(Framebuffer, RefusesBadSizes) {
+    EXPECT_THROW(Framebuffer(0, 10), std::invalid_argument);
+    EXPECT_THROW(Framebuffer(10, -1), std::invalid_argument);
+    EXPECT_THROW(Framebuffer(20000, 10), std::invalid_argument);
+    Framebuffer screen;
+    EXPECT_EQ(screen.width(), 640);
+    EXPECT_EQ(screen.height(), 480);
+    EXPECT_EQ(screen.pixel(-1, 0), vga::black);
+}
+
+}  // namespace
+}  // namespace win16
