@@ -1,0 +1,81 @@
+// Device contexts and the stock objects.
+#include "device_context.h"
+
+#include "drivers/display/font.h"
+#include "print_job.h"
+#include "screen.h"
+
+namespace win16 {
+
+DeviceContext::~DeviceContext() = default;
+
+bool DeviceContext::text_out(int x, int y, std::string_view text) {
+    if (kind_ != Kind::Display) return false;
+    Screen& screen = Screen::get();
+    std::optional<Color> background;
+    if (bk_mode == OPAQUE) background = color_of(bk_color);
+    screen.system_font().draw_text(screen.framebuffer(), origin_x + x, origin_y + y, text, color_of(text_color),
+                                   background, clip);
+    return true;
+}
+
+Gdi& Gdi::get() {
+    static Gdi gdi;
+    return gdi;
+}
+
+Gdi::Gdi() {
+    auto add = [&](int index, GdiObject::Kind kind, COLORREF color, bool null) {
+        auto obj = std::make_unique<GdiObject>();
+        obj->kind = kind;
+        obj->color = color;
+        obj->null = null;
+        obj->stock = true;
+        stock_[index] = HGDIOBJ(objects_.add(std::move(obj)));
+    };
+    using K = GdiObject::Kind;
+    add(WHITE_BRUSH, K::Brush, RGB(255, 255, 255), false);
+    add(LTGRAY_BRUSH, K::Brush, RGB(192, 192, 192), false);
+    add(GRAY_BRUSH, K::Brush, RGB(128, 128, 128), false);
+    add(DKGRAY_BRUSH, K::Brush, RGB(64, 64, 64), false);
+    add(BLACK_BRUSH, K::Brush, RGB(0, 0, 0), false);
+    add(NULL_BRUSH, K::Brush, 0, true);
+    add(WHITE_PEN, K::Pen, RGB(255, 255, 255), false);
+    add(BLACK_PEN, K::Pen, RGB(0, 0, 0), false);
+    add(NULL_PEN, K::Pen, 0, true);
+    stock_[9] = nullptr;  // no stock object has this number
+    for (int f : {OEM_FIXED_FONT, ANSI_FIXED_FONT, ANSI_VAR_FONT, SYSTEM_FONT, DEVICE_DEFAULT_FONT,
+                  DEFAULT_PALETTE, SYSTEM_FIXED_FONT})
+        add(f, K::Font, 0, false);  // one face stands for all of them: the system font
+}
+
+HGDIOBJ Gdi::stock(int index) const {
+    if (index < 0 || index > SYSTEM_FIXED_FONT) return nullptr;
+    return stock_[index];
+}
+
+HDC Gdi::create_display_dc(HWND window, int origin_x, int origin_y, Region clip) {
+    auto dc = std::make_unique<DeviceContext>(DeviceContext::Kind::Display);
+    DeviceContext* d = dc.get();
+    d->window = window;
+    d->origin_x = origin_x;
+    d->origin_y = origin_y;
+    clip.intersect(Screen::get().box());
+    d->clip = std::move(clip);
+    d->font = stock_[SYSTEM_FONT];
+    d->brush = stock_[WHITE_BRUSH];
+    d->pen = stock_[BLACK_PEN];
+    d->handle = HDC(dcs_.add(std::move(dc)));
+    return d->handle;
+}
+
+bool Gdi::delete_dc(HDC h) { return dcs_.remove(h.value) != nullptr; }
+
+bool Gdi::brush_color(HGDIOBJ brush, COLORREF& color) const {
+    GdiObject* obj = object(brush);
+    if (!obj || obj->kind != GdiObject::Kind::Brush || obj->null) return false;
+    color = obj->color;
+    return true;
+}
+
+}  // namespace win16

@@ -1,0 +1,75 @@
+// Device contexts: where drawing goes (a window's part of the screen, or a printer's page), with
+// the defaults of a fresh context: system font, black text on an opaque white background.
+#pragma once
+
+#include <windows.h>
+
+#include "drivers/display/geometry.h"
+#include "handle_table.h"
+#include "print_job.h"
+
+#include <memory>
+#include <string_view>
+
+namespace win16 {
+
+class PrintJob;
+class Printer;
+
+class DeviceContext {
+public:
+    enum class Kind { Display, Printer };
+
+    DeviceContext(Kind kind) : kind_(kind) {}
+    ~DeviceContext();
+
+    Kind kind() const { return kind_; }
+    HDC handle;
+    HWND window;          // display contexts: the window they draw in
+    int origin_x = 0;     // screen point of logical 0,0
+    int origin_y = 0;
+    Region clip;          // screen pixels that drawing may touch
+    COLORREF text_color = RGB(0, 0, 0);
+    COLORREF bk_color = RGB(255, 255, 255);
+    int bk_mode = OPAQUE;
+    HGDIOBJ font, brush, pen;
+    std::unique_ptr<PrintJob> job;  // printer contexts
+
+    // Draws on the screen or the page; false when the context cannot draw there.
+    bool text_out(int x, int y, std::string_view text);
+
+private:
+    Kind kind_;
+};
+
+// A GDI object: stock brushes, pens and fonts.
+struct GdiObject {
+    enum class Kind { Brush, Pen, Font } kind;
+    COLORREF color = 0;
+    bool null = false;   // NULL_BRUSH, NULL_PEN
+    bool stock = false;  // never freed
+};
+
+class Gdi {
+public:
+    static Gdi& get();
+
+    DeviceContext* dc(HDC h) const { return dcs_.find(h.value); }
+    GdiObject* object(HGDIOBJ h) const { return objects_.find(h.value); }
+    HGDIOBJ stock(int index) const;
+
+    HDC create_display_dc(HWND window, int origin_x, int origin_y, Region clip);
+    HDC create_printer_dc(const Printer& printer);
+    bool delete_dc(HDC h);
+
+    // The colour a brush fills with; false for a bad handle or the null brush.
+    bool brush_color(HGDIOBJ brush, COLORREF& color) const;
+
+private:
+    Gdi();
+    HandleTable<DeviceContext> dcs_{0x0A16, 0x7FFE, 0x20};
+    HandleTable<GdiObject> objects_{0x0316, 0x09FE, 0x0A};
+    HGDIOBJ stock_[SYSTEM_FIXED_FONT + 1];
+};
+
+}  // namespace win16

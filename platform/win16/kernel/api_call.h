@@ -1,0 +1,38 @@
+// One call of a platform operation by a program: traced at the boundary, and failed on request
+// (`win --fail NAME`) before it does anything. Every entry point of windows.h goes through one.
+#pragma once
+
+#include "failures.h"
+#include "trace.h"
+
+#include <string>
+#include <utility>
+
+namespace win16 {
+
+class ApiCall {
+public:
+    template <class Args>
+    ApiCall(const char* name, Args&& args) : name_(name), call_(Trace::get().enabled()) {
+        if (call_.traced()) Trace::get().begin(std::string(name) + "(" + args() + ")");
+    }
+
+    // The operation returns its failure result at once when asked to fail.
+    bool failing() const { return Failures::get().fails(name_); }
+
+    // Ends the call with its result and any records it filled (", {...}" already formatted).
+    template <class T>
+    T returns(T value, const std::string& shown, const std::string& filled = {}) {
+        call_.end(" = " + shown + filled);
+        return value;
+    }
+    // A void call that filled records.
+    void done(const std::string& filled = {}) { call_.end(filled.empty() ? "" : " = " + filled); }
+    bool traced() const { return call_.traced(); }
+
+private:
+    const char* name_;
+    TracedCall call_;
+};
+
+}  // namespace win16

@@ -1,0 +1,54 @@
+// Maps 16-bit handles to the objects they stand for, one table per kind of handle. Handles are
+// not reused at once after a free, so a stale handle finds nothing instead of a newer object.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace win16 {
+
+template <class T>
+class HandleTable {
+public:
+    // Values run from first upward in steps, wrapping within [first, last].
+    HandleTable(std::uint16_t first, std::uint16_t last, std::uint16_t step = 4)
+        : first_(first), last_(last), step_(step), next_(first) {}
+
+    // Returns 0 when the table is full.
+    std::uint16_t add(std::unique_ptr<T> object) {
+        const unsigned span = (unsigned(last_) - first_) / step_ + 1;
+        for (unsigned tries = 0; tries < span; ++tries) {
+            std::uint16_t h = next_;
+            next_ = (unsigned(next_) + step_ > last_) ? first_ : std::uint16_t(next_ + step_);
+            if (!objects_.contains(h)) {
+                objects_.emplace(h, std::move(object));
+                return h;
+            }
+        }
+        return 0;
+    }
+
+    T* find(std::uint16_t handle) const {
+        auto it = objects_.find(handle);
+        return it == objects_.end() ? nullptr : it->second.get();
+    }
+
+    std::unique_ptr<T> remove(std::uint16_t handle) {
+        auto it = objects_.find(handle);
+        if (it == objects_.end()) return nullptr;
+        std::unique_ptr<T> object = std::move(it->second);
+        objects_.erase(it);
+        return object;
+    }
+
+    std::size_t size() const { return objects_.size(); }
+    auto begin() const { return objects_.begin(); }
+    auto end() const { return objects_.end(); }
+
+private:
+    std::uint16_t first_, last_, step_, next_;
+    std::map<std::uint16_t, std::unique_ptr<T>> objects_;
+};
+
+}  // namespace win16

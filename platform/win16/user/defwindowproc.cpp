@@ -1,0 +1,216 @@
+// DefWindowProc: the default handling of every message, from the frame's painting and hit test to
+// closing, the system commands, and the loops that move and size a window with the mouse.
+#include "far_pointers.h"
+#include "menu.h"
+#include "screen.h"
+#include "user.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace win16 {
+
+namespace {
+
+// The loop of SC_MOVE and SC_SIZE: follows the mouse until the button comes up, then places the
+// window once, as Windows 3.1 does with its outline drag.
+void track_move_size(Window* w, int hit, bool sizing) {
+    User& u = User::get();
+    HWND h = w->handle;
+    MINMAXINFO mmi{};
+    mmi.ptMinTrackSize = {short(system_metric(SM_CXMINTRACK)), short(system_metric(SM_CYMINTRACK))};
+    mmi.ptMaxTrackSize = {short(Screen::get().width() + 8), short(Screen::get().height() + 8)};
+    if (sizing) {
+        ScopedFarPointer far(&mmi, sizeof mmi);
+        send_message(w, WM_GETMINMAXINFO, 0, far.lparam());
+    }
+    int start_x = u.mouse_x, start_y = u.mouse_y;
+    Box start = w->rect, target = w->rect;
+    Window* capture_before = u.capture;
+    u.capture = w;
+    for (;;) {
+        if (!u.window(h)) return;
+        MSG m;
+        if (!next_message(m)) {
+            post_quit(int(m.wParam));
+            break;
+        }
+        if (m.message == WM_MOUSEMOVE || m.message == WM_LBUTTONUP) {
+            int dx = m.pt.x - start_x, dy = m.pt.y - start_y;
+            target = start;
+            if (!sizing) {
+                target = start.offset(dx, dy);
+            } else {
+                if (hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT) target.left += dx;
+                if (hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT) target.right += dx;
+                if (hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT) target.top += dy;
+                if (hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT) target.bottom += dy;
+                auto clamp_w = std::clamp(target.width(), int(mmi.ptMinTrackSize.x), int(mmi.ptMaxTrackSize.x));
+                auto clamp_h = std::clamp(target.height(), int(mmi.ptMinTrackSize.y), int(mmi.ptMaxTrackSize.y));
+                if (target.left != start.left) target.left = target.right - clamp_w; else target.right = target.left + clamp_w;
+                if (target.top != start.top) target.top = target.bottom - clamp_h; else target.bottom = target.top + clamp_h;
+            }
+            if (m.message == WM_LBUTTONUP) break;
+        } else if (m.message == WM_KEYDOWN && m.wParam == VK_ESCAPE) {
+            target = start;
+            break;
+        } else if (m.message < WM_MOUSEMOVE || m.message > WM_MBUTTONDBLCLK) {
+            dispatch_message(m);
+        }
+    }
+    u.capture = capture_before;
+    if (u.window(h) && !(target == start)) set_window_rect(w, target, false);
+}
+
+LRESULT system_command(Window* w, WPARAM cmd, LPARAM lp) {
+    switch (cmd & 0xFFF0) {
+        case SC_CLOSE: return send_message(w, WM_CLOSE, 0, 0);
+        case SC_MINIMIZE: show_window(w, SW_MINIMIZE); return 0;
+        case SC_MAXIMIZE: show_window(w, SW_SHOWMAXIMIZED); return 0;
+        case SC_RESTORE:
+            if (w->minimized() && !send_message(w, WM_QUERYOPEN, 0, 0)) return 0;
+            show_window(w, SW_RESTORE);
+            return 0;
+        case SC_SIZE: {
+            int hit = int(cmd & 0x000F) + HTLEFT - 1;
+            if (hit < HTLEFT || hit > HTBOTTOMRIGHT) hit = HTBOTTOMRIGHT;
+            track_move_size(w, hit, true);
+            return 0;
+        }
+        case SC_MOVE: track_move_size(w, HTCAPTION, false); return 0;
+        case SC_MOUSEMENU: {
+            int hit = int(cmd & 0x000F);
+            int x = LOWORD(lp), y = HIWORD(lp);
+            if (hit == HTSYSMENU || w->minimized()) {
+                track_menu(w, true, -1, false, 0);
+            } else {
+                int index = -1;
+                if (w->menu) {
+                    auto boxes = look::layout_menu_bar(frame_layout(w, w->rect).menu_bar, menu_bar_texts(w->menu));
+                    for (std::size_t i = 0; i < boxes.size(); ++i)
+                        if (boxes[i].contains(std::int16_t(x), std::int16_t(y))) index = int(i);
+                }
+                if (index >= 0) track_menu(w, false, index, false, 0);
+            }
+            return 0;
+        }
+        case SC_KEYMENU: {
+            unsigned char key = static_cast<unsigned char>(lp & 0xFF);
+            if (key == ' ' || !w->menu || w->minimized())
+                track_menu(w, true, -1, true, 0);
+            else
+                track_menu(w, false, -1, true, key);
+            return 0;
+        }
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+LRESULT default_window_proc(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
+    if (!w) return 0;
+    switch (msg) {
+        case WM_NCCREATE: {
+            auto* cs = FarPointers::get().resolve_as<CREATESTRUCT>(std::uint32_t(lp));
+            if (cs && cs->lpszName) w->text = cs->lpszName;
+            return 1;
+        }
+        case WM_NCCALCSIZE: return 0;
+        case WM_NCHITTEST: return hit_test(w, std::int16_t(LOWORD(lp)), std::int16_t(HIWORD(lp)));
+        case WM_NCPAINT: paint_frame(w); return 0;
+        case WM_NCACTIVATE:
+            paint_frame(w);
+            return 1;
+        case WM_ACTIVATE:
+            if (LOWORD(wp) != WA_INACTIVE && !w->minimized()) set_focus(w);
+            return 0;
+        case WM_MOUSEACTIVATE: return MA_ACTIVATE;
+        case WM_SETCURSOR: return 0;
+        case WM_ERASEBKGND: return erase_background(w, HDC(WORD(wp))) ? 1 : 0;
+        case WM_ICONERASEBKGND: return 1;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            begin_paint(w, ps);
+            end_paint(w, ps);
+            return 0;
+        }
+        case WM_PAINTICON: return 0;
+        case WM_QUERYOPEN:
+        case WM_QUERYENDSESSION: return 1;
+        case WM_CLOSE: destroy_window(w); return 0;
+        case WM_WINDOWPOSCHANGED: {
+            auto* pos = FarPointers::get().resolve_as<WINDOWPOS>(std::uint32_t(lp));
+            if (!pos) return 0;
+            Box c = client_rect_of(w);
+            WPARAM kind = w->minimized() ? SIZE_MINIMIZED : w->maximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
+            int x = w->client.left - (w->parent ? w->parent->client.left : 0);
+            int y = w->client.top - (w->parent ? w->parent->client.top : 0);
+            send_message(w, WM_MOVE, 0, MAKELPARAM(x, y));
+            send_message(w, WM_SIZE, kind, MAKELPARAM(c.width(), c.height()));
+            return 0;
+        }
+        case WM_SETTEXT: {
+            if (lp == 0) {
+                set_window_text(w, "");
+                return 1;
+            }
+            auto* text = static_cast<const char*>(FarPointers::get().resolve(std::uint32_t(lp), 1));
+            if (!text) return 0;  // not a pointer the session handed out
+            set_window_text(w, text);
+            return 1;
+        }
+        case WM_GETTEXTLENGTH: return LRESULT(w->text.size());
+        case WM_GETTEXT: {
+            auto* buf = static_cast<char*>(FarPointers::get().resolve(std::uint32_t(lp), wp));
+            if (!buf || wp == 0) return 0;
+            std::size_t n = std::min<std::size_t>(w->text.size(), wp - 1u);
+            std::memcpy(buf, w->text.data(), n);
+            buf[n] = '\0';
+            return LRESULT(n);
+        }
+        case WM_NCLBUTTONDOWN:
+            switch (wp) {
+                case HTCAPTION:
+                    if (!w->maximized()) send_message(w, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lp);
+                    return 0;
+                case HTSYSMENU:
+                case HTMENU: send_message(w, WM_SYSCOMMAND, WPARAM(SC_MOUSEMENU + wp), lp); return 0;
+                case HTREDUCE: send_message(w, WM_SYSCOMMAND, SC_MINIMIZE, lp); return 0;
+                case HTZOOM: send_message(w, WM_SYSCOMMAND, w->maximized() ? SC_RESTORE : SC_MAXIMIZE, lp); return 0;
+                default:
+                    if (wp >= HTLEFT && wp <= HTBOTTOMRIGHT)
+                        send_message(w, WM_SYSCOMMAND, WPARAM(SC_SIZE + wp - HTLEFT + 1), lp);
+                    return 0;
+            }
+        case WM_NCLBUTTONDBLCLK:
+            if (wp == HTSYSMENU) return send_message(w, WM_SYSCOMMAND, SC_CLOSE, lp);
+            if (wp == HTCAPTION)
+                return send_message(w, WM_SYSCOMMAND, (w->maximized() || w->minimized()) ? SC_RESTORE : SC_MAXIMIZE, lp);
+            return 0;
+        case WM_SYSCOMMAND: return system_command(w, wp, lp);
+        case WM_SYSKEYDOWN:
+            if (wp == VK_F4 && (lp & (1 << 29))) {
+                send_message(w->top_level(), WM_SYSCOMMAND, SC_CLOSE, 0);
+                return 0;
+            }
+            return 0;
+        case WM_SYSKEYUP:
+            // Alt pressed and released alone, or F10, enters the menu bar.
+            if ((wp == VK_MENU && User::get().alt_alone) || wp == VK_F10) {
+                User::get().alt_alone = false;
+                send_message(w->top_level(), WM_SYSCOMMAND, SC_KEYMENU, 0);
+            }
+            return 0;
+        case WM_SYSCHAR:
+            if (lp & (1 << 29)) {
+                if (wp == VK_TAB || wp == VK_ESCAPE) return 0;
+                send_message(w->top_level(), WM_SYSCOMMAND, SC_KEYMENU, LPARAM(wp));
+            }
+            return 0;
+        case WM_CTLCOLOR: return 0;
+        default: return 0;
+    }
+}
+
+}  // namespace win16

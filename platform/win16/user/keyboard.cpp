@@ -1,0 +1,96 @@
+// A US keyboard layout, enough for typing names, paths and patterns.
+#include "keyboard.h"
+
+#include <windows.h>
+
+#include <cctype>
+#include <cstring>
+#include <string>
+
+namespace win16 {
+
+namespace {
+
+struct NamedKey {
+    const char* name;
+    std::uint16_t vk;
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {"Enter", VK_RETURN}, {"Return", VK_RETURN}, {"Escape", VK_ESCAPE}, {"Esc", VK_ESCAPE},
+    {"Tab", VK_TAB}, {"Space", VK_SPACE}, {"Backspace", VK_BACK}, {"Delete", VK_DELETE},
+    {"Del", VK_DELETE}, {"Insert", VK_INSERT}, {"Home", VK_HOME}, {"End", VK_END},
+    {"PageUp", VK_PRIOR}, {"PageDown", VK_NEXT}, {"Left", VK_LEFT}, {"Right", VK_RIGHT},
+    {"Up", VK_UP}, {"Down", VK_DOWN}, {"Shift", VK_SHIFT}, {"Ctrl", VK_CONTROL},
+    {"Control", VK_CONTROL}, {"Alt", VK_MENU},
+};
+
+// Unshifted and shifted characters of the keys that are not letters, by virtual key.
+struct CharKey {
+    std::uint16_t vk;
+    char plain, shifted;
+};
+constexpr CharKey kCharKeys[] = {
+    {'0', '0', ')'}, {'1', '1', '!'}, {'2', '2', '@'}, {'3', '3', '#'}, {'4', '4', '$'},
+    {'5', '5', '%'}, {'6', '6', '^'}, {'7', '7', '&'}, {'8', '8', '*'}, {'9', '9', '('},
+    {VK_SPACE, ' ', ' '}, {0xBA, ';', ':'}, {0xBB, '=', '+'}, {0xBC, ',', '<'}, {0xBD, '-', '_'},
+    {0xBE, '.', '>'}, {0xBF, '/', '?'}, {0xC0, '`', '~'}, {0xDB, '[', '{'}, {0xDC, '\\', '|'},
+    {0xDD, ']', '}'}, {0xDE, '\'', '"'},
+};
+
+bool same_name(std::string_view a, const char* b) {
+    if (a.size() != std::strlen(b)) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::uint16_t> key_by_name(std::string_view name) {
+    for (const NamedKey& k : kNamedKeys)
+        if (same_name(name, k.name)) return k.vk;
+    if (name.size() >= 2 && (name[0] == 'F' || name[0] == 'f')) {
+        int n = 0;
+        for (char c : name.substr(1)) {
+            if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+            n = n * 10 + (c - '0');
+        }
+        if (n >= 1 && n <= 12) return std::uint16_t(VK_F1 + n - 1);
+        return std::nullopt;
+    }
+    if (name.size() == 1) {
+        unsigned char c = static_cast<unsigned char>(name[0]);
+        if (std::isalpha(c)) return std::uint16_t(std::toupper(c));
+        auto stroke = key_for_char(c);
+        if (stroke) return stroke->vk;
+    }
+    return std::nullopt;
+}
+
+std::optional<KeyStroke> key_for_char(unsigned char c) {
+    if (c >= 'a' && c <= 'z') return KeyStroke{std::uint16_t(c - 'a' + 'A'), false};
+    if (c >= 'A' && c <= 'Z') return KeyStroke{std::uint16_t(c), true};
+    for (const CharKey& k : kCharKeys) {
+        if (k.plain == char(c)) return KeyStroke{k.vk, false};
+        if (k.shifted == char(c)) return KeyStroke{k.vk, true};
+    }
+    return std::nullopt;
+}
+
+unsigned char char_for_key(std::uint16_t vk, bool shift, bool control) {
+    if (vk >= 'A' && vk <= 'Z') {
+        if (control) return static_cast<unsigned char>(vk - 'A' + 1);
+        return static_cast<unsigned char>(shift ? vk : vk - 'A' + 'a');
+    }
+    if (control) return 0;
+    if (vk == VK_RETURN) return '\r';
+    if (vk == VK_BACK) return '\b';
+    if (vk == VK_TAB) return '\t';
+    if (vk == VK_ESCAPE) return 0x1B;
+    for (const CharKey& k : kCharKeys)
+        if (k.vk == vk) return static_cast<unsigned char>(shift ? k.shifted : k.plain);
+    return 0;
+}
+
+}  // namespace win16

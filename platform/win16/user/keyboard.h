@@ -1,0 +1,23 @@
+// The keyboard: virtual keys by name (for scripts), and the characters that keys type on the
+// session's US layout (for TranslateMessage and for typing text).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace win16 {
+
+struct KeyStroke {
+    std::uint16_t vk;
+    bool shift;
+};
+
+// "Enter", "F4", "A", "Escape", ... ; nullopt for an unknown name.
+std::optional<std::uint16_t> key_by_name(std::string_view name);
+// The key and shift state that type a character, or nullopt when the layout has none.
+std::optional<KeyStroke> key_for_char(unsigned char c);
+// The character a key types, or 0.
+unsigned char char_for_key(std::uint16_t vk, bool shift, bool control);
+
+}  // namespace win16

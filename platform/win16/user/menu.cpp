@@ -1,0 +1,453 @@
+// Menus and their tracking loop. Pop-ups are windows of the system's own class, with save-bits,
+// so what they cover comes back without repainting when they close.
+#include "menu.h"
+
+#include "drivers/display/font.h"
+#include "kernel.h"
+#include "menu_template.h"
+#include "screen.h"
+#include "user.h"
+
+#include <cctype>
+
+namespace win16 {
+
+namespace {
+
+Menu* new_menu() {
+    auto m = std::make_unique<Menu>();
+    Menu* p = m.get();
+    p->handle = HMENU(User::get().menus.add(std::move(m)));
+    return p;
+}
+
+Menu* build(const std::vector<MenuTemplateItem>& items) {
+    Menu* menu = new_menu();
+    for (const MenuTemplateItem& t : items) {
+        MenuItem item;
+        item.flags = t.flags & ~UINT(MF_END);
+        item.id = t.id;
+        item.text = t.text;
+        if (t.flags & MF_POPUP) item.popup = build(t.children);
+        if (!(t.flags & MF_POPUP) && t.id == 0 && t.text.empty()) item.flags |= MF_SEPARATOR;
+        menu->items.push_back(std::move(item));
+    }
+    return menu;
+}
+
+std::vector<look::PopupItem> popup_items(const Menu* m) {
+    std::vector<look::PopupItem> out;
+    for (const MenuItem& i : m->items) {
+        look::PopupItem p;
+        p.text = i.text;
+        p.separator = i.flags & MF_SEPARATOR;
+        p.grayed = i.flags & (MF_GRAYED | MF_DISABLED);
+        p.checked = i.flags & MF_CHECKED;
+        out.push_back(p);
+    }
+    return out;
+}
+
+bool same_text(std::string_view item, std::string_view wanted) {
+    std::string shown = Font::strip_mnemonic(item);
+    auto tab = shown.find('\t');
+    if (tab != std::string::npos) shown.resize(tab);
+    if (shown.size() != wanted.size()) return false;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(shown[i])) != std::tolower(static_cast<unsigned char>(wanted[i])))
+            return false;
+    return true;
+}
+
+int mnemonic_index(const Menu* m, unsigned char key) {
+    for (std::size_t i = 0; i < m->items.size(); ++i) {
+        char c = Font::mnemonic_of(m->items[i].text);
+        if (c && std::tolower(static_cast<unsigned char>(c)) == std::tolower(key)) return int(i);
+    }
+    return -1;
+}
+
+// The loop's state: which bar item is open and which pop-up item is chosen.
+struct Tracker {
+    Window* owner = nullptr;
+    bool sys = false;
+    Menu* bar = nullptr;     // null while the system menu is tracked alone
+    int bar_index = -1;
+    Menu* popup = nullptr;
+    Window* popup_window = nullptr;
+    int item = -1;
+    bool done = false;
+    UINT command = 0;
+    bool command_sys = false;
+    std::uint32_t opened_at = 0;
+};
+Tracker* g_tracker = nullptr;
+
+LRESULT CALLBACK popup_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    Window* w = User::get().window(hwnd);
+    if (msg == WM_PAINT && w && g_tracker && g_tracker->popup) {
+        PAINTSTRUCT ps;
+        begin_paint(w, ps);
+        look::paint_popup_menu(Screen::get().framebuffer(), visible_region(w, false), w->rect,
+                               popup_items(g_tracker->popup), g_tracker->item);
+        end_paint(w, ps);
+        return 0;
+    }
+    if (msg == WM_ERASEBKGND) return 1;
+    return default_window_proc(w, msg, wp, lp);
+}
+
+const char* popup_class() {
+    static bool registered = false;
+    if (!registered) {
+        User::get().classes.add_system("#32768", CS_SAVEBITS, popup_proc, nullptr);
+        registered = true;
+    }
+    return "#32768";
+}
+
+void repaint_bar(Tracker& t) {
+    if (t.owner && User::get().window(t.owner->handle)) paint_frame(t.owner);
+}
+
+void close_popup(Tracker& t) {
+    if (t.popup_window) {
+        Window* p = t.popup_window;
+        t.popup_window = nullptr;
+        destroy_window(p);
+    }
+    t.popup = nullptr;
+    t.item = -1;
+}
+
+void select_item(Tracker& t, int index) {
+    if (t.item == index) return;
+    t.item = index;
+    if (t.popup_window) paint_frame(t.popup_window), invalidate(t.popup_window, nullptr, false), update_window(t.popup_window);
+    if (index >= 0 && t.popup) {
+        const MenuItem& i = t.popup->items[std::size_t(index)];
+        UINT flags = (i.flags & ~UINT(MF_SEPARATOR)) | MF_HILITE | (t.sys ? MF_SYSMENU : 0);
+        send_message(t.owner, WM_MENUSELECT, i.popup ? i.popup->handle.value : i.id,
+                     MAKELPARAM(flags, t.popup->handle.value));
+    }
+}
+
+void open_popup(Tracker& t, bool sys, int bar_index) {
+    close_popup(t);
+    User& u = User::get();
+    Menu* menu = nullptr;
+    Box anchor;
+    t.sys = sys;
+    if (sys) {
+        menu = system_menu();
+        auto box = system_menu_box(t.owner);
+        anchor = box ? *box : Box{t.owner->rect.left, t.owner->rect.top, t.owner->rect.left, t.owner->rect.top};
+        if (t.owner->minimized()) anchor = {t.owner->rect.left, t.owner->rect.top - 1, t.owner->rect.left, t.owner->rect.top - 1};
+        t.bar_index = -1;
+    } else {
+        if (!t.bar || bar_index < 0 || bar_index >= int(t.bar->items.size())) return;
+        t.bar_index = bar_index;
+        menu = t.bar->items[std::size_t(bar_index)].popup;
+        auto boxes = look::layout_menu_bar(frame_layout(t.owner, t.owner->rect).menu_bar, menu_bar_texts(t.bar));
+        anchor = boxes[std::size_t(bar_index)];
+        repaint_bar(t);
+        if (!menu) {
+            send_message(t.owner, WM_MENUSELECT, t.bar->items[std::size_t(bar_index)].id,
+                         MAKELPARAM(MF_HILITE, t.bar->handle.value));
+            return;
+        }
+    }
+    send_message(t.owner, WM_INITMENUPOPUP, menu->handle.value, MAKELPARAM(sys ? 0 : bar_index, sys));
+    send_message(t.owner, WM_MENUSELECT, menu->handle.value,
+                 MAKELPARAM(MF_POPUP | MF_HILITE | (sys ? MF_SYSMENU : 0), sys ? menu->handle.value : t.bar->handle.value));
+    t.popup = menu;
+    t.item = -1;
+    Box box = look::popup_menu_box(anchor.left, anchor.bottom + 1, popup_items(menu));
+    Box screen = Screen::get().box();
+    if (box.bottom > screen.bottom) box = box.offset(0, anchor.top - box.bottom);
+    if (box.right > screen.right) box = box.offset(screen.right - box.right, 0);
+    if (box.top < 0) box = box.offset(0, -box.top);
+    if (box.left < 0) box = box.offset(-box.left, 0);
+    CreateParams p{popup_class(), "", WS_POPUP, box.left, box.top, box.width(), box.height()};
+    p.owner = t.owner;
+    Window* pw = create_window(p);
+    if (!pw) return;
+    // Save what the pop-up covers, then show it on top without activating it.
+    PixelBlock saved = Screen::get().framebuffer().save(pw->rect);
+    pw->saved_box = saved.box;
+    pw->saved_bits = std::move(saved.pixels);
+    pw->paints_below = u.paints;
+    pw->visible = true;
+    auto& list = u.top_levels;
+    std::erase(list, pw);
+    list.insert(list.begin(), pw);
+    t.popup_window = pw;
+    paint_frame(pw);
+    invalidate(pw, nullptr, false);
+    update_window(pw);
+    pw->paints_below = u.paints;
+    t.opened_at = Kernel::get().now();
+}
+
+void choose(Tracker& t, int index) {
+    if (!t.popup || index < 0 || index >= int(t.popup->items.size())) return;
+    const MenuItem& i = t.popup->items[std::size_t(index)];
+    if (i.flags & (MF_GRAYED | MF_DISABLED | MF_SEPARATOR) || i.popup) return;
+    t.command = i.id;
+    t.command_sys = t.sys;
+    t.done = true;
+}
+
+int step_item(const Menu* m, int from, int dir) {
+    int n = int(m->items.size());
+    for (int k = 1; k <= n; ++k) {
+        int i = ((from < 0 ? (dir > 0 ? -1 : 0) : from) + dir * k + n * 2) % n;
+        if (!(m->items[std::size_t(i)].flags & MF_SEPARATOR)) return i;
+    }
+    return -1;
+}
+
+int bar_index_at(Tracker& t, int x, int y) {
+    if (!t.bar) return -1;
+    auto boxes = look::layout_menu_bar(frame_layout(t.owner, t.owner->rect).menu_bar, menu_bar_texts(t.bar));
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (boxes[i].contains(x, y)) return int(i);
+    return -1;
+}
+
+int popup_index_at(Tracker& t, int x, int y) {
+    if (!t.popup_window || !t.popup_window->rect.contains(x, y)) return -1;
+    auto boxes = look::layout_popup_menu(t.popup_window->rect, popup_items(t.popup));
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (boxes[i].contains(x, y)) return int(i);
+    return -1;
+}
+
+void handle_mouse(Tracker& t, const MSG& m) {
+    int x = m.pt.x, y = m.pt.y;
+    bool down = m.message == WM_LBUTTONDOWN || m.message == WM_RBUTTONDOWN;
+    bool up = m.message == WM_LBUTTONUP || m.message == WM_RBUTTONUP;
+    bool move = m.message == WM_MOUSEMOVE;
+    int in_popup = popup_index_at(t, x, y);
+    int on_bar = bar_index_at(t, x, y);
+    auto sysbox = system_menu_box(t.owner);
+    bool on_sysbox = (sysbox && sysbox->contains(x, y)) || (t.owner->minimized() && t.owner->rect.contains(x, y));
+    if (down) {
+        if (on_sysbox && t.sys && Kernel::get().now() - t.opened_at <= kDoubleClickTime) {
+            // A double click on the system-menu box closes the window.
+            t.command = SC_CLOSE;
+            t.command_sys = true;
+            t.done = true;
+        } else if (in_popup >= 0 || (t.popup_window && t.popup_window->rect.contains(x, y))) {
+            select_item(t, in_popup);
+        } else if (on_bar >= 0) {
+            if (on_bar != t.bar_index || t.sys) open_popup(t, false, on_bar);
+        } else if (on_sysbox) {
+            if (!t.sys) open_popup(t, true, -1);
+        } else {
+            t.done = true;  // a click elsewhere closes the menu
+        }
+    } else if (up) {
+        if (in_popup >= 0) choose(t, in_popup);
+        else if (on_bar >= 0 && t.bar && !t.bar->items[std::size_t(on_bar)].popup) {
+            t.command = t.bar->items[std::size_t(on_bar)].id;
+            t.done = true;
+        }
+    } else if (move && (m.wParam & (MK_LBUTTON | MK_RBUTTON))) {
+        if (in_popup >= 0) select_item(t, in_popup);
+        else if (on_bar >= 0 && on_bar != t.bar_index) open_popup(t, false, on_bar);
+    }
+}
+
+void handle_key(Tracker& t, const MSG& m) {
+    if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
+        switch (m.wParam) {
+            case VK_ESCAPE:
+            case VK_MENU:
+            case VK_F10: t.done = true; return;
+            case VK_RETURN:
+                if (t.popup && t.item >= 0) choose(t, t.item);
+                else if (!t.popup && t.bar_index >= 0) open_popup(t, false, t.bar_index);
+                return;
+            case VK_DOWN:
+                if (!t.popup && t.bar_index >= 0) open_popup(t, false, t.bar_index);
+                else if (t.popup) select_item(t, step_item(t.popup, t.item, 1));
+                return;
+            case VK_UP:
+                if (t.popup) select_item(t, step_item(t.popup, t.item, -1));
+                return;
+            case VK_LEFT:
+            case VK_RIGHT:
+                if (t.bar && !t.bar->items.empty()) {
+                    int n = int(t.bar->items.size());
+                    int next = ((t.bar_index < 0 ? 0 : t.bar_index) + (m.wParam == VK_RIGHT ? 1 : n - 1)) % n;
+                    if (t.popup) open_popup(t, false, next);
+                    else t.bar_index = next, repaint_bar(t);
+                }
+                return;
+            default: return;
+        }
+    }
+    if (m.message == WM_CHAR || m.message == WM_SYSCHAR) {
+        unsigned char c = static_cast<unsigned char>(m.wParam);
+        if (t.popup) {
+            int i = mnemonic_index(t.popup, c);
+            if (i >= 0) {
+                select_item(t, i);
+                choose(t, i);
+            }
+        } else if (t.bar) {
+            int i = mnemonic_index(t.bar, c);
+            if (i >= 0) open_popup(t, false, i);
+        }
+    }
+}
+
+}  // namespace
+
+Menu* load_menu(const ModuleDescriptor& module, const char* name, WORD id) {
+    const ResourceEntry* r = nullptr;
+    if (name) {
+        r = find_resource(module, RESTYPE_MENU, name);
+    } else {
+        std::string numbered = "#" + std::to_string(id);
+        r = find_resource(module, RESTYPE_MENU, numbered.c_str());
+    }
+    if (!r) return nullptr;
+    auto items = parse_menu_template(std::span<const std::uint8_t>(r->data, r->size));
+    if (!items) return nullptr;
+    return build(*items);
+}
+
+void destroy_menu(Menu* menu) {
+    if (!menu) return;
+    for (MenuItem& i : menu->items) destroy_menu(i.popup);
+    User::get().menus.remove(menu->handle.value);
+}
+
+Menu* system_menu() {
+    static Menu* sys = nullptr;
+    if (!sys) {
+        sys = new_menu();
+        auto add = [&](const char* text, WORD id) { sys->items.push_back({0, id, text, nullptr}); };
+        add("&Restore", SC_RESTORE);
+        add("&Move", SC_MOVE);
+        add("&Size", SC_SIZE);
+        add("Mi&nimize", SC_MINIMIZE);
+        add("Ma&ximize", SC_MAXIMIZE);
+        sys->items.push_back({MF_SEPARATOR, 0, "", nullptr});
+        add("&Close\tAlt+F4", SC_CLOSE);
+        sys->items.push_back({MF_SEPARATOR, 0, "", nullptr});
+        add("S&witch To...\tCtrl+Esc", SC_TASKLIST);
+    }
+    return sys;
+}
+
+std::vector<std::string> menu_bar_texts(const Menu* menu) {
+    std::vector<std::string> out;
+    for (const MenuItem& i : menu->items) out.push_back(i.text);
+    return out;
+}
+
+int menu_bar_highlight(const Window* w) {
+    if (!g_tracker || g_tracker->owner != w || g_tracker->sys) return -1;
+    return g_tracker->bar_index;
+}
+
+bool menu_is_tracking() { return g_tracker != nullptr; }
+
+void track_menu(Window* owner, bool sys, int start, bool by_keyboard, unsigned char key) {
+    if (g_tracker || !owner) return;
+    User& u = User::get();
+    Tracker t;
+    t.owner = owner;
+    t.bar = owner->is_child() ? nullptr : owner->menu;
+    g_tracker = &t;
+    HWND owner_handle = owner->handle;
+    // The system menu offers what applies to the window's state.
+    Menu* sm = system_menu();
+    for (MenuItem& i : sm->items) {
+        bool off = (i.id == SC_RESTORE && !owner->minimized() && !owner->maximized()) ||
+                   (i.id == SC_MINIMIZE && owner->minimized()) || (i.id == SC_MAXIMIZE && owner->maximized()) ||
+                   (i.id == SC_SIZE && (owner->minimized() || owner->maximized())) ||
+                   (i.id == SC_MOVE && owner->maximized());
+        i.flags = (i.flags & ~UINT(MF_GRAYED)) | (off ? MF_GRAYED : 0);
+    }
+    send_message(owner, WM_INITMENU, sys || !t.bar ? sm->handle.value : t.bar->handle.value, 0);
+    if (sys || !t.bar) {
+        open_popup(t, true, -1);
+    } else if (key) {
+        int i = mnemonic_index(t.bar, key);
+        if (i < 0) {
+            t.done = true;  // no item has that mnemonic
+        } else {
+            open_popup(t, false, i);
+        }
+    } else if (start >= 0) {
+        open_popup(t, false, start);
+    } else {
+        t.bar_index = 0;  // Alt alone: the bar's first item is marked, nothing opens yet
+        repaint_bar(t);
+    }
+    (void)by_keyboard;
+    Window* capture_before = u.capture;
+    while (!t.done) {
+        if (!u.window(owner_handle)) break;
+        u.capture = t.popup_window ? t.popup_window : owner;
+        MSG m;
+        if (!next_message(m)) {
+            post_quit(int(m.wParam));  // the quit message stays for the program's own loop
+            break;
+        }
+        if (m.message >= WM_MOUSEMOVE && m.message <= WM_MBUTTONDBLCLK) {
+            handle_mouse(t, m);
+        } else if (m.message >= WM_KEYDOWN && m.message <= WM_SYSDEADCHAR) {
+            translate_message(m);
+            handle_key(t, m);
+        } else {
+            dispatch_message(m);
+        }
+    }
+    u.capture = capture_before;
+    close_popup(t);
+    g_tracker = nullptr;
+    if (!u.window(owner_handle)) return;
+    repaint_bar(t);
+    send_message(owner, WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
+    if (t.command) {
+        if (t.command_sys)
+            post_message(owner, WM_SYSCOMMAND, WPARAM(t.command), 0);
+        else
+            post_message(owner, WM_COMMAND, WPARAM(t.command), 0);
+    }
+}
+
+std::optional<Box> menu_bar_item_box(const Window* w, std::string_view text) {
+    if (!w->menu || w->minimized()) return std::nullopt;
+    auto boxes = look::layout_menu_bar(frame_layout(w, w->rect).menu_bar, menu_bar_texts(w->menu));
+    for (std::size_t i = 0; i < w->menu->items.size(); ++i)
+        if (same_text(w->menu->items[i].text, text)) return boxes[i];
+    return std::nullopt;
+}
+
+std::optional<Box> open_popup_item_box(std::string_view text, bool& enabled) {
+    if (!g_tracker || !g_tracker->popup_window) return std::nullopt;
+    auto boxes = look::layout_popup_menu(g_tracker->popup_window->rect, popup_items(g_tracker->popup));
+    for (std::size_t i = 0; i < g_tracker->popup->items.size(); ++i) {
+        const MenuItem& item = g_tracker->popup->items[i];
+        if (!(item.flags & MF_SEPARATOR) && same_text(item.text, text)) {
+            enabled = !(item.flags & (MF_GRAYED | MF_DISABLED));
+            return boxes[i];
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Box> system_menu_box(const Window* w) {
+    if (w->minimized()) return w->rect;
+    Box b = frame_layout(w, w->rect).system_box;
+    if (b.empty()) return std::nullopt;
+    return b;
+}
+
+}  // namespace win16

@@ -1,0 +1,49 @@
+// Menus: menu bars and pop-ups loaded from a module's menu templates, the system menu, and the
+// modal loop that tracks a menu while the mouse or the keyboard moves through it.
+#pragma once
+
+#include <windows.h>
+
+#include "drivers/display/geometry.h"
+#include "module_descriptor.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace win16 {
+
+struct Window;
+class Menu;
+
+struct MenuItem {
+    UINT flags = 0;      // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_POPUP, MF_SEPARATOR
+    WORD id = 0;
+    std::string text;    // with '&' before the mnemonic, '\t' before a shortcut
+    Menu* popup = nullptr;
+};
+
+class Menu {
+public:
+    HMENU handle;
+    std::vector<MenuItem> items;
+};
+
+Menu* load_menu(const ModuleDescriptor& module, const char* name, WORD id);
+void destroy_menu(Menu* menu);
+Menu* system_menu();
+std::vector<std::string> menu_bar_texts(const Menu* menu);
+int menu_bar_highlight(const Window* w);
+
+// The modal loop of a menu, entered from DefWindowProc's WM_SYSCOMMAND (SC_MOUSEMENU, SC_KEYMENU).
+// `start`: the bar item to open (-1: none yet), `sys`: the system menu, `key`: a mnemonic or 0.
+void track_menu(Window* owner, bool sys, int start, bool by_keyboard, unsigned char key);
+bool menu_is_tracking();
+
+// For scripts: where an item of the menu bar lies, and an item of the open pop-up.
+std::optional<Box> menu_bar_item_box(const Window* w, std::string_view text);
+std::optional<Box> open_popup_item_box(std::string_view text, bool& enabled);
+std::optional<Box> system_menu_box(const Window* w);
+
+}  // namespace win16

@@ -1,0 +1,254 @@
+// Messages: sent ones call the window procedure at once, posted ones wait in the task's queue,
+// raw input becomes mouse and key messages when it is taken, and WM_PAINT is made when a window
+// is invalid and nothing else is waiting.
+#include "keyboard.h"
+#include "kernel.h"
+#include "screen.h"
+#include "trace.h"
+#include "trace_format.h"
+#include "user.h"
+
+namespace win16 {
+
+HTASK current_task_handle() {
+    Task* t = Kernel::get().current_task();
+    return t ? t->handle : HTASK{};
+}
+
+LRESULT call_window_proc(WINDOWPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (!proc) return 0;
+    Trace& trace = Trace::get();
+    if (!trace.enabled()) return proc(hwnd, msg, wp, lp);
+    std::string name = fmt::proc(proc);
+    if (name == "<system>") return proc(hwnd, msg, wp, lp);  // the system's own classes
+    trace.begin(name + "(" + fmt::handle(hwnd) + ", " + fmt::message(msg) + ", " + fmt::wparam(wp) + ", " +
+                fmt::lparam(lp) + ")");
+    LRESULT r = proc(hwnd, msg, wp, lp);
+    trace.end(" = " + fmt::integer(r));
+    return r;
+}
+
+LRESULT send_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
+    if (!w) return 0;
+    return call_window_proc(w->proc, w->handle, msg, wp, lp);
+}
+
+bool post_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
+    User& u = User::get();
+    MSG m{};
+    m.hwnd = w ? w->handle : HWND{};
+    m.message = msg;
+    m.wParam = wp;
+    m.lParam = lp;
+    m.time = Kernel::get().now();
+    m.pt = {short(u.mouse_x), short(u.mouse_y)};
+    u.queue(w ? w->task : current_task_handle()).post(m);
+    return true;
+}
+
+void post_quit(int code) { User::get().queue(current_task_handle()).quit(code); }
+
+void queue_input(const InputEvent& e) { User::get().input.push_back(e); }
+
+namespace {
+
+WPARAM mouse_keys() {
+    User& u = User::get();
+    WPARAM k = 0;
+    if (u.buttons[0]) k |= MK_LBUTTON;
+    if (u.buttons[1]) k |= MK_RBUTTON;
+    if (u.buttons[2]) k |= MK_MBUTTON;
+    if (u.shift) k |= MK_SHIFT;
+    if (u.control) k |= MK_CONTROL;
+    return k;
+}
+
+// The message number for a mouse event, client or non-client, down, up, double click or move.
+UINT mouse_message(const InputEvent& e, bool client, bool dblclk) {
+    if (e.kind == InputEvent::Kind::MouseMove) return client ? WM_MOUSEMOVE : WM_NCMOUSEMOVE;
+    static constexpr UINT kClient[3][3] = {{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK},
+                                           {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK},
+                                           {WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK}};
+    static constexpr UINT kNonClient[3][3] = {{WM_NCLBUTTONDOWN, WM_NCLBUTTONUP, WM_NCLBUTTONDBLCLK},
+                                              {WM_NCRBUTTONDOWN, WM_NCRBUTTONUP, WM_NCRBUTTONDBLCLK},
+                                              {WM_NCLBUTTONDOWN, WM_NCLBUTTONUP, WM_NCLBUTTONDBLCLK}};
+    int kind = e.kind == InputEvent::Kind::ButtonDown ? (dblclk ? 2 : 0) : 1;
+    return client ? kClient[e.button][kind] : kNonClient[e.button][kind];
+}
+
+bool mouse_to_message(const InputEvent& e, MSG& out) {
+    User& u = User::get();
+    u.mouse_x = e.x;
+    u.mouse_y = e.y;
+    if (e.kind != InputEvent::Kind::MouseMove) u.buttons[e.button] = e.kind == InputEvent::Kind::ButtonDown;
+
+    Window* target = u.capture ? u.capture : window_from_point(e.x, e.y);
+    if (!target) return false;  // the desktop
+    if (!u.capture && !is_enabled_for_input(target)) {
+        // A window disabled by a modal box or dialog takes no input.
+        return false;
+    }
+    if (target->task != current_task_handle()) return false;
+
+    int hit = HTCLIENT;
+    if (!u.capture) {
+        hit = int(std::int16_t(send_message(target, WM_NCHITTEST, 0, MAKELPARAM(e.x, e.y))));
+        if (!u.window(target->handle)) return false;
+    }
+    bool client = u.capture || hit == HTCLIENT;
+    UINT plain = mouse_message(e, client, false);
+    if (!u.capture) send_message(target, WM_SETCURSOR, target->handle.value, MAKELPARAM(hit, plain));
+    if (!u.window(target->handle)) return false;
+
+    if (e.kind == InputEvent::Kind::ButtonDown && !u.capture) {
+        Window* top = target->top_level();
+        if (top != u.active) {
+            LRESULT how = send_message(target, WM_MOUSEACTIVATE, top->handle.value, MAKELPARAM(hit, plain));
+            if (how == MA_ACTIVATE || how == MA_ACTIVATEANDEAT || how == 0) activate_window(top, WA_CLICKACTIVE);
+            if (how == MA_ACTIVATEANDEAT || !u.window(target->handle)) return false;
+        }
+    }
+
+    bool dblclk = false;
+    if (e.kind == InputEvent::Kind::ButtonDown) {
+        auto& last = u.last_click;
+        std::uint32_t now = Kernel::get().now();
+        bool close = std::abs(e.x - last.x) <= system_metric(SM_CXDOUBLECLK) / 2 + 1 &&
+                     std::abs(e.y - last.y) <= system_metric(SM_CYDOUBLECLK) / 2 + 1;
+        bool quick = last.button == e.button && last.hwnd == target->handle && last.hit == hit &&
+                     now - last.time <= kDoubleClickTime && close;
+        bool wants = !client || (target->cls->style & CS_DBLCLKS);
+        if (quick && wants) {
+            dblclk = true;
+            last = {};
+        } else {
+            last = {target->handle, e.button, hit, now, e.x, e.y};
+        }
+    }
+
+    out = {};
+    out.hwnd = target->handle;
+    out.message = mouse_message(e, client, dblclk);
+    out.time = Kernel::get().now();
+    out.pt = {short(e.x), short(e.y)};
+    if (client) {
+        out.wParam = mouse_keys();
+        out.lParam = MAKELPARAM(e.x - target->client.left, e.y - target->client.top);
+    } else {
+        out.wParam = WPARAM(hit);
+        out.lParam = MAKELPARAM(e.x, e.y);
+    }
+    return true;
+}
+
+bool key_to_message(const InputEvent& e, MSG& out) {
+    User& u = User::get();
+    bool down = e.kind == InputEvent::Kind::KeyDown;
+    if (e.vk == VK_SHIFT) u.shift = down;
+    if (e.vk == VK_CONTROL) u.control = down;
+    if (e.vk == VK_MENU) {
+        if (down) u.alt_alone = !u.alt;
+        u.alt = down;
+    } else if (down) {
+        u.alt_alone = false;
+    }
+    Window* target = u.focus ? u.focus : u.active;
+    if (!target || target->task != current_task_handle()) return false;
+    // Keys with Alt, F10, and any key while no window has the focus go as system keys.
+    bool sys = u.alt || e.vk == VK_MENU || e.vk == VK_F10 || !u.focus;
+    out = {};
+    out.hwnd = target->handle;
+    out.message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
+    out.wParam = e.vk;
+    DWORD lp = 1;
+    if (u.alt && e.vk != VK_MENU) lp |= 1u << 29;
+    if (e.vk == VK_MENU && !down) lp |= 1u << 29;
+    if (!down) lp |= (1u << 30) | (1u << 31);
+    out.lParam = LPARAM(lp);
+    out.time = Kernel::get().now();
+    out.pt = {short(u.mouse_x), short(u.mouse_y)};
+    return true;
+}
+
+// The first window of the task, front to back and parents before children, that needs painting.
+Window* paint_candidate(const std::vector<Window*>& list, HTASK task) {
+    for (Window* w : list) {
+        if (!w->visible) continue;
+        if (w->task == task && needs_paint(w)) return w;
+        if (Window* c = paint_candidate(w->children, task)) return c;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool next_message(MSG& out) {
+    User& u = User::get();
+    HTASK task = current_task_handle();
+    for (;;) {
+        MessageQueue& q = u.queue(task);
+        if (q.take_posted(out)) return out.message != WM_QUIT;
+        if (q.quitting()) {
+            out = {};
+            out.message = WM_QUIT;
+            out.wParam = WPARAM(q.quit_code());
+            out.time = Kernel::get().now();
+            out.pt = {short(u.mouse_x), short(u.mouse_y)};
+            q.clear_quit();
+            return false;
+        }
+        if (!u.input.empty()) {
+            InputEvent e = u.input.front();
+            u.input.pop_front();
+            bool mouse = e.kind == InputEvent::Kind::MouseMove || e.kind == InputEvent::Kind::ButtonDown ||
+                         e.kind == InputEvent::Kind::ButtonUp;
+            if (mouse ? mouse_to_message(e, out) : key_to_message(e, out)) return true;
+            continue;
+        }
+        if (Window* w = paint_candidate(u.top_levels, task)) {
+            if (w->minimized() && w->cls->icon) {
+                paint_frame(w);  // the system draws a minimized window's icon itself
+                w->update.clear();
+                w->erase = false;
+                continue;
+            }
+            out = {};
+            out.hwnd = w->handle;
+            out.message = WM_PAINT;
+            out.time = Kernel::get().now();
+            out.pt = {short(u.mouse_x), short(u.mouse_y)};
+            return true;
+        }
+        if (u.input_ended || !u.source || !u.source->feed()) {
+            u.input_ended = true;
+            if (u.on_input_end) u.on_input_end();
+            // Nothing will come: hand out the quit message so every loop ends.
+            out = {};
+            out.message = WM_QUIT;
+            return false;
+        }
+    }
+}
+
+bool translate_message(const MSG& m) {
+    if (m.message != WM_KEYDOWN && m.message != WM_SYSKEYDOWN) return false;
+    User& u = User::get();
+    unsigned char c = char_for_key(m.wParam, u.shift, u.control && !u.alt);
+    if (!c) return false;
+    Window* w = u.window(m.hwnd);
+    if (!w) return false;
+    MSG ch = m;
+    ch.message = m.message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+    ch.wParam = c;
+    // A typed character is read before further input, as Windows puts it at the queue's head.
+    u.queue(w->task).post(ch);
+    return true;
+}
+
+LRESULT dispatch_message(const MSG& m) {
+    Window* w = User::get().window(m.hwnd);
+    if (!w) return 0;
+    return call_window_proc(w->proc, w->handle, m.message, m.wParam, m.lParam);
+}
+
+}  // namespace win16

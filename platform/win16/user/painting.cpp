@@ -1,0 +1,150 @@
+// Painting: the invalid part of each window, BeginPaint and EndPaint, the frame, the desktop,
+// and what a window uncovers when it moves or goes away.
+#include "device_context.h"
+#include "drivers/display/font.h"
+#include "menu.h"
+#include "screen.h"
+#include "user.h"
+
+namespace win16 {
+
+namespace {
+
+Region visible_part(const Window* w, const Box& box) {
+    Region r(box);
+    for (const Window* a = w; a; a = a->parent) {
+        if (!a->visible) return {};
+        const auto& list = a->parent ? a->parent->children : User::get().top_levels;
+        for (const Window* s : list) {
+            if (s == a) break;
+            if (s->visible) r.subtract(s->rect);
+        }
+    }
+    r.intersect(Screen::get().box());
+    return r;
+}
+
+void each_window(const std::vector<Window*>& list, const std::function<void(Window*)>& f) {
+    for (Window* w : list) {
+        f(w);
+        each_window(w->children, f);
+    }
+}
+
+}  // namespace
+
+bool needs_paint(const Window* w) { return w->visible && (!w->update.empty() || w->frame_dirty); }
+
+void invalidate(Window* w, const Box* client_box, bool erase) {
+    Box area = client_box ? client_box->offset(w->client.left, w->client.top).intersect(w->client) : w->client;
+    if (area.empty()) return;
+    w->update.unite(area);
+    if (erase) w->erase = true;
+}
+
+void invalidate_screen_area(const Box& area, const Window* except) {
+    User& u = User::get();
+    Screen& screen = Screen::get();
+    // A save-bits window that nothing was drawn under puts back what it covered.
+    if (except && !except->saved_bits.empty() && except->paints_below == u.paints) {
+        PixelBlock block{except->saved_box, except->saved_bits};
+        screen.framebuffer().restore(block, screen.framebuffer().everywhere());
+        const_cast<Window*>(except)->saved_bits.clear();
+        return;
+    }
+    Region desktop(area);
+    desktop.intersect(screen.box());
+    for (Window* t : u.top_levels) {
+        if (t == except || !t->visible) continue;
+        desktop.subtract(t->rect);
+    }
+    if (!desktop.empty()) paint_desktop(desktop);
+    each_window(u.top_levels, [&](Window* w) {
+        if (w == except || !w->visible || w->rect.intersect(area).empty()) return;
+        Region frame(w->rect);
+        frame.subtract(w->client);
+        frame.intersect(area);
+        if (!frame.empty() || w->minimized()) w->frame_dirty = true;
+        Box inside = w->client.intersect(area);
+        if (!inside.empty()) {
+            w->update.unite(inside);
+            w->erase = true;
+        }
+    });
+}
+
+void paint_desktop(const Region& area) {
+    Screen& s = Screen::get();
+    look::paint_desktop(s.framebuffer(), area, s.box());
+}
+
+void paint_frame(Window* w) {
+    if (!w->visible) return;
+    w->frame_dirty = false;
+    Framebuffer& fb = Screen::get().framebuffer();
+    User& u = User::get();
+    if (w->minimized()) {
+        Region clip = visible_part(w, w->rect);
+        clip.unite(visible_part(w, look::icon_title_box(w->rect.left, w->rect.top, w->text)));
+        look::paint_icon(fb, clip, w->rect.left, w->rect.top, w->text, u.active == w);
+        ++u.paints;
+        return;
+    }
+    Region clip = visible_region(w, false);
+    clip.subtract(w->client);
+    if (clip.empty()) return;
+    std::vector<std::string> texts;
+    if (w->menu && !w->is_child()) texts = menu_bar_texts(w->menu);
+    look::FrameLook frame = look::make_frame_look(w->rect, frame_style(w), u.active == w || w->is_child(), w->text, texts);
+    frame.maximized = w->maximized();
+    frame.highlighted_item = menu_bar_highlight(w);
+    look::paint_window_frame(fb, clip, frame);
+    ++u.paints;
+}
+
+HDC get_window_dc(Window* w, bool client) {
+    Region clip = visible_region(w, client);
+    Box origin = client ? w->client : w->rect;
+    return Gdi::get().create_display_dc(w->handle, origin.left, origin.top, std::move(clip));
+}
+
+bool erase_background(Window* w, HDC hdc) {
+    DeviceContext* dc = Gdi::get().dc(hdc);
+    COLORREF color;
+    if (!dc || !Gdi::get().brush_color(HGDIOBJ(w->cls->background), color)) return false;
+    Screen& s = Screen::get();
+    for (const Box& b : dc->clip.boxes()) s.framebuffer().fill(b, color_of(color), dc->clip);
+    return true;
+}
+
+HDC begin_paint(Window* w, PAINTSTRUCT& ps) {
+    ps = {};
+    if (w->frame_dirty) send_message(w, WM_NCPAINT, 1, 0);
+    w->frame_dirty = false;
+    Region clip = w->update;
+    clip.intersect(visible_region(w, true));
+    Box bounds = w->update.bounds().offset(-w->client.left, -w->client.top);
+    bool erase = w->erase;
+    w->update.clear();  // BeginPaint validates the update region
+    w->erase = false;
+    w->in_paint = true;
+    HDC hdc = Gdi::get().create_display_dc(w->handle, w->client.left, w->client.top, std::move(clip));
+    ps.hdc = hdc;
+    ps.rcPaint = {short(bounds.left), short(bounds.top), short(bounds.right), short(bounds.bottom)};
+    if (erase) ps.fErase = send_message(w, WM_ERASEBKGND, hdc.value, 0) ? 0 : 1;
+    return hdc;
+}
+
+void end_paint(Window* w, const PAINTSTRUCT& ps) {
+    Gdi::get().delete_dc(ps.hdc);
+    w->in_paint = false;
+    if (w->saved_bits.empty()) ++User::get().paints;
+}
+
+void update_window(Window* w) {
+    if (!w || !w->visible) return;
+    if (needs_paint(w)) send_message(w, WM_PAINT, 0, 0);
+    for (Window* c : w->children) update_window(c);
+}
+
+}  // namespace win16

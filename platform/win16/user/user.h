@@ -1,0 +1,128 @@
+// USER's state and its operations inside the system. The entry points of windows.h (user_api.cpp)
+// trace a program's call and then use these; the system itself calls only these, so its own
+// work never shows in the trace as calls of the program.
+#pragma once
+
+#include <windows.h>
+
+#include "handle_table.h"
+#include "input.h"
+#include "look.h"
+#include "menu.h"
+#include "message_queue.h"
+#include "window.h"
+#include "window_class.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace win16 {
+
+class Menu;
+
+class User {
+public:
+    static User& get();
+
+    ClassRegistry classes;
+    HandleTable<Window> windows{0x0F34, 0x7FFC, 0x1C};
+    HandleTable<Menu> menus{0x1A2C, 0x7FFC, 0x14};
+    std::vector<Window*> top_levels;  // front first
+    Window* active = nullptr;
+    Window* focus = nullptr;
+    Window* capture = nullptr;
+    std::map<std::uint16_t, MessageQueue> queues;  // by task
+    std::deque<InputEvent> input;                  // the system queue of raw input
+    InputSource* source = nullptr;
+    bool input_ended = false;
+    std::function<void()> on_input_end;           // the session's end when input runs out
+
+    // Mouse and keyboard state.
+    int mouse_x = 0, mouse_y = 0;
+    bool buttons[3] = {false, false, false};
+    bool shift = false, control = false, alt = false;
+    bool alt_alone = false;            // Alt went down with no other key since
+    struct LastClick {
+        HWND hwnd;
+        int button = -1;
+        int hit = 0;
+        std::uint32_t time = 0;
+        int x = 0, y = 0;
+    } last_click;
+    std::uint64_t paints = 0;          // every paint that reached the screen, for save-bits
+
+    // The system's icon and cursor handles.
+    HICON application_icon{0x0F1E};
+    HCURSOR arrow_cursor{0x0F26};
+
+    Window* window(HWND h) const { return windows.find(h.value); }
+    MessageQueue& queue(HTASK task) { return queues[task.value]; }
+};
+
+// --- windows (window_manager.cpp) -------------------------------------------------------------
+// Two clicks within this many milliseconds make a double click.
+inline constexpr std::uint32_t kDoubleClickTime = 500;
+
+struct CreateParams {
+    const char* class_name;
+    const char* title;
+    DWORD style;
+    int x, y, width, height;
+    Window* parent = nullptr;   // WS_CHILD windows
+    Window* owner = nullptr;    // pop-ups
+    HMENU menu;                 // a child's id, or a menu bar
+    HINSTANCE instance;
+    void* create_data = nullptr;
+};
+Window* create_window(const CreateParams& p);
+bool destroy_window(Window* w);
+void set_window_rect(Window* w, const Box& rect, bool activate_if_shown);
+bool show_window(Window* w, int cmd);
+void bring_to_top(Window* w);
+void activate_window(Window* w, int how);
+void set_focus(Window* w);
+bool enable_window(Window* w, bool enable);
+bool is_enabled_for_input(const Window* w);
+void set_window_text(Window* w, std::string text);
+Window* window_from_point(int x, int y);
+Window* child_from_point(Window* parent, int x, int y);
+Region visible_region(const Window* w, bool client_only);
+Box client_rect_of(const Window* w);  // client area in its own coordinates
+void compute_client(Window* w);
+
+// --- messages (messages.cpp) ------------------------------------------------------------------
+LRESULT send_message(Window* w, UINT msg, WPARAM wp, LPARAM lp);
+LRESULT call_window_proc(WINDOWPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+bool post_message(Window* w, UINT msg, WPARAM wp, LPARAM lp);
+void post_quit(int code);
+// The next message for the current task; false when it is WM_QUIT. Runs the input source when
+// nothing is left to deliver. `modal` windows: input to windows outside them is refused.
+bool next_message(MSG& out);
+bool translate_message(const MSG& m);
+LRESULT dispatch_message(const MSG& m);
+void queue_input(const InputEvent& e);
+HTASK current_task_handle();
+
+// --- painting (painting.cpp) ------------------------------------------------------------------
+void invalidate(Window* w, const Box* client_box, bool erase);
+void invalidate_screen_area(const Box& screen_box, const Window* except);
+HDC begin_paint(Window* w, PAINTSTRUCT& ps);
+void end_paint(Window* w, const PAINTSTRUCT& ps);
+void update_window(Window* w);
+bool needs_paint(const Window* w);
+void paint_frame(Window* w);
+void paint_desktop(const Region& area);
+HDC get_window_dc(Window* w, bool client);
+bool erase_background(Window* w, HDC hdc);
+
+// --- default handling (defwindowproc.cpp, nonclient.cpp) -----------------------------------------
+LRESULT default_window_proc(Window* w, UINT msg, WPARAM wp, LPARAM lp);
+int hit_test(const Window* w, int x, int y);
+look::FrameStyle frame_style(const Window* w);
+look::FrameLayout frame_layout(const Window* w, const Box& rect);
+int system_metric(int index);
+
+}  // namespace win16

@@ -1,0 +1,383 @@
+// USER's entry points as programs call them: each traces the call, checks what it is given, and
+// hands the work to the system's own operations.
+#include <windows.h>
+
+#include "api_call.h"
+#include "device_context.h"
+#include "dialog.h"
+#include "kernel.h"
+#include "menu.h"
+#include "trace_format.h"
+#include "user.h"
+
+#include <cstring>
+
+using namespace win16;
+
+namespace {
+
+Window* window_of(HWND h) { return User::get().window(h); }
+
+RECT to_rect(const Box& b) { return {short(b.left), short(b.top), short(b.right), short(b.bottom)}; }
+
+const ModuleDescriptor* current_module() {
+    Task* t = Kernel::get().current_task();
+    return t ? t->instance->module : nullptr;
+}
+
+std::string yes_no(BOOL b) { return fmt::integer(b); }
+
+}  // namespace
+
+ATOM WINAPI RegisterClass(const WNDCLASS* lpwc) {
+    ApiCall call("RegisterClass", [&] { return lpwc ? fmt::wndclass(*lpwc) : std::string("NULL"); });
+    if (call.failing() || !lpwc) return call.returns<ATOM>(0, "0");
+    ATOM a = User::get().classes.add(*lpwc, current_module());
+    return call.returns(a, fmt::integer(a));
+}
+
+BOOL WINAPI UnregisterClass(LPCSTR lpszClassName, HINSTANCE hinst) {
+    ApiCall call("UnregisterClass", [&] { return fmt::resource(lpszClassName, {}) + ", " + fmt::handle(hinst); });
+    if (call.failing() || !lpszClassName) return call.returns<BOOL>(0, "0");
+    BOOL ok = User::get().classes.remove(lpszClassName, current_module());
+    return call.returns(ok, yes_no(ok));
+}
+
+HWND WINAPI CreateWindow(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, int x, int y, int nWidth,
+                         int nHeight, HWND hwndParent, HMENU hmenu, HINSTANCE hinst, LPVOID lpvParam) {
+    ApiCall call("CreateWindow", [&] {
+        return fmt::resource(lpszClassName, {}) + ", " + fmt::string(lpszWindowName) + ", " +
+               fmt::flags(dwStyle, fmt::window_styles) + ", " + fmt::integer(x) + ", " + fmt::integer(y) + ", " +
+               fmt::integer(nWidth) + ", " + fmt::integer(nHeight) + ", " + fmt::handle(hwndParent) + ", " +
+               fmt::handle(hmenu) + ", " + fmt::handle(hinst) + ", " + (lpvParam ? std::string("<data>") : "NULL");
+    });
+    Window* parent = window_of(hwndParent);
+    if (call.failing() || (hwndParent && !parent)) return call.returns(HWND{}, "NULL");
+    CreateParams p{lpszClassName, lpszWindowName ? lpszWindowName : "", dwStyle, std::int16_t(x), std::int16_t(y),
+                   std::int16_t(nWidth), std::int16_t(nHeight)};
+    if (x == CW_USEDEFAULT || std::int16_t(x) == CW_USEDEFAULT) p.x = CW_USEDEFAULT;
+    if (nWidth == CW_USEDEFAULT || std::int16_t(nWidth) == CW_USEDEFAULT) p.width = CW_USEDEFAULT;
+    p.parent = (dwStyle & WS_CHILD) ? parent : nullptr;
+    p.owner = (dwStyle & WS_CHILD) ? nullptr : parent;
+    p.menu = hmenu;
+    p.instance = hinst;
+    p.create_data = lpvParam;
+    Window* w = create_window(p);
+    HWND h = w ? w->handle : HWND{};
+    return call.returns(h, fmt::handle(h));
+}
+
+BOOL WINAPI DestroyWindow(HWND hwnd) {
+    ApiCall call("DestroyWindow", [&] { return fmt::handle(hwnd); });
+    Window* w = window_of(hwnd);
+    if (call.failing() || !w) return call.returns<BOOL>(0, "0");
+    BOOL ok = destroy_window(w);
+    return call.returns(ok, yes_no(ok));
+}
+
+BOOL WINAPI ShowWindow(HWND hwnd, int nCmdShow) {
+    ApiCall call("ShowWindow", [&] { return fmt::handle(hwnd) + ", " + fmt::named(std::uint32_t(nCmdShow), fmt::show_states); });
+    Window* w = window_of(hwnd);
+    if (call.failing() || !w) return call.returns<BOOL>(0, "0");
+    BOOL was = show_window(w, nCmdShow);
+    return call.returns(was, yes_no(was));
+}
+
+void WINAPI UpdateWindow(HWND hwnd) {
+    ApiCall call("UpdateWindow", [&] { return fmt::handle(hwnd); });
+    if (call.failing()) return call.done();
+    update_window(window_of(hwnd));
+    call.done();
+}
+
+BOOL WINAPI IsWindow(HWND hwnd) {
+    ApiCall call("IsWindow", [&] { return fmt::handle(hwnd); });
+    BOOL ok = window_of(hwnd) != nullptr;
+    return call.returns(ok, yes_no(ok));
+}
+
+BOOL WINAPI IsIconic(HWND hwnd) {
+    ApiCall call("IsIconic", [&] { return fmt::handle(hwnd); });
+    Window* w = window_of(hwnd);
+    BOOL r = w && w->minimized();
+    return call.returns(r, yes_no(r));
+}
+
+BOOL WINAPI IsZoomed(HWND hwnd) {
+    ApiCall call("IsZoomed", [&] { return fmt::handle(hwnd); });
+    Window* w = window_of(hwnd);
+    BOOL r = w && w->maximized();
+    return call.returns(r, yes_no(r));
+}
+
+BOOL WINAPI EnableWindow(HWND hwnd, BOOL fEnable) {
+    ApiCall call("EnableWindow", [&] { return fmt::handle(hwnd) + ", " + fmt::integer(fEnable); });
+    Window* w = window_of(hwnd);
+    if (call.failing() || !w) return call.returns<BOOL>(0, "0");
+    BOOL was_disabled = enable_window(w, fEnable != 0);
+    return call.returns(was_disabled, yes_no(was_disabled));
+}
+
+BOOL WINAPI IsWindowEnabled(HWND hwnd) {
+    ApiCall call("IsWindowEnabled", [&] { return fmt::handle(hwnd); });
+    Window* w = window_of(hwnd);
+    BOOL r = w && w->enabled;
+    return call.returns(r, yes_no(r));
+}
+
+void WINAPI SetWindowText(HWND hwnd, LPCSTR lpsz) {
+    ApiCall call("SetWindowText", [&] { return fmt::handle(hwnd) + ", " + fmt::string(lpsz); });
+    Window* w = window_of(hwnd);
+    if (call.failing() || !w) return call.done();
+    set_window_text(w, lpsz ? lpsz : "");
+    if (w->frame_dirty) paint_frame(w);
+    call.done();
+}
+
+int WINAPI GetWindowText(HWND hwnd, LPSTR lpsz, int cbMax) {
+    ApiCall call("GetWindowText", [&] { return fmt::handle(hwnd) + ", &buffer, " + fmt::integer(cbMax); });
+    Window* w = window_of(hwnd);
+    if (call.failing() || !w || !lpsz || cbMax <= 0) return call.returns(0, "0");
+    std::size_t n = std::min<std::size_t>(w->text.size(), std::size_t(cbMax - 1));
+    std::memcpy(lpsz, w->text.data(), n);
+    lpsz[n] = '\0';
+    return call.returns(int(n), fmt::integer(long(n)), ", " + fmt::string(lpsz));
+}
+
+void WINAPI GetClientRect(HWND hwnd, RECT* lprc) {
+    ApiCall call("GetClientRect", [&] { return fmt::handle(hwnd) + ", &RECT"; });
+    Window* w = window_of(hwnd);
+    if (call.failing() || !w || !lprc) return call.done();
+    *lprc = to_rect(client_rect_of(w));
+    call.done(fmt::rect(*lprc));
+}
+
+void WINAPI GetWindowRect(HWND hwnd, RECT* lprc) {
+    ApiCall call("GetWindowRect", [&] { return fmt::handle(hwnd) + ", &RECT"; });
+    Window* w = window_of(hwnd);
+    if (call.failing() || !w || !lprc) return call.done();
+    *lprc = to_rect(w->rect);
+    call.done(fmt::rect(*lprc));
+}
+
+void WINAPI MoveWindow(HWND hwnd, int x, int y, int cx, int cy, BOOL fRepaint) {
+    ApiCall call("MoveWindow", [&] {
+        return fmt::handle(hwnd) + ", " + fmt::integer(x) + ", " + fmt::integer(y) + ", " + fmt::integer(cx) + ", " +
+               fmt::integer(cy) + ", " + fmt::integer(fRepaint);
+    });
+    Window* w = window_of(hwnd);
+    if (call.failing() || !w) return call.done();
+    int ox = w->parent ? w->parent->client.left : 0, oy = w->parent ? w->parent->client.top : 0;
+    set_window_rect(w, {ox + x, oy + y, ox + x + std::max(0, cx), oy + y + std::max(0, cy)}, false);
+    call.done();
+}
+
+HWND WINAPI GetActiveWindow(void) {
+    ApiCall call("GetActiveWindow", [] { return std::string(); });
+    Window* a = User::get().active;
+    HWND h = a ? a->handle : HWND{};
+    return call.returns(h, fmt::handle(h));
+}
+
+HWND WINAPI SetFocus(HWND hwnd) {
+    ApiCall call("SetFocus", [&] { return fmt::handle(hwnd); });
+    Window* w = window_of(hwnd);
+    Window* old = User::get().focus;
+    HWND h = old ? old->handle : HWND{};
+    if (call.failing() || (hwnd && !w)) return call.returns(HWND{}, "NULL");
+    set_focus(w);
+    return call.returns(h, fmt::handle(h));
+}
+
+HWND WINAPI GetFocus(void) {
+    ApiCall call("GetFocus", [] { return std::string(); });
+    Window* f = User::get().focus;
+    HWND h = f ? f->handle : HWND{};
+    return call.returns(h, fmt::handle(h));
+}
+
+HMENU WINAPI GetMenu(HWND hwnd) {
+    ApiCall call("GetMenu", [&] { return fmt::handle(hwnd); });
+    Window* w = window_of(hwnd);
+    HMENU m = w && w->menu ? w->menu->handle : HMENU{};
+    return call.returns(m, fmt::handle(m));
+}
+
+HMENU WINAPI LoadMenu(HINSTANCE hinst, LPCSTR lpszMenuName) {
+    ApiCall call("LoadMenu", [&] { return fmt::handle(hinst) + ", " + fmt::resource(lpszMenuName, {}); });
+    Instance* inst = Kernel::get().find_instance(hinst);
+    if (call.failing() || !inst || !lpszMenuName) return call.returns(HMENU{}, "NULL");
+    auto v = reinterpret_cast<std::uintptr_t>(lpszMenuName);
+    Menu* m = v < 0x10000 ? load_menu(*inst->module, nullptr, WORD(v)) : load_menu(*inst->module, lpszMenuName, 0);
+    HMENU h = m ? m->handle : HMENU{};
+    return call.returns(h, fmt::handle(h));
+}
+
+int WINAPI GetSystemMetrics(int nIndex) {
+    ApiCall call("GetSystemMetrics", [&] { return fmt::named(std::uint32_t(nIndex), fmt::system_metrics); });
+    if (call.failing()) return call.returns(0, "0");
+    int v = system_metric(nIndex);
+    return call.returns(v, fmt::integer(v));
+}
+
+HICON WINAPI LoadIcon(HINSTANCE hinst, LPCSTR pszIcon) {
+    ApiCall call("LoadIcon", [&] { return fmt::handle(hinst) + ", " + fmt::resource(pszIcon, fmt::icon_names); });
+    // The system's icons are the only ones in this session; programs carry none.
+    bool system = !hinst && reinterpret_cast<std::uintptr_t>(pszIcon) >= 32512 &&
+                  reinterpret_cast<std::uintptr_t>(pszIcon) <= 32516;
+    if (call.failing() || !system) return call.returns(HICON{}, "NULL");
+    HICON h(WORD(User::get().application_icon.value + 2 * (reinterpret_cast<std::uintptr_t>(pszIcon) - 32512)));
+    return call.returns(h, fmt::handle(h));
+}
+
+HCURSOR WINAPI LoadCursor(HINSTANCE hinst, LPCSTR pszCursor) {
+    ApiCall call("LoadCursor", [&] { return fmt::handle(hinst) + ", " + fmt::resource(pszCursor, fmt::cursor_names); });
+    auto id = reinterpret_cast<std::uintptr_t>(pszCursor);
+    bool system = !hinst && ((id >= 32512 && id <= 32516) || (id >= 32640 && id <= 32645));
+    if (call.failing() || !system) return call.returns(HCURSOR{}, "NULL");
+    HCURSOR h(WORD(User::get().arrow_cursor.value + 2 * (id >= 32640 ? id - 32640 + 5 : id - 32512)));
+    return call.returns(h, fmt::handle(h));
+}
+
+BOOL WINAPI GetMessage(MSG* lpmsg, HWND hwnd, UINT uMsgFilterMin, UINT uMsgFilterMax) {
+    ApiCall call("GetMessage", [&] {
+        return std::string("&MSG, ") + fmt::handle(hwnd) + ", " + fmt::integer(uMsgFilterMin) + ", " + fmt::integer(uMsgFilterMax);
+    });
+    if (call.failing() || !lpmsg) return call.returns<BOOL>(0, "0");
+    BOOL r = next_message(*lpmsg);
+    return call.returns(r, yes_no(r), ", " + fmt::msg(*lpmsg));
+}
+
+BOOL WINAPI TranslateMessage(const MSG* lpmsg) {
+    ApiCall call("TranslateMessage", [&] { return lpmsg ? fmt::msg(*lpmsg) : std::string("NULL"); });
+    if (call.failing() || !lpmsg) return call.returns<BOOL>(0, "0");
+    BOOL r = translate_message(*lpmsg);
+    return call.returns(r, yes_no(r));
+}
+
+LONG WINAPI DispatchMessage(const MSG* lpmsg) {
+    ApiCall call("DispatchMessage", [&] { return lpmsg ? fmt::msg(*lpmsg) : std::string("NULL"); });
+    if (call.failing() || !lpmsg) return call.returns<LONG>(0, "0");
+    LONG r = dispatch_message(*lpmsg);
+    return call.returns(r, fmt::integer(r));
+}
+
+LRESULT WINAPI SendMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    ApiCall call("SendMessage", [&] {
+        return fmt::handle(hwnd) + ", " + fmt::message(uMsg) + ", " + fmt::wparam(wParam) + ", " + fmt::lparam(lParam);
+    });
+    Window* w = window_of(hwnd);
+    if (call.failing() || !w) return call.returns<LRESULT>(0, "0");
+    LRESULT r = send_message(w, uMsg, wParam, lParam);
+    return call.returns(r, fmt::integer(r));
+}
+
+BOOL WINAPI PostMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    ApiCall call("PostMessage", [&] {
+        return fmt::handle(hwnd) + ", " + fmt::message(uMsg) + ", " + fmt::wparam(wParam) + ", " + fmt::lparam(lParam);
+    });
+    Window* w = window_of(hwnd);
+    if (call.failing() || (hwnd && !w)) return call.returns<BOOL>(0, "0");
+    BOOL ok = post_message(w, uMsg, wParam, lParam);
+    return call.returns(ok, yes_no(ok));
+}
+
+void WINAPI PostQuitMessage(int nExitCode) {
+    ApiCall call("PostQuitMessage", [&] { return fmt::integer(nExitCode); });
+    if (call.failing()) return call.done();
+    post_quit(nExitCode);
+    call.done();
+}
+
+LRESULT WINAPI DefWindowProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    ApiCall call("DefWindowProc", [&] {
+        return fmt::handle(hwnd) + ", " + fmt::message(uMsg) + ", " + fmt::wparam(wParam) + ", " + fmt::lparam(lParam);
+    });
+    Window* w = window_of(hwnd);
+    if (call.failing() || !w) return call.returns<LRESULT>(0, "0");
+    LRESULT r = default_window_proc(w, uMsg, wParam, lParam);
+    return call.returns(r, fmt::integer(r));
+}
+
+LRESULT WINAPI CallWindowProc(WINDOWPROC wndprcPrev, HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    ApiCall call("CallWindowProc", [&] {
+        return fmt::proc(wndprcPrev) + ", " + fmt::handle(hwnd) + ", " + fmt::message(uMsg) + ", " + fmt::wparam(wParam) +
+               ", " + fmt::lparam(lParam);
+    });
+    if (call.failing() || !wndprcPrev || !window_of(hwnd)) return call.returns<LRESULT>(0, "0");
+    LRESULT r = call_window_proc(wndprcPrev, hwnd, uMsg, wParam, lParam);
+    return call.returns(r, fmt::integer(r));
+}
+
+HDC WINAPI BeginPaint(HWND hwnd, PAINTSTRUCT* lpps) {
+    ApiCall call("BeginPaint", [&] { return fmt::handle(hwnd) + ", &PAINTSTRUCT"; });
+    Window* w = window_of(hwnd);
+    if (call.failing() || !w || !lpps) return call.returns(HDC{}, "NULL");
+    HDC h = begin_paint(w, *lpps);
+    return call.returns(h, fmt::handle(h), ", " + fmt::paintstruct(*lpps));
+}
+
+void WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* lpps) {
+    ApiCall call("EndPaint", [&] { return fmt::handle(hwnd) + ", " + (lpps ? fmt::paintstruct(*lpps) : std::string("NULL")); });
+    Window* w = window_of(hwnd);
+    if (call.failing() || !w || !lpps) return call.done();
+    end_paint(w, *lpps);
+    call.done();
+}
+
+void WINAPI InvalidateRect(HWND hwnd, const RECT* lprc, BOOL fErase) {
+    ApiCall call("InvalidateRect", [&] {
+        return fmt::handle(hwnd) + ", " + (lprc ? fmt::rect(*lprc) : std::string("NULL")) + ", " + fmt::integer(fErase);
+    });
+    Window* w = window_of(hwnd);
+    if (call.failing() || !w) return call.done();
+    if (lprc) {
+        Box b{lprc->left, lprc->top, lprc->right, lprc->bottom};
+        invalidate(w, &b, fErase != 0);
+    } else {
+        invalidate(w, nullptr, fErase != 0);
+    }
+    call.done();
+}
+
+void WINAPI ValidateRect(HWND hwnd, const RECT* lprc) {
+    ApiCall call("ValidateRect", [&] { return fmt::handle(hwnd) + ", " + (lprc ? fmt::rect(*lprc) : std::string("NULL")); });
+    Window* w = window_of(hwnd);
+    if (call.failing() || !w) return call.done();
+    if (lprc)
+        w->update.subtract(Box{lprc->left, lprc->top, lprc->right, lprc->bottom}.offset(w->client.left, w->client.top));
+    else
+        w->update.clear();
+    call.done();
+}
+
+HDC WINAPI GetDC(HWND hwnd) {
+    ApiCall call("GetDC", [&] { return fmt::handle(hwnd); });
+    Window* w = window_of(hwnd);
+    if (call.failing() || (hwnd && !w)) return call.returns(HDC{}, "NULL");
+    HDC h = w ? get_window_dc(w, true) : HDC{};
+    return call.returns(h, fmt::handle(h));
+}
+
+int WINAPI ReleaseDC(HWND hwnd, HDC hdc) {
+    ApiCall call("ReleaseDC", [&] { return fmt::handle(hwnd) + ", " + fmt::handle(hdc); });
+    if (call.failing()) return call.returns(0, "0");
+    int ok = Gdi::get().delete_dc(hdc) ? 1 : 0;
+    return call.returns(ok, fmt::integer(ok));
+}
+
+int WINAPI MessageBox(HWND hwndParent, LPCSTR lpszText, LPCSTR lpszTitle, UINT fuStyle) {
+    ApiCall call("MessageBox", [&] {
+        return fmt::handle(hwndParent) + ", " + fmt::string(lpszText) + ", " + fmt::string(lpszTitle) + ", " +
+               fmt::message_box_style(fuStyle);
+    });
+    Window* owner = window_of(hwndParent);
+    if (call.failing() || (hwndParent && !owner)) return call.returns(0, "0");
+    int r = message_box(owner, lpszText, lpszTitle, fuStyle);
+    return call.returns(r, r == IDOK ? "IDOK" : r == IDCANCEL ? "IDCANCEL" : fmt::integer(r));
+}
+
+void WINAPI MessageBeep(UINT uAlert) {
+    ApiCall call("MessageBeep", [&] { return fmt::integer(uAlert); });
+    call.done();
+}

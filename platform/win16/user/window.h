@@ -1,0 +1,65 @@
+// A window: its place on the screen and in the family of windows, its class and procedure, its
+// state (visible, enabled, minimized, maximized) and what of it needs painting.
+#pragma once
+
+#include <windows.h>
+
+#include "dialog.h"
+#include "drivers/display/geometry.h"
+#include "window_class.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace win16 {
+
+class Menu;
+struct ControlState;
+
+enum class ShowState { Normal, Minimized, Maximized };
+
+struct Window {
+    HWND handle;
+    WindowClass* cls = nullptr;
+    WINDOWPROC proc = nullptr;
+    DWORD style = 0;
+    HINSTANCE instance;
+    HTASK task;
+    Window* parent = nullptr;           // child windows (dialog controls)
+    Window* owner = nullptr;            // owned pop-ups (message boxes, dialogs)
+    std::vector<Window*> children;      // front first
+    WORD id = 0;                        // a child's control id
+    std::string text;
+    Menu* menu = nullptr;               // the menu bar of a top-level window
+
+    Box rect;                           // the whole window, screen pixels
+    Box client;                         // its client area, screen pixels
+    Box restored;                       // the normal placement while minimized or maximized
+    ShowState show = ShowState::Normal;
+    bool visible = false;
+    bool enabled = true;
+    bool destroying = false;
+    bool sized_once = false;            // WM_SIZE has been sent
+
+    Region update;                      // invalid part of the client area, screen pixels
+    bool erase = false;                 // the invalid part is to be erased first
+    bool frame_dirty = false;           // the non-client area is to be painted again
+    bool in_paint = false;
+
+    std::unique_ptr<ControlState> control;  // system classes keep their own state here
+    std::vector<std::uint32_t> saved_bits;  // what a save-bits window covers
+    Box saved_box;
+    std::uint64_t paints_below = 0;         // paints seen since the bits were saved
+
+    bool is_child() const { return (style & WS_CHILD) != 0; }
+    bool minimized() const { return show == ShowState::Minimized; }
+    bool maximized() const { return show == ShowState::Maximized; }
+    Window* top_level() {
+        Window* w = this;
+        while (w->parent) w = w->parent;
+        return w;
+    }
+};
+
+}  // namespace win16

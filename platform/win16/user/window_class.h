@@ -1,0 +1,44 @@
+// Window classes. A class belongs to the module that registered it; the system's own classes
+// (dialogs, buttons, menus) belong to no module and are found by every program.
+#pragma once
+
+#include <windows.h>
+
+#include "module_descriptor.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace win16 {
+
+struct WindowClass {
+    ATOM atom = 0;
+    std::string name;
+    const ModuleDescriptor* module = nullptr;  // null: a system class
+    HINSTANCE instance;
+    UINT style = 0;
+    WINDOWPROC proc = nullptr;
+    HICON icon;
+    HCURSOR cursor;
+    HBRUSH background;
+    std::string menu_name;   // empty: no menu
+    WORD menu_id = 0;        // a menu named by number (MAKEINTRESOURCE)
+};
+
+class ClassRegistry {
+public:
+    // 0 when the module already has a class of that name or the record is bad.
+    ATOM add(const WNDCLASS& wc, const ModuleDescriptor* module);
+    ATOM add_system(const char* name, UINT style, WINDOWPROC proc, HBRUSH background);
+    // The module's own class of that name, else a system class of that name; or null.
+    WindowClass* find(const char* name, const ModuleDescriptor* module) const;
+    bool remove(const char* name, const ModuleDescriptor* module);
+    void remove_module(const ModuleDescriptor* module);
+
+private:
+    std::vector<std::unique_ptr<WindowClass>> classes_;
+    ATOM next_atom_ = 0xC000;
+};
+
+}  // namespace win16

@@ -1,0 +1,483 @@
+// Windows: creating and destroying them, their place and size, showing, activation and focus,
+// and which window a screen point falls in.
+#include "far_pointers.h"
+#include "kernel.h"
+#include "menu.h"
+#include "screen.h"
+#include "user.h"
+
+#include <algorithm>
+
+namespace win16 {
+
+User& User::get() {
+    static User user;
+    return user;
+}
+
+namespace {
+
+std::vector<Window*>& siblings_of(Window* w) {
+    return w->parent ? w->parent->children : User::get().top_levels;
+}
+
+void unlink(Window* w) {
+    auto& list = siblings_of(w);
+    std::erase(list, w);
+}
+
+// Where the n-th minimized window sits: a row of icons along the bottom of the screen.
+Box icon_slot(const Window* w) {
+    User& u = User::get();
+    int n = 0;
+    for (Window* other : u.top_levels)
+        if (other != w && other->minimized() && other->visible) ++n;
+    const int spacing = system_metric(SM_CXICONSPACING);
+    const int title_height = Screen::get().system_font().height() + 2;
+    int x = n * spacing + (spacing - 32) / 2;
+    int y = Screen::get().height() - 32 - title_height - 4;
+    return {x, y, x + 32, y + 32};
+}
+
+Box maximized_rect(const Window* w) {
+    int f = look::frame_width(frame_style(w));
+    return Screen::get().box().inset(-f, -f);
+}
+
+void send_size(Window* w) {
+    WPARAM kind = w->minimized() ? SIZE_MINIMIZED : w->maximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    Box c = client_rect_of(w);
+    send_message(w, WM_SIZE, kind, MAKELPARAM(c.width(), c.height()));
+}
+
+void send_move(Window* w) {
+    int x = w->client.left, y = w->client.top;
+    if (w->parent) {
+        x -= w->parent->client.left;
+        y -= w->parent->client.top;
+    }
+    send_message(w, WM_MOVE, 0, MAKELPARAM(x, y));
+}
+
+}  // namespace
+
+Box client_rect_of(const Window* w) { return {0, 0, w->client.width(), w->client.height()}; }
+
+void compute_client(Window* w) {
+    if (w->minimized()) {
+        w->client = {w->rect.left, w->rect.top, w->rect.left, w->rect.top};
+        return;
+    }
+    w->client = frame_layout(w, w->rect).client;
+}
+
+Window* create_window(const CreateParams& p) {
+    User& u = User::get();
+    Task* task = Kernel::get().current_task();
+    const ModuleDescriptor* module = task ? task->instance->module : nullptr;
+    WindowClass* cls = u.classes.find(p.class_name, module);
+    if (!cls) return nullptr;
+    if ((p.style & WS_CHILD) && !p.parent) return nullptr;
+
+    auto owned = std::make_unique<Window>();
+    Window* w = owned.get();
+    w->cls = cls;
+    w->proc = cls->proc;
+    w->style = p.style & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
+    w->instance = p.instance;
+    w->task = task ? task->handle : HTASK{};
+    w->parent = (p.style & WS_CHILD) ? p.parent : nullptr;
+    w->owner = w->parent ? nullptr : p.owner;
+    w->enabled = !(p.style & WS_DISABLED);
+    w->handle = HWND(u.windows.add(std::move(owned)));
+    if (!w->handle) return nullptr;
+
+    if (w->parent) {
+        w->id = p.menu.value;
+    } else if (p.menu) {
+        w->menu = u.menus.find(p.menu.value);
+    } else if (module && (!cls->menu_name.empty() || cls->menu_id)) {
+        w->menu = load_menu(*module, cls->menu_name.empty() ? nullptr : cls->menu_name.c_str(), cls->menu_id);
+    }
+
+    // Placement: CW_USEDEFAULT gives a cascade position and a size of three quarters of the screen.
+    Box screen = Screen::get().box();
+    int x = p.x, y = p.y, cx = p.width, cy = p.height;
+    if (x == CW_USEDEFAULT) x = y = 16 * int(u.top_levels.size() % 8);
+    if (cx == CW_USEDEFAULT) {
+        cx = screen.width() * 3 / 4;
+        cy = screen.height() * 3 / 4;
+    }
+    int ox = w->parent ? w->parent->client.left : 0, oy = w->parent ? w->parent->client.top : 0;
+
+    if (!w->parent && (w->style & (WS_CAPTION | WS_THICKFRAME))) {
+        MINMAXINFO mmi{};
+        Box max = maximized_rect(w);
+        mmi.ptMaxSize = {short(max.width()), short(max.height())};
+        mmi.ptMaxPosition = {short(max.left), short(max.top)};
+        mmi.ptMinTrackSize = {short(system_metric(SM_CXMINTRACK)), short(system_metric(SM_CYMINTRACK))};
+        mmi.ptMaxTrackSize = {short(screen.width() + 8), short(screen.height() + 8)};
+        ScopedFarPointer far(&mmi, sizeof mmi);
+        send_message(w, WM_GETMINMAXINFO, 0, far.lparam());
+        if (cx > mmi.ptMaxTrackSize.x) cx = mmi.ptMaxTrackSize.x;
+        if (cy > mmi.ptMaxTrackSize.y) cy = mmi.ptMaxTrackSize.y;
+    }
+    if (cx < 0) cx = 0;
+    if (cy < 0) cy = 0;
+    w->rect = {ox + x, oy + y, ox + x + cx, oy + y + cy};
+    w->restored = w->rect;
+
+    // Into the family: children behind their older siblings' front, top-levels at the front.
+    auto& list = siblings_of(w);
+    if (w->parent)
+        list.push_back(w);
+    else
+        list.insert(list.begin(), w);
+
+    CREATESTRUCT cs{};
+    cs.lpCreateParams = p.create_data;
+    cs.hInstance = p.instance;
+    cs.hMenu = p.menu;
+    cs.hwndParent = w->parent ? w->parent->handle : w->owner ? w->owner->handle : HWND{};
+    cs.x = short(x);
+    cs.y = short(y);
+    cs.cx = short(cx);
+    cs.cy = short(cy);
+    cs.style = LONG(p.style);
+    cs.lpszName = p.title;
+    cs.lpszClass = p.class_name;
+    {
+        ScopedFarPointer far(&cs, sizeof cs);
+        if (!send_message(w, WM_NCCREATE, 0, far.lparam())) {
+            destroy_window(w);
+            return nullptr;
+        }
+    }
+    {
+        RECT r{short(w->rect.left), short(w->rect.top), short(w->rect.right), short(w->rect.bottom)};
+        ScopedFarPointer far(&r, sizeof r);
+        send_message(w, WM_NCCALCSIZE, 0, far.lparam());
+        compute_client(w);
+    }
+    {
+        ScopedFarPointer far(&cs, sizeof cs);
+        if (send_message(w, WM_CREATE, 0, far.lparam()) == -1) {
+            destroy_window(w);
+            return nullptr;
+        }
+    }
+    if (!u.window(w->handle)) return nullptr;  // destroyed while being created
+    send_size(w);
+    send_move(w);
+    w->sized_once = true;
+
+    if (p.style & WS_MAXIMIZE)
+        show_window(w, SW_SHOWMAXIMIZED);
+    else if (p.style & WS_MINIMIZE)
+        show_window(w, SW_SHOWMINIMIZED);
+    else if (p.style & WS_VISIBLE)
+        show_window(w, SW_SHOW);
+    return u.window(w->handle) ? w : nullptr;
+}
+
+bool destroy_window(Window* w) {
+    User& u = User::get();
+    if (!w || w->destroying) return false;
+    w->destroying = true;
+    HWND h = w->handle;
+
+    // Owned pop-ups go first, as their owner can no longer own them.
+    for (bool found = true; found;) {
+        found = false;
+        for (Window* other : u.top_levels) {
+            if (other->owner == w && !other->destroying) {
+                destroy_window(other);
+                found = true;
+                break;
+            }
+        }
+    }
+
+    if (w->visible) {
+        Box was = w->rect;
+        w->visible = false;
+        invalidate_screen_area(was, w);
+    }
+    if (u.active == w) {
+        send_message(w, WM_NCACTIVATE, FALSE, 0);
+        send_message(w, WM_ACTIVATE, WA_INACTIVE, 0);
+        u.active = nullptr;
+    }
+    if (u.focus == w || (u.focus && u.focus->top_level() == w)) {
+        Window* old = u.focus;
+        u.focus = nullptr;
+        send_message(old, WM_KILLFOCUS, 0, 0);
+    }
+    if (u.capture == w) u.capture = nullptr;
+
+    send_message(w, WM_DESTROY, 0, 0);
+    while (!w->children.empty()) {
+        Window* child = w->children.front();
+        if (!destroy_window(child)) std::erase(w->children, child);
+    }
+    send_message(w, WM_NCDESTROY, 0, 0);
+
+    unlink(w);
+    if (w->menu && !w->is_child()) destroy_menu(w->menu);
+    for (auto& [task, queue] : u.queues) queue.drop_for(h);
+    if (u.last_click.hwnd == h) u.last_click = {};
+    Window* owner = w->owner;
+    u.windows.remove(h.value);
+
+    // The owner, or the next window of the screen, becomes active.
+    if (!u.active) {
+        Window* next = owner && u.window(owner->handle) && owner->visible ? owner : nullptr;
+        if (!next)
+            for (Window* t : u.top_levels)
+                if (t->visible && t->enabled) {
+                    next = t;
+                    break;
+                }
+        if (next) activate_window(next, WA_ACTIVE);
+    }
+    return true;
+}
+
+void set_window_rect(Window* w, const Box& rect, bool) {
+    Box old = w->rect;
+    Box old_client = w->client;
+    WINDOWPOS pos{};
+    pos.hwnd = w->handle;
+    pos.x = short(rect.left - (w->parent ? w->parent->client.left : 0));
+    pos.y = short(rect.top - (w->parent ? w->parent->client.top : 0));
+    pos.cx = short(rect.width());
+    pos.cy = short(rect.height());
+    {
+        ScopedFarPointer far(&pos, sizeof pos);
+        send_message(w, WM_WINDOWPOSCHANGING, 0, far.lparam());
+    }
+    w->rect = rect;
+    {
+        RECT r{short(rect.left), short(rect.top), short(rect.right), short(rect.bottom)};
+        ScopedFarPointer far(&r, sizeof r);
+        send_message(w, WM_NCCALCSIZE, 0, far.lparam());
+        compute_client(w);
+    }
+    // Children keep their place in the client area.
+    int dx = w->client.left - old_client.left, dy = w->client.top - old_client.top;
+    if (dx || dy) {
+        std::function<void(Window*)> shift = [&](Window* p) {
+            for (Window* c : p->children) {
+                c->rect = c->rect.offset(dx, dy);
+                c->client = c->client.offset(dx, dy);
+                c->update.offset(dx, dy);
+                shift(c);
+            }
+        };
+        shift(w);
+    }
+    if (w->visible) {
+        invalidate_screen_area(old, w);
+        bool resized = old_client.width() != w->client.width() || old_client.height() != w->client.height();
+        bool moved = old.left != rect.left || old.top != rect.top;
+        UINT redraw = w->cls->style & (CS_HREDRAW | CS_VREDRAW);
+        w->frame_dirty = true;
+        if (moved || (resized && redraw)) {
+            w->update.clear();
+            invalidate(w, nullptr, true);
+        } else if (resized) {
+            Region fresh(w->client);
+            fresh.subtract(old_client);
+            for (const Box& b : fresh.boxes()) {
+                Box local = b.offset(-w->client.left, -w->client.top);
+                invalidate(w, &local, true);
+            }
+        }
+        for (Window* c : w->children) invalidate(c, nullptr, true), c->frame_dirty = true;
+    }
+    {
+        ScopedFarPointer far(&pos, sizeof pos);
+        send_message(w, WM_WINDOWPOSCHANGED, 0, far.lparam());
+    }
+}
+
+bool show_window(Window* w, int cmd) {
+    User& u = User::get();
+    bool was_visible = w->visible;
+    if (cmd == SW_HIDE) {
+        if (!w->visible) return false;
+        send_message(w, WM_SHOWWINDOW, FALSE, 0);
+        w->visible = false;
+        invalidate_screen_area(w->rect, w);
+        if (u.active == w) {
+            u.active = nullptr;
+            for (Window* t : u.top_levels)
+                if (t != w && t->visible && t->enabled) {
+                    activate_window(t, WA_ACTIVE);
+                    break;
+                }
+        }
+        return was_visible;
+    }
+
+    ShowState want = w->show;
+    bool activate = true;
+    switch (cmd) {
+        case SW_SHOWNORMAL:
+        case SW_RESTORE: want = ShowState::Normal; break;
+        case SW_SHOWMINIMIZED: want = ShowState::Minimized; break;
+        case SW_MINIMIZE:
+        case SW_SHOWMINNOACTIVE: want = ShowState::Minimized; activate = false; break;
+        case SW_SHOWMAXIMIZED: want = ShowState::Maximized; break;
+        case SW_SHOWNOACTIVATE:
+        case SW_SHOWNA: activate = false; break;
+        case SW_SHOW: break;
+        default: return was_visible;
+    }
+    if (w->is_child()) activate = false;
+    if (cmd == SW_MINIMIZE && u.active == w) {
+        // Minimizing the active window hands activation to the next one.
+        for (Window* t : u.top_levels)
+            if (t != w && t->visible && t->enabled && !t->minimized()) {
+                activate_window(t, WA_ACTIVE);
+                break;
+            }
+    }
+
+    if (!was_visible) send_message(w, WM_SHOWWINDOW, TRUE, 0);
+
+    Box target = w->rect;
+    if (want != w->show) {
+        if (w->show == ShowState::Normal) w->restored = w->rect;
+        if (want == ShowState::Normal) target = w->restored;
+        if (want == ShowState::Maximized) target = maximized_rect(w);
+        w->show = want;
+        if (want == ShowState::Minimized) {
+            w->visible = false;  // not counted in its own slot
+            target = icon_slot(w);
+        }
+    }
+    w->visible = true;
+    set_window_rect(w, target, activate);
+    w->frame_dirty = true;
+    invalidate(w, nullptr, true);
+    for (Window* c : w->children) invalidate(c, nullptr, true), c->frame_dirty = true;
+    if (activate && !w->is_child() && u.active != w) activate_window(w, WA_ACTIVE);
+    if (w->minimized() && u.focus && u.focus->top_level() == w) set_focus(nullptr);
+    return was_visible;
+}
+
+void bring_to_top(Window* w) {
+    auto& list = siblings_of(w);
+    auto it = std::find(list.begin(), list.end(), w);
+    if (it == list.begin() || it == list.end()) return;
+    list.erase(it);
+    list.insert(list.begin(), w);
+    // Windows that it owns stay in front of it.
+    if (!w->parent) {
+        std::vector<Window*> owned;
+        for (Window* t : list)
+            if (t->owner == w) owned.push_back(t);
+        for (Window* o : owned) {
+            std::erase(list, o);
+            list.insert(list.begin(), o);
+        }
+    }
+    if (w->visible) {
+        w->frame_dirty = true;
+        invalidate(w, nullptr, true);
+        for (Window* c : w->children) invalidate(c, nullptr, true), c->frame_dirty = true;
+    }
+}
+
+void activate_window(Window* w, int how) {
+    User& u = User::get();
+    if (w) w = w->top_level();
+    if (u.active == w) return;
+    Window* old = u.active;
+    HTASK old_task = old ? old->task : HTASK{};
+    if (old) {
+        send_message(old, WM_NCACTIVATE, FALSE, 0);
+        if (!u.window(old->handle)) old = nullptr;
+    }
+    if (old) send_message(old, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(w ? w->handle.value : 0, old->minimized()));
+    if (old && w && old->task != w->task) send_message(old, WM_ACTIVATEAPP, FALSE, 0);
+    u.active = w;
+    if (!w) return;
+    bring_to_top(w);
+    if (!old || old_task != w->task) send_message(w, WM_ACTIVATEAPP, TRUE, 0);
+    send_message(w, WM_NCACTIVATE, TRUE, 0);
+    send_message(w, WM_ACTIVATE, WPARAM(how), MAKELPARAM(old ? old->handle.value : 0, w->minimized()));
+}
+
+void set_focus(Window* w) {
+    User& u = User::get();
+    if (u.focus == w) return;
+    Window* old = u.focus;
+    u.focus = w;
+    if (old && u.window(old->handle)) send_message(old, WM_KILLFOCUS, w ? w->handle.value : 0, 0);
+    if (w && u.focus == w) send_message(w, WM_SETFOCUS, old ? old->handle.value : 0, 0);
+}
+
+bool enable_window(Window* w, bool enable) {
+    bool was_disabled = !w->enabled;
+    if (w->enabled == enable) return was_disabled;
+    w->enabled = enable;
+    if (!enable && User::get().focus && (User::get().focus == w)) set_focus(nullptr);
+    send_message(w, WM_ENABLE, enable, 0);
+    if (w->is_child()) invalidate(w, nullptr, true);
+    return was_disabled;
+}
+
+bool is_enabled_for_input(const Window* w) {
+    for (; w; w = w->parent)
+        if (!w->enabled || !w->visible) return false;
+    return true;
+}
+
+void set_window_text(Window* w, std::string text) {
+    w->text = std::move(text);
+    if (w->visible) {
+        if (!w->is_child() || w->cls->module == nullptr) w->frame_dirty = true;
+        if (w->is_child()) invalidate(w, nullptr, true);
+    }
+}
+
+Window* child_from_point(Window* parent, int x, int y) {
+    for (Window* c : parent->children) {
+        if (c->visible && c->rect.contains(x, y)) {
+            Window* deeper = child_from_point(c, x, y);
+            return deeper ? deeper : c;
+        }
+    }
+    return nullptr;
+}
+
+Window* window_from_point(int x, int y) {
+    for (Window* t : User::get().top_levels) {
+        if (t->visible && t->rect.contains(x, y)) {
+            Window* c = t->client.contains(x, y) ? child_from_point(t, x, y) : nullptr;
+            return c ? c : t;
+        }
+    }
+    return nullptr;
+}
+
+Region visible_region(const Window* w, bool client_only) {
+    Region r(client_only ? w->client : w->rect);
+    for (const Window* a = w; a; a = a->parent) {
+        if (!a->visible) return {};
+        if (a->parent) r.intersect(a->parent->client);
+        const auto& list = a->parent ? a->parent->children : User::get().top_levels;
+        for (const Window* s : list) {
+            if (s == a) break;
+            if (s->visible) r.subtract(s->rect);
+        }
+    }
+    for (const Window* c : w->children)
+        if (c->visible) r.subtract(c->rect);
+    r.intersect(Screen::get().box());
+    return r;
+}
+
+}  // namespace win16
