@@ -2,8 +2,8 @@
 # make demo, makeclone: clones the sample project inp (examples/inp) into a new project bm in a
 # scratch folder, answering the two prompts, and shows the makefiles that came out.
 set -euo pipefail
-build=$1
-out=$2
+build=$(cd "$1" && pwd)
+out=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")/.." && pwd)
 work="$out/makeclone"
 rm -rf "$work"
@@ -18,15 +18,14 @@ status=0
 tr -d '\r' < "$work/transcript.txt"
 echo
 echo "exit status $status"
+[ "$status" = 0 ] || { echo "makeclone failed"; exit 1; }
 echo
 (cd "$work" && ls -l ./*.mak)
 for suffix in .mak b.mak mfc.mak owl.mak; do
   new="$work/bm$suffix"
   echo
-  echo "-- bm$suffix ($(wc -c < "$new") bytes, $(grep -c $'\r$' "$new") lines ending in CR LF)"
-  tr -d '\r' < "$new"
-  echo
-  echo "-- changes from inp$suffix (line ends aside)"
+  echo "-- bm$suffix: $(wc -c < "$new") bytes, $(grep -c $'\r$' "$new") lines, all ending in CR LF;" \
+       "its changes from inp$suffix, line ends aside:"
   diff -u --strip-trailing-cr --label "inp$suffix" --label "bm$suffix" "$work/inp$suffix" "$new" || true
 done
 

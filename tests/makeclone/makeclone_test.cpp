@@ -10,7 +10,7 @@
 #include "scratch.h"
 
 using namespace std::string_literals;
-using test::DIR;
+using test::FOLDER;
 using test::Files;
 
 namespace {
@@ -112,9 +112,9 @@ const Case CASES[] = {
     {"UpperCaseOldNamePassesTwice", {{"P1.mak", "P1 p1\n"}}, "P1 P1X",
      PROMPTS + cannot_open("P1b.mak") + cannot_open("P1mfc.mak") + cannot_open("P1owl.mak"), 0,
      {{"P1.mak", "P1 p1\n"}, {"P1X.mak", "P1XX p1\r\n"}}},
-    {"NamesWithFolders", {{"sub/inp.mak", "sub/inp SUB/INP inp\n"}, {"out", DIR}}, "sub/inp out/bm",
+    {"NamesWithFolders", {{"sub/inp.mak", "sub/inp SUB/INP inp\n"}, {"out", FOLDER}}, "sub/inp out/bm",
      PROMPTS + cannot_open("sub/inpb.mak") + cannot_open("sub/inpmfc.mak") + cannot_open("sub/inpowl.mak"), 0,
-     {{"sub", DIR}, {"sub/inp.mak", "sub/inp SUB/INP inp\n"}, {"out", DIR}, {"out/bm.mak", "out/bm OUT/BM inp\r\n"}}},
+     {{"sub", FOLDER}, {"sub/inp.mak", "sub/inp SUB/INP inp\n"}, {"out", FOLDER}, {"out/bm.mak", "out/bm OUT/BM inp\r\n"}}},
     {"LongestNames", {{x(19, 'a') + "owl.mak", x(19, 'a') + "\n"}}, x(19, 'a') + " " + x(19, 'b'),
      PROMPTS + cannot_open(x(19, 'a') + ".mak") + cannot_open(x(19, 'a') + "b.mak") +
          cannot_open(x(19, 'a') + "mfc.mak"),
@@ -131,11 +131,11 @@ const Case CASES[] = {
     {"LargestRenamedTextFits", {{"inp.mak", x(995) + "INP"}}, "inp bmxx",
      PROMPTS + cannot_open("inpb.mak") + cannot_open("inpmfc.mak") + cannot_open("inpowl.mak"), 0,
      {{"inp.mak", x(995) + "INP"}, {"bmxx.mak", x(995) + "BMXX"}}},
-    {"UnreadableInputSkipped", {{"inp.mak", DIR}, {"inpb.mak", "inp\n"}}, "inp bm",
+    {"UnreadableInputSkipped", {{"inp.mak", FOLDER}, {"inpb.mak", "inp\n"}}, "inp bm",
      PROMPTS + cannot_open("inp.mak") + cannot_open("inpmfc.mak") + cannot_open("inpowl.mak"), 0,
-     {{"inp.mak", DIR}, {"inpb.mak", "inp\n"}, {"bmb.mak", "bm\r\n"}}},
-    {"OutputIsFolder", {{"inp.mak", "inp\n"}, {"inpb.mak", "inp\n"}, {"bm.mak", DIR}}, "inp bm",
-     PROMPTS + cannot_open("bm.mak"), 1, {{"inp.mak", "inp\n"}, {"inpb.mak", "inp\n"}, {"bm.mak", DIR}}},
+     {{"inp.mak", FOLDER}, {"inpb.mak", "inp\n"}, {"bmb.mak", "bm\r\n"}}},
+    {"OutputIsFolder", {{"inp.mak", "inp\n"}, {"inpb.mak", "inp\n"}, {"bm.mak", FOLDER}}, "inp bm",
+     PROMPTS + cannot_open("bm.mak"), 1, {{"inp.mak", "inp\n"}, {"inpb.mak", "inp\n"}, {"bm.mak", FOLDER}}},
     {"OutputFolderMissing", {{"inp.mak", "inp\n"}}, "inp none/bm", PROMPTS + cannot_open("none/bm.mak"), 1,
      {{"inp.mak", "inp\n"}}},
 };

@@ -46,7 +46,7 @@ void ScratchDir::write(const std::string& name, const std::string& contents) con
 void ScratchDir::put(const Files& files) const
 {
     for (const auto& [name, contents] : files) {
-        if (contents == DIR)
+        if (contents == FOLDER)
             fs::create_directories(fs::path(path_) / name);
         else
             write(name, contents);
@@ -59,7 +59,7 @@ Files ScratchDir::files() const
     for (const auto& entry : fs::recursive_directory_iterator(path_)) {
         const std::string name = fs::relative(entry.path(), path_).string();
         if (entry.is_directory()) {
-            found[name] = DIR;
+            found[name] = FOLDER;
         } else {
             std::ifstream in(entry.path(), std::ios::binary);
             std::ostringstream text;

@@ -7,9 +7,9 @@
 
 namespace test {
 
-// Path -> contents of every file under a folder; a folder itself is listed with the value DIR.
+// Path -> contents of every file under a folder; a folder itself is listed with the value FOLDER.
 using Files = std::map<std::string, std::string>;
-inline const std::string DIR = "<folder>";
+inline const std::string FOLDER = "<folder>";
 
 class ScratchDir {
 public:
