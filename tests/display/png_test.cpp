@@ -56,8 +56,8 @@ TEST_F(PngTest, SamePixelsSameBytesAndNoTimeChunk) {
     ASSERT_TRUE(write_png(fb, (dir / "b.png").string(), error)) << error;
     const std::string a = bytes_of(dir / "a.png");
     EXPECT_EQ(a, bytes_of(dir / "b.png"));
-    EXPECT_EQ(chunks_of(a), (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
-    EXPECT_EQ(a[25], 2) << "8-bit RGB";
+    EXPECT_EQ(chunks_of(a), (std::vector<std::string>{"IHDR", "PLTE", "IDAT", "IEND"}));
+    EXPECT_EQ(a[25], 3) << "a palette image: the screen has few colours";
 }
 
 TEST_F(PngTest, ReadsBackTheSamePixels) {
@@ -69,6 +69,30 @@ TEST_F(PngTest, ReadsBackTheSamePixels) {
     EXPECT_EQ(back->width(), fb.width());
     EXPECT_EQ(back->height(), fb.height());
     EXPECT_EQ(back->pixels(), fb.pixels());
+}
+
+TEST_F(PngTest, ManyColoursAreWrittenAsRgb) {
+    Framebuffer many(64, 64, vga::black);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) many.set_pixel(x, y, rgb(unsigned(x * 4), unsigned(y * 4), unsigned(x ^ y)), many.everywhere());
+    std::string error;
+    const std::string path = (dir / "many.png").string();
+    ASSERT_TRUE(write_png(many, path, error)) << error;
+    EXPECT_EQ(bytes_of(path)[25], 2) << "8-bit RGB";
+    const auto back = read_png(path, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->pixels(), many.pixels());
+    // Exactly 256 colours still fit a palette; 2 colours make a 1-bit image.
+    Framebuffer two(9, 3, vga::white);
+    two.set_pixel(8, 2, vga::dark_blue, two.everywhere());
+    ASSERT_TRUE(write_png(two, path, error)) << error;
+    EXPECT_EQ(bytes_of(path)[24], 1);
+    EXPECT_EQ(read_png(path, error)->pixels(), two.pixels());
+    Framebuffer full(256, 2, vga::black);
+    for (int x = 0; x < 256; ++x) full.set_pixel(x, 1, rgb(unsigned(x), 0, 0), full.everywhere());
+    ASSERT_TRUE(write_png(full, path, error)) << error;
+    EXPECT_EQ(bytes_of(path)[25], 3);
+    EXPECT_EQ(read_png(path, error)->pixels(), full.pixels());
 }
 
 TEST_F(PngTest, OverwritesAnOldSnapshot) {

@@ -4,6 +4,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -17,8 +18,10 @@ namespace win16 {
 namespace {
 
 // Fixed settings, so that the bytes depend on nothing but the pixels (and no time chunk is written).
-constexpr int kCompressionLevel = 6;
-constexpr int kFilters = PNG_FILTER_SUB | PNG_FILTER_UP;
+// One filter, not libpng's choice per row: screens are flat areas and repeated rows, which the
+// "up" filter and a middle compression level take in a fraction of the time of the default.
+constexpr int kCompressionLevel = 3;
+constexpr int kFilters = PNG_FILTER_UP;
 constexpr std::uint64_t kMaxPixels = 64u << 20;
 
 struct ErrorText {
@@ -32,8 +35,71 @@ void on_error(png_structp png, png_const_charp message) {
 }
 void on_warning(png_structp, png_const_charp) {}
 
-// Returns true when the image was written; `rows` are ready-made RGB rows.
-bool encode(std::FILE* file, int width, int height, png_bytepp rows, ErrorText& err) {
+// The image as libpng takes it: RGB rows, or rows of palette indices (one byte a pixel) and the palette.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<png_color> palette;  // empty: the rows are RGB
+    std::vector<png_byte> data;
+    std::vector<png_bytep> rows;
+};
+
+// A screen has few colours, so most snapshots become palette images: a third of the data or less
+// to compress. Palette entries go in the order the colours first appear, so the same pixels
+// always give the same palette.
+Image prepare(const Framebuffer& fb) {
+    Image img;
+    img.width = fb.width();
+    img.height = fb.height();
+    const std::size_t w = static_cast<std::size_t>(img.width), h = static_cast<std::size_t>(img.height);
+    std::vector<Color> colours;
+    img.data.resize(w * h);
+    bool fits = true;
+    for (std::size_t y = 0; y < h && fits; ++y) {
+        const Color* in = fb.row(static_cast<int>(y));
+        png_byte* out = img.data.data() + y * w;
+        Color last = colours.empty() ? ~in[0] : colours.back();
+        png_byte last_index = colours.empty() ? 0 : static_cast<png_byte>(colours.size() - 1);
+        for (std::size_t x = 0; x < w; ++x) {
+            if (in[x] != last) {
+                last = in[x];
+                auto it = std::find(colours.begin(), colours.end(), last);
+                if (it == colours.end()) {
+                    if (colours.size() == 256) {
+                        fits = false;
+                        break;
+                    }
+                    colours.push_back(last);
+                    it = colours.end() - 1;
+                }
+                last_index = static_cast<png_byte>(it - colours.begin());
+            }
+            out[x] = last_index;
+        }
+    }
+    if (fits) {
+        for (Color c : colours)
+            img.palette.push_back({static_cast<png_byte>(red_of(c)), static_cast<png_byte>(green_of(c)),
+                                   static_cast<png_byte>(blue_of(c))});
+    } else {
+        img.data.resize(w * h * 3);
+        png_byte* out = img.data.data();
+        for (std::size_t y = 0; y < h; ++y) {
+            const Color* in = fb.row(static_cast<int>(y));
+            for (std::size_t x = 0; x < w; ++x) {
+                *out++ = static_cast<png_byte>(red_of(in[x]));
+                *out++ = static_cast<png_byte>(green_of(in[x]));
+                *out++ = static_cast<png_byte>(blue_of(in[x]));
+            }
+        }
+    }
+    const std::size_t stride = fits ? w : w * 3;
+    img.rows.resize(h);
+    for (std::size_t y = 0; y < h; ++y) img.rows[y] = img.data.data() + y * stride;
+    return img;
+}
+
+// Returns true when the image was written.
+bool encode(std::FILE* file, Image& img, ErrorText& err) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &err, on_error, on_warning);
     if (!png) {
         std::snprintf(err.text, sizeof err.text, "libpng could not start");
@@ -47,10 +113,15 @@ bool encode(std::FILE* file, int width, int height, png_bytepp rows, ErrorText& 
     png_init_io(png, file);
     png_set_compression_level(png, kCompressionLevel);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, kFilters);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_rows(png, info, rows);
-    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    const bool indexed = !img.palette.empty();
+    // 16 colours or fewer (the VGA screen's case) are stored 4 bits a pixel; libpng packs them.
+    const int depth = !indexed ? 8 : img.palette.size() <= 2 ? 1 : img.palette.size() <= 4 ? 2 : img.palette.size() <= 16 ? 4 : 8;
+    png_set_IHDR(png, info, static_cast<png_uint_32>(img.width), static_cast<png_uint_32>(img.height), depth,
+                 indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (indexed) png_set_PLTE(png, info, img.palette.data(), static_cast<int>(img.palette.size()));
+    png_set_rows(png, info, img.rows.data());
+    png_write_png(png, info, depth < 8 ? PNG_TRANSFORM_PACKING : PNG_TRANSFORM_IDENTITY, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
 }
@@ -100,19 +171,7 @@ std::string system_error(const std::string& what, const std::string& path) {
 }  // namespace
 
 bool write_png(const Framebuffer& fb, const std::string& path, std::string& error) {
-    const int w = fb.width(), h = fb.height();
-    std::vector<png_byte> rgb(static_cast<std::size_t>(w) * h * 3);
-    std::vector<png_bytep> rows(static_cast<std::size_t>(h));
-    for (int y = 0; y < h; ++y) {
-        png_bytep out = rgb.data() + static_cast<std::size_t>(y) * w * 3;
-        rows[y] = out;
-        const Color* in = fb.row(y);
-        for (int x = 0; x < w; ++x) {
-            *out++ = static_cast<png_byte>(red_of(in[x]));
-            *out++ = static_cast<png_byte>(green_of(in[x]));
-            *out++ = static_cast<png_byte>(blue_of(in[x]));
-        }
-    }
+    Image img = prepare(fb);
 
     // Written beside the target and renamed over it, so a reader never sees half a file.
     std::string tmp = path + ".XXXXXX";
@@ -129,7 +188,7 @@ bool write_png(const Framebuffer& fb, const std::string& path, std::string& erro
         return false;
     }
     ErrorText err;
-    bool ok = encode(file, w, h, rows.data(), err);
+    bool ok = encode(file, img, err);
     if (!ok) error = "cannot encode " + path + ": " + err.text;
     if (ok && (std::fflush(file) != 0 || std::ferror(file))) {
         error = system_error("cannot write", path);

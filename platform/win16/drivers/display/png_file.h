@@ -8,7 +8,7 @@
 
 namespace win16 {
 
-// Writes the framebuffer as an 8-bit RGB PNG. The file appears whole or not at all: on failure
+// Writes the framebuffer as a PNG: a palette image when it has at most 256 colours, else 8-bit RGB. The file appears whole or not at all: on failure
 // nothing is left at `path`, and `error` says what went wrong.
 bool write_png(const Framebuffer& fb, const std::string& path, std::string& error);
 
