@@ -18,6 +18,7 @@ int Font::average_width() const { return data_.average_width; }
 int Font::max_width() const { return data_.max_width; }
 const char* Font::family() const { return data_.family; }
 const char* Font::source() const { return data_.source; }
+const char* Font::copyright() const { return data_.copyright; }
 
 int Font::char_width(unsigned char c) const { return data_.glyphs[c].advance; }
 bool Font::has_glyph(unsigned char c) const { return data_.glyphs[c].present; }

@@ -24,6 +24,7 @@ public:
     int max_width() const;
     const char* family() const;  // e.g. "Helvetica Bold"
     const char* source() const;  // the font file it was converted from
+    const char* copyright() const;
 
     int char_width(unsigned char c) const;
     int text_width(std::string_view text) const;

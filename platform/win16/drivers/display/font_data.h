@@ -20,6 +20,7 @@ struct GlyphData {
 struct FontData {
     const char* family;
     const char* source;
+    const char* copyright;  // the font's own notice
     int height;
     int ascent;
     int average_width;
