@@ -1,0 +1,70 @@
+// commdlg.h: the common dialogs of COMMDLG as a program sees them. Records have their Windows 3.1
+// field order; in the 16-bit layout a PRINTDLG is 52 bytes, which is what lStructSize must say.
+#ifndef WIN16_COMMDLG_H
+#define WIN16_COMMDLG_H
+
+#include <windows.h>
+
+typedef UINT(CALLBACK* LPPRINTHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
+typedef UINT(CALLBACK* LPSETUPHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
+
+// The Print dialog.
+typedef struct tagPD {
+    DWORD lStructSize;
+    HWND hwndOwner;
+    HGLOBAL hDevMode;
+    HGLOBAL hDevNames;
+    HDC hDC;
+    DWORD Flags;
+    UINT nFromPage;
+    UINT nToPage;
+    UINT nMinPage;
+    UINT nMaxPage;
+    UINT nCopies;
+    HINSTANCE hInstance;
+    LPARAM lCustData;
+    LPPRINTHOOKPROC lpfnPrintHook;
+    LPSETUPHOOKPROC lpfnSetupHook;
+    LPCSTR lpPrintTemplateName;
+    LPCSTR lpSetupTemplateName;
+    HGLOBAL hPrintTemplate;
+    HGLOBAL hSetupTemplate;
+} PRINTDLG;
+typedef PRINTDLG FAR* LPPRINTDLG;
+
+#define PD_ALLPAGES 0x00000000L
+#define PD_SELECTION 0x00000001L
+#define PD_PAGENUMS 0x00000002L
+#define PD_NOSELECTION 0x00000004L
+#define PD_NOPAGENUMS 0x00000008L
+#define PD_COLLATE 0x00000010L
+#define PD_PRINTTOFILE 0x00000020L
+#define PD_PRINTSETUP 0x00000040L
+#define PD_NOWARNING 0x00000080L
+#define PD_RETURNDC 0x00000100L
+#define PD_RETURNIC 0x00000200L
+#define PD_RETURNDEFAULT 0x00000400L
+#define PD_SHOWHELP 0x00000800L
+#define PD_ENABLEPRINTHOOK 0x00001000L
+#define PD_ENABLESETUPHOOK 0x00002000L
+#define PD_ENABLEPRINTTEMPLATE 0x00004000L
+#define PD_ENABLESETUPTEMPLATE 0x00008000L
+#define PD_ENABLEPRINTTEMPLATEHANDLE 0x00010000L
+#define PD_ENABLESETUPTEMPLATEHANDLE 0x00020000L
+#define PD_USEDEVMODECOPIES 0x00040000L
+#define PD_DISABLEPRINTTOFILE 0x00080000L
+#define PD_HIDEPRINTTOFILE 0x00100000L
+
+BOOL WINAPI PrintDlg(PRINTDLG FAR* lppd);
+
+// The names of a printer in the global block hDevNames: offsets from the block's start to the
+// driver, device and port names, which follow the header as NUL-terminated strings.
+typedef struct tagDEVNAMES {
+    UINT wDriverOffset;
+    UINT wDeviceOffset;
+    UINT wOutputOffset;
+    UINT wDefault;
+} DEVNAMES;
+#define DN_DEFAULTPRN 0x0001
+
+#endif
