@@ -269,6 +269,69 @@ TEST(Controls, ListBoxRowsAndSelection) {
     paint_list_box(fb, fb.everywhere(), box, items, 99, -1, false);
 }
 
+TEST(Controls, CheckBoxRadioButtonAndGroupBox) {
+    Framebuffer fb(200, 100, vga::magenta);
+    const Box on{0, 0, 150, 20}, off{0, 30, 150, 50};
+    paint_check_box(fb, fb.everywhere(), on, "&Print to File", true, false);
+    paint_check_box(fb, fb.everywhere(), off, "Collate", false, false);
+    const int mark_top = (20 - check_mark_size) / 2;
+    EXPECT_EQ(fb.pixel(0, mark_top), vga::black);  // the square
+    EXPECT_EQ(fb.pixel(3, mark_top + 3), vga::black) << "the cross";
+    EXPECT_EQ(fb.pixel(3, 30 + mark_top + 3), scheme::window) << "no cross";
+    EXPECT_FALSE(ink_in(fb, {check_mark_size + check_text_gap, 0, 150, 20}, scheme::window_text).empty());
+
+    Framebuffer radio(200, 60, scheme::window);
+    paint_radio_button(radio, radio.everywhere(), {0, 0, 150, 20}, "&All", true, true);
+    paint_radio_button(radio, radio.everywhere(), {0, 30, 150, 50}, "&Selection", false, false, true);
+    const int centre = (20 - check_mark_size) / 2 + 6;
+    EXPECT_EQ(radio.pixel(5, centre), vga::black) << "the dot";
+    EXPECT_EQ(radio.pixel(5, 30 + centre), scheme::window);
+    EXPECT_TRUE(ink_in(radio, {check_mark_size, 30, 150, 50}, scheme::window_text).empty()) << "grayed text";
+    EXPECT_FALSE(ink_in(radio, {check_mark_size, 30, 150, 50}, scheme::gray_text).empty());
+
+    Framebuffer group(200, 100, scheme::window);
+    paint_group_box(group, group.everywhere(), {10, 10, 190, 90}, "Print Range");
+    const int line = 10 + sys.height() / 2;
+    EXPECT_EQ(group.pixel(12, line), vga::black);
+    EXPECT_EQ(group.pixel(185, line), vga::black);
+    EXPECT_EQ(group.pixel(10, 60), vga::black);
+    EXPECT_EQ(group.pixel(18 + sys.text_width("Print") + 1, line), scheme::window) << "the text interrupts the line";
+}
+
+TEST(Controls, ScrollBarLayoutAndThumb) {
+    const Box bar{100, 0, 117, 200};
+    const ScrollLayout top = layout_scroll_bar(bar, true, {0, 10, 0});
+    EXPECT_EQ(top.back_arrow, (Box{100, 0, 117, metrics::cy_vscroll}));
+    EXPECT_EQ(top.forward_arrow, (Box{100, 200 - metrics::cy_vscroll, 117, 200}));
+    EXPECT_EQ(top.thumb.top, top.track.top);
+    EXPECT_EQ(layout_scroll_bar(bar, true, {0, 10, 10}).thumb.bottom, top.track.bottom);
+    EXPECT_EQ(layout_scroll_bar(bar, true, {0, 10, 99}).thumb.bottom, top.track.bottom) << "clamped";
+    EXPECT_TRUE(layout_scroll_bar(bar, true, {5, 5, 5}).thumb.empty()) << "no range, no thumb";
+    const ScrollLayout flat = layout_scroll_bar({0, 0, 300, 17}, false, {-50, 50, 0});
+    EXPECT_NEAR((flat.thumb.left + flat.thumb.right) / 2, 150, 1);
+    EXPECT_FALSE(layout_scroll_bar({0, 0, 17, 20}, true, {0, 1, 0}).back_arrow.empty());  // too short: arrows share it
+
+    Framebuffer fb(200, 200, vga::magenta);
+    paint_scroll_bar(fb, fb.everywhere(), bar, true, {0, 10, 5});
+    EXPECT_EQ(fb.pixel(108, 100 - metrics::cy_vthumb), scheme::scroll_bar) << "track";
+    EXPECT_FALSE(ink_in(fb, top.back_arrow.inset(2, 2), vga::black).empty()) << "arrow";
+    paint_scroll_bar(fb, fb.everywhere(), bar, true, {0, 0, 0});
+    EXPECT_TRUE(ink_in(fb, top.back_arrow.inset(2, 2), vga::black).empty()) << "disabled arrows are gray";
+}
+
+TEST(Controls, ComboBox) {
+    Framebuffer fb(200, 40, vga::magenta);
+    const Box box{10, 5, 160, 29};
+    paint_combo_box(fb, fb.everywhere(), box, "Text Files", false);
+    const Box button = combo_button_box(box);
+    EXPECT_EQ(button.right, box.right);
+    EXPECT_EQ(button.width(), metrics::cx_vscroll);
+    EXPECT_FALSE(ink_in(fb, button.inset(2, 2), vga::black).empty()) << "arrow";
+    EXPECT_FALSE(ink_in(fb, {box.left, box.top, button.left, box.bottom}, scheme::window_text).empty());
+    paint_combo_box(fb, fb.everywhere(), box, "Text Files", true);
+    EXPECT_FALSE(ink_in(fb, {box.left, box.top, button.left, box.bottom}, scheme::highlight).empty());
+}
+
 TEST(Icon, ApplicationIconWithTitle) {
     Framebuffer fb(200, 100, scheme::desktop);
     paint_icon(fb, fb.everywhere(), 50, 10, "Clock", true);

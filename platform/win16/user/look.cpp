@@ -23,9 +23,11 @@ Region clip_to(const Region& clip, const Box& box) {
     return r;
 }
 
+}  // namespace
+
 // The raised 3D edge of buttons: a 1-pixel highlight at top left, a 2-pixel shadow at bottom right.
 // Pressed, only a 1-pixel shadow at top left remains.
-void bevel(Framebuffer& fb, const Region& clip, const Box& face, bool pressed) {
+void paint_bevel(Framebuffer& fb, const Region& clip, const Box& face, bool pressed) {
     fb.fill(face, scheme::button_face, clip);
     if (pressed) {
         fb.hline(face.left, face.right, face.top, scheme::button_shadow, clip);
@@ -40,11 +42,23 @@ void bevel(Framebuffer& fb, const Region& clip, const Box& face, bool pressed) {
     }
 }
 
+namespace {
+
+void bevel(Framebuffer& fb, const Region& clip, const Box& face, bool pressed) { paint_bevel(fb, clip, face, pressed); }
+
 // A solid triangle, `rows` high, its widest row 2 * rows - 1 wide, centred on column cx.
-void triangle(Framebuffer& fb, const Region& clip, int cx, int top, int rows, bool up) {
+void triangle(Framebuffer& fb, const Region& clip, int cx, int top, int rows, bool up, Color color = vga::black) {
     for (int r = 0; r < rows; ++r) {
         const int half = up ? r : rows - 1 - r;
-        fb.hline(cx - half, cx + half + 1, top + r, vga::black, clip);
+        fb.hline(cx - half, cx + half + 1, top + r, color, clip);
+    }
+}
+
+// The same, pointing left or right, centred on row cy.
+void side_triangle(Framebuffer& fb, const Region& clip, int left, int cy, int cols, bool leftward, Color color) {
+    for (int c = 0; c < cols; ++c) {
+        const int half = leftward ? c : cols - 1 - c;
+        fb.vline(left + c, cy - half, cy + half + 1, color, clip);
     }
 }
 
@@ -470,6 +484,160 @@ void paint_list_box(Framebuffer& fb, const Region& clip, const Box& box, const s
         font().draw_text(fb, row.left + 2, y, items[static_cast<std::size_t>(i)],
                          selected ? scheme::highlight_text : scheme::window_text, std::nullopt, inside);
         if (selected && has_focus) fb.focus_rect(row, inside);
+    }
+}
+
+namespace {
+
+// The mark and the text of a check box or radio button; returns the text's box for the focus.
+Box paint_marked_text(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, bool grayed,
+                      Color background) {
+    fb.fill(box, background, clip);
+    const int x = box.left + check_mark_size + check_text_gap;
+    const int y = box.top + (box.height() - font().height()) / 2;
+    const Region inside = clip_to(clip, box);
+    font().draw_mnemonic_text(fb, x, y, text, grayed ? scheme::gray_text : scheme::window_text, std::nullopt, inside);
+    return {x - 1, y, x + font().mnemonic_text_width(text) + 1, y + font().height()};
+}
+
+Box mark_box(const Box& box) {
+    const int top = box.top + (box.height() - check_mark_size) / 2;
+    return {box.left, top, box.left + check_mark_size, top + check_mark_size};
+}
+
+// The radio button's circle and its dot, 12 pixels across, a row each.
+constexpr std::array<std::uint16_t, 12> kRadioRing = {0x0F00, 0x30C0, 0x4020, 0x4020, 0x8010, 0x8010,
+                                                      0x8010, 0x8010, 0x4020, 0x4020, 0x30C0, 0x0F00};
+constexpr std::array<std::uint16_t, 12> kRadioInside = {0x0000, 0x0F00, 0x3FC0, 0x3FC0, 0x7FE0, 0x7FE0,
+                                                        0x7FE0, 0x7FE0, 0x3FC0, 0x3FC0, 0x0F00, 0x0000};
+constexpr std::array<std::uint16_t, 12> kRadioDot = {0x0000, 0x0000, 0x0000, 0x0000, 0x0F00, 0x1F80,
+                                                     0x1F80, 0x0F00, 0x0000, 0x0000, 0x0000, 0x0000};
+
+void draw_rows16(Framebuffer& fb, const Region& clip, int x, int y, const std::array<std::uint16_t, 12>& rows,
+                 Color color) {
+    std::uint32_t wide[12];
+    for (std::size_t i = 0; i < rows.size(); ++i) wide[i] = std::uint32_t{rows[i]} << 16;
+    fb.draw_mask32(x, y, wide, static_cast<int>(rows.size()), color, clip);
+}
+
+}  // namespace
+
+void paint_check_box(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, bool checked,
+                     bool has_focus, bool grayed, Color background) {
+    const Box label = paint_marked_text(fb, clip, box, text, grayed, background);
+    const Box m = mark_box(box);
+    fb.fill(m.inset(1, 1), scheme::window, clip);
+    fb.frame(m, grayed ? scheme::gray_text : scheme::window_frame, clip);
+    if (checked) {
+        // The cross of a checked box, corner to corner inside the frame.
+        for (int i = 0; i < m.width() - 2; ++i) {
+            fb.set_pixel(m.left + 1 + i, m.top + 1 + i, scheme::window_text, clip);
+            fb.set_pixel(m.right - 2 - i, m.top + 1 + i, scheme::window_text, clip);
+        }
+    }
+    if (has_focus) fb.focus_rect(label.intersect(box), clip);
+}
+
+void paint_radio_button(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, bool checked,
+                        bool has_focus, bool grayed, Color background) {
+    const Box label = paint_marked_text(fb, clip, box, text, grayed, background);
+    const Box m = mark_box(box);
+    draw_rows16(fb, clip, m.left, m.top, kRadioInside, scheme::window);
+    draw_rows16(fb, clip, m.left, m.top, kRadioRing, grayed ? scheme::gray_text : scheme::window_frame);
+    if (checked) draw_rows16(fb, clip, m.left, m.top, kRadioDot, scheme::window_text);
+    if (has_focus) fb.focus_rect(label.intersect(box), clip);
+}
+
+void paint_group_box(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, Color background) {
+    const int line_y = box.top + font().height() / 2;
+    fb.frame({box.left, line_y, box.right, box.bottom}, scheme::window_frame, clip);
+    if (text.empty()) return;
+    const int x = box.left + 8;
+    const int w = font().mnemonic_text_width(text);
+    fb.fill({x - 2, box.top, std::min(box.right - 2, x + w + 2), box.top + font().height()}, background, clip);
+    font().draw_mnemonic_text(fb, x, box.top, text, scheme::window_text, std::nullopt, clip_to(clip, box));
+}
+
+Box combo_button_box(const Box& box) {
+    return {std::max(box.left, box.right - metrics::cx_vscroll), box.top, box.right, box.bottom};
+}
+
+void paint_combo_box(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, bool has_focus,
+                     bool button_pressed) {
+    const Box button = combo_button_box(box);
+    const Box field{box.left, box.top, button.left + 1, box.bottom};  // the two share a border line
+    fb.frame(field, scheme::window_frame, clip);
+    const Box inner = field.inset(1, 1);
+    fb.fill(inner, scheme::window, clip);
+    const int y = inner.top + std::max(0, (inner.height() - font().height()) / 2);
+    const Region inside = clip_to(clip, inner);
+    if (has_focus) {
+        // The chosen text of a focused drop-down list shows selected.
+        const Box lit{inner.left + 1, y, inner.left + 3 + font().text_width(text) + 2, y + font().height()};
+        fb.fill(lit, scheme::highlight, inside);
+        font().draw_text(fb, inner.left + edit_margin + 1, y, text, scheme::highlight_text, std::nullopt, inside);
+        fb.focus_rect(lit, inside);
+    } else {
+        font().draw_text(fb, inner.left + edit_margin + 1, y, text, scheme::window_text, std::nullopt, inside);
+    }
+    fb.frame(button, scheme::window_frame, clip);
+    const Box face = button.inset(1, 1);
+    bevel(fb, clip, face, button_pressed);
+    // A down arrow over a bar: the mark of a list that drops down.
+    const int shift = button_pressed ? 1 : 0;
+    const int cx = face.left + (face.width() - 2) / 2 + shift;
+    const int top = face.top + (face.height() - 7) / 2 + shift;
+    triangle(fb, clip, cx, top, 4, false);
+    fb.hline(cx - 3, cx + 4, top + 5, vga::black, clip);
+}
+
+ScrollLayout layout_scroll_bar(const Box& box, bool vertical, const ScrollState& state) {
+    ScrollLayout l;
+    const int length = vertical ? box.height() : box.width();
+    // Arrows are square, unless the bar is too short for two squares, when they share it.
+    const int arrow = std::min(vertical ? metrics::cy_vscroll : metrics::cx_hscroll, length / 2);
+    if (vertical) {
+        l.back_arrow = {box.left, box.top, box.right, box.top + arrow};
+        l.forward_arrow = {box.left, box.bottom - arrow, box.right, box.bottom};
+        l.track = sane({box.left, box.top + arrow, box.right, box.bottom - arrow});
+    } else {
+        l.back_arrow = {box.left, box.top, box.left + arrow, box.bottom};
+        l.forward_arrow = {box.right - arrow, box.top, box.right, box.bottom};
+        l.track = sane({box.left + arrow, box.top, box.right - arrow, box.bottom});
+    }
+    const int thumb = vertical ? metrics::cy_vthumb : metrics::cx_hthumb;
+    const int track_length = vertical ? l.track.height() : l.track.width();
+    if (!state.enabled() || track_length < thumb) return l;
+    const long range = static_cast<long>(state.max) - state.min;
+    const long pos = std::clamp<long>(static_cast<long>(state.pos) - state.min, 0, range);
+    const int offset = static_cast<int>(pos * (track_length - thumb) / range);
+    l.thumb = vertical ? Box{l.track.left, l.track.top + offset, l.track.right, l.track.top + offset + thumb}
+                       : Box{l.track.left + offset, l.track.top, l.track.left + offset + thumb, l.track.bottom};
+    return l;
+}
+
+void paint_scroll_bar(Framebuffer& fb, const Region& clip, const Box& box, bool vertical, const ScrollState& state) {
+    const ScrollLayout l = layout_scroll_bar(box, vertical, state);
+    fb.fill(l.track, scheme::scroll_bar, clip);
+    fb.frame(box, scheme::window_frame, clip);
+    const Color arrow_color = state.enabled() ? vga::black : scheme::gray_text;
+    for (const Box* a : {&l.back_arrow, &l.forward_arrow}) {
+        if (a->empty()) continue;
+        fb.frame(*a, scheme::window_frame, clip);
+        const Box face = a->inset(1, 1);
+        bevel(fb, clip, face, false);
+        const bool back = a == &l.back_arrow;
+        if (vertical) {
+            triangle(fb, clip, face.left + (face.width() - 2) / 2, face.top + (face.height() - 2) / 2 - 2, 4, back,
+                     arrow_color);
+        } else {
+            side_triangle(fb, clip, face.left + (face.width() - 2) / 2 - 2, face.top + (face.height() - 2) / 2, 4, back,
+                          arrow_color);
+        }
+    }
+    if (!l.thumb.empty()) {
+        fb.frame(l.thumb, scheme::window_frame, clip);
+        bevel(fb, clip, l.thumb.inset(1, 1), false);
     }
 }
 
