@@ -224,6 +224,10 @@ TEST(Controls, StaticTextWrapsAndAligns) {
     EXPECT_FALSE(wrap_text("Supercalifragilistic", 30).empty());  // a word wider than the box is broken
     EXPECT_EQ(wrap_text("abc", 0).size(), 3u);                    // and nothing loops at width 0
     EXPECT_EQ(measure_text("a\nb", 100).height, 2 * sys.height());
+    EXPECT_EQ(wrap_text("Save &As", 500), (std::vector<std::string>{"Save &As"}));
+    EXPECT_EQ(wrap_text(std::string(100000, 'x'), 0).size(), 100000u);  // long text at no width: quick, no loop
+    const auto words = wrap_text("aa bb cc", sys.text_width("aa bb"));
+    EXPECT_EQ(words, (std::vector<std::string>{"aa bb", "cc"}));
 
     Framebuffer fb(200, 40, vga::magenta);
     paint_static_text(fb, fb.everywhere(), {0, 0, 200, 20}, "Hi", Align::right);

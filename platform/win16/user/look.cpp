@@ -377,31 +377,38 @@ void paint_push_button(Framebuffer& fb, const Region& clip, const Box& box, std:
 }
 
 std::vector<std::string> wrap_text(std::string_view text, int width, bool no_prefix) {
-    auto measure = [&](std::string_view s) {
-        return no_prefix ? font().text_width(s) : font().mnemonic_text_width(s);
-    };
     std::vector<std::string> lines;
     std::size_t start = 0;
-    while (start <= text.size()) {
+    while (true) {
         const std::size_t nl = text.find('\n', start);
         std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
-        // Break at the last space that keeps the line inside the width; a word wider than
-        // the width is broken where it reaches the edge.
+        // Break at the last space that keeps the line inside the width; a word wider than the
+        // width is broken where it reaches the edge. One pass per line, so long text stays cheap.
         while (true) {
-            if (measure(para) <= width) {
+            int w = 0;
+            std::size_t i = 0, cut = 0;
+            while (i < para.size()) {
+                std::size_t step = 1;
+                auto shown = static_cast<unsigned char>(para[i]);
+                if (!no_prefix && para[i] == '&' && i + 1 < para.size()) {
+                    step = 2;
+                    shown = static_cast<unsigned char>(para[i + 1]);
+                }
+                const int cw = font().char_width(shown);
+                if (w + cw > width) break;
+                w += cw;
+                i += step;
+                if (i < para.size() && para[i] == ' ') cut = i;
+            }
+            if (i >= para.size()) {
                 lines.emplace_back(para);
                 break;
             }
-            std::size_t cut = 0, fit = 0;
-            for (std::size_t i = 1; i <= para.size(); ++i) {
-                if (measure(para.substr(0, i)) > width) break;
-                fit = i;
-                if (i < para.size() && para[i] == ' ') cut = i;
-            }
-            if (cut == 0) cut = std::max<std::size_t>(fit, 1);
+            if (para[i] == ' ') cut = i;
+            if (cut == 0) cut = std::max<std::size_t>(i, 1);
             lines.emplace_back(para.substr(0, cut));
-            para.remove_prefix(cut);
+            para.remove_prefix(std::min(cut, para.size()));
             while (!para.empty() && para.front() == ' ') para.remove_prefix(1);
             if (para.empty()) break;
         }
