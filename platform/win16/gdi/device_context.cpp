@@ -10,7 +10,7 @@ namespace win16 {
 DeviceContext::~DeviceContext() = default;
 
 bool DeviceContext::text_out(int x, int y, std::string_view text) {
-    if (kind_ != Kind::Display) return false;
+    if (kind_ == Kind::Printer) return job && job->text_out(x, y, text);
     Screen& screen = Screen::get();
     std::optional<Color> background;
     if (bk_mode == OPAQUE) background = color_of(bk_color);
