@@ -67,4 +67,53 @@ typedef struct tagDEVNAMES {
 } DEVNAMES;
 #define DN_DEFAULTPRN 0x0001
 
+// The Open dialog. In the 16-bit layout an OPENFILENAME is 72 bytes, which is what lStructSize
+// must say. lpstrFilter is a list of description and pattern strings, each ending in a NUL, with
+// one more NUL after the last pair.
+typedef UINT(CALLBACK* LPOFNHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
+
+typedef struct tagOFN {
+    DWORD lStructSize;
+    HWND hwndOwner;
+    HINSTANCE hInstance;
+    LPCSTR lpstrFilter;
+    LPSTR lpstrCustomFilter;
+    DWORD nMaxCustFilter;
+    DWORD nFilterIndex;
+    LPSTR lpstrFile;
+    DWORD nMaxFile;
+    LPSTR lpstrFileTitle;
+    DWORD nMaxFileTitle;
+    LPCSTR lpstrInitialDir;
+    LPCSTR lpstrTitle;
+    DWORD Flags;
+    UINT nFileOffset;
+    UINT nFileExtension;
+    LPCSTR lpstrDefExt;
+    LPARAM lCustData;
+    LPOFNHOOKPROC lpfnHook;
+    LPCSTR lpTemplateName;
+} OPENFILENAME;
+typedef OPENFILENAME FAR* LPOPENFILENAME;
+
+#define OFN_READONLY 0x00000001L
+#define OFN_OVERWRITEPROMPT 0x00000002L
+#define OFN_HIDEREADONLY 0x00000004L
+#define OFN_NOCHANGEDIR 0x00000008L
+#define OFN_SHOWHELP 0x00000010L
+#define OFN_ENABLEHOOK 0x00000020L
+#define OFN_ENABLETEMPLATE 0x00000040L
+#define OFN_ENABLETEMPLATEHANDLE 0x00000080L
+#define OFN_NOVALIDATE 0x00000100L
+#define OFN_ALLOWMULTISELECT 0x00000200L
+#define OFN_EXTENSIONDIFFERENT 0x00000400L
+#define OFN_PATHMUSTEXIST 0x00000800L
+#define OFN_FILEMUSTEXIST 0x00001000L
+#define OFN_CREATEPROMPT 0x00002000L
+#define OFN_SHAREAWARE 0x00004000L
+#define OFN_NOREADONLYRETURN 0x00008000L
+#define OFN_NOTESTFILECREATE 0x00010000L
+
+BOOL WINAPI GetOpenFileName(OPENFILENAME FAR* lpofn);
+
 #endif
