@@ -60,6 +60,7 @@ std::string string_list(const char* s) {
 }
 
 std::string resource(const char* s, std::span<const Name> names) {
+    if (!s) return "NULL";
     auto v = reinterpret_cast<std::uintptr_t>(s);
     if (v < 0x10000) return named(std::uint32_t(v), names);
     return literal(s);
@@ -119,7 +120,7 @@ constexpr Name kMessages[] = {
 };
 
 constexpr Name kClassStyles[] = {
-    N(CS_VREDRAW), N(CS_HREDRAW), N(CS_DBLCLKS), N(CS_OWNDC), N(CS_CLASSDC), N(CS_PARENTDC),
+    N(CS_HREDRAW), N(CS_VREDRAW), N(CS_DBLCLKS), N(CS_OWNDC), N(CS_CLASSDC), N(CS_PARENTDC),
     N(CS_NOCLOSE), N(CS_SAVEBITS), N(CS_GLOBALCLASS),
 };
 

@@ -120,6 +120,7 @@ LRESULT default_window_proc(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_NCHITTEST: return hit_test(w, std::int16_t(LOWORD(lp)), std::int16_t(HIWORD(lp)));
         case WM_NCPAINT: paint_frame(w); return 0;
         case WM_NCACTIVATE:
+            w->caption_active = wp != 0;
             paint_frame(w);
             return 1;
         case WM_ACTIVATE:

@@ -11,7 +11,7 @@ struct InputEvent {
     int x = 0, y = 0;        // mouse: screen point
     int button = 0;          // 0 left, 1 right, 2 middle
     std::uint16_t vk = 0;    // keys: the virtual key
-    unsigned char ch = 0;    // the character the key types with the current shift state, or 0
+    std::uint32_t time = 0;  // when it happened, on the session clock
 };
 
 class InputSource {

@@ -200,6 +200,7 @@ bool next_message(MSG& out) {
         if (!u.input.empty()) {
             InputEvent e = u.input.front();
             u.input.pop_front();
+            if (e.time > Kernel::get().now()) Kernel::get().set_clock(e.time);
             bool mouse = e.kind == InputEvent::Kind::MouseMove || e.kind == InputEvent::Kind::ButtonDown ||
                          e.kind == InputEvent::Kind::ButtonUp;
             if (mouse ? mouse_to_message(e, out) : key_to_message(e, out)) return true;

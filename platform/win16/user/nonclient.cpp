@@ -12,7 +12,9 @@ look::FrameStyle frame_style(const Window* w) {
     DWORD st = w->style;
     s.caption = (st & WS_CAPTION) == WS_CAPTION;
     s.sizing_border = (st & WS_THICKFRAME) != 0;
-    s.dialog_frame = !s.sizing_border && ((st & DS_MODALFRAME) || ((st & WS_DLGFRAME) && !s.caption));
+    // Controls use the low style bits for themselves; only a pop-up or top-level has a modal frame.
+    bool modal_frame = !w->is_child() && (st & DS_MODALFRAME);
+    s.dialog_frame = !s.sizing_border && (modal_frame || ((st & WS_DLGFRAME) && !s.caption));
     s.border = !s.caption && !s.sizing_border && !s.dialog_frame && (st & WS_BORDER);
     s.system_menu = s.caption && (st & WS_SYSMENU);
     s.minimize_box = s.caption && (st & WS_MINIMIZEBOX) && !w->is_child();

@@ -86,7 +86,7 @@ void paint_frame(Window* w) {
     if (w->minimized()) {
         Region clip = visible_part(w, w->rect);
         clip.unite(visible_part(w, look::icon_title_box(w->rect.left, w->rect.top, w->text)));
-        look::paint_icon(fb, clip, w->rect.left, w->rect.top, w->text, u.active == w);
+        look::paint_icon(fb, clip, w->rect.left, w->rect.top, w->text, w->caption_active);
         ++u.paints;
         return;
     }
@@ -95,7 +95,7 @@ void paint_frame(Window* w) {
     if (clip.empty()) return;
     std::vector<std::string> texts;
     if (w->menu && !w->is_child()) texts = menu_bar_texts(w->menu);
-    look::FrameLook frame = look::make_frame_look(w->rect, frame_style(w), u.active == w || w->is_child(), w->text, texts);
+    look::FrameLook frame = look::make_frame_look(w->rect, frame_style(w), w->caption_active || w->is_child(), w->text, texts);
     frame.maximized = w->maximized();
     frame.highlighted_item = menu_bar_highlight(w);
     look::paint_window_frame(fb, clip, frame);

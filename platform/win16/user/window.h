@@ -46,6 +46,7 @@ struct Window {
     bool erase = false;                 // the invalid part is to be erased first
     bool frame_dirty = false;           // the non-client area is to be painted again
     bool in_paint = false;
+    bool caption_active = false;        // the frame shows the active colours (WM_NCACTIVATE)
 
     std::unique_ptr<ControlState> control;  // system classes keep their own state here
     std::vector<std::uint32_t> saved_bits;  // what a save-bits window covers

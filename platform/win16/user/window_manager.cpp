@@ -227,10 +227,11 @@ bool destroy_window(Window* w) {
     for (auto& [task, queue] : u.queues) queue.drop_for(h);
     if (u.last_click.hwnd == h) u.last_click = {};
     Window* owner = w->owner;
+    bool top_level = !w->parent;
     u.windows.remove(h.value);
 
     // The owner, or the next window of the screen, becomes active.
-    if (!u.active) {
+    if (!u.active && top_level) {
         Window* next = owner && u.window(owner->handle) && owner->visible ? owner : nullptr;
         if (!next)
             for (Window* t : u.top_levels)
@@ -352,13 +353,11 @@ bool show_window(Window* w, int cmd) {
         if (want == ShowState::Normal) target = w->restored;
         if (want == ShowState::Maximized) target = maximized_rect(w);
         w->show = want;
-        if (want == ShowState::Minimized) {
-            w->visible = false;  // not counted in its own slot
-            target = icon_slot(w);
-        }
+        if (want == ShowState::Minimized) target = icon_slot(w);
     }
-    w->visible = true;
+    // A window that was hidden uncovers nothing as it takes its place.
     set_window_rect(w, target, activate);
+    w->visible = true;
     w->frame_dirty = true;
     invalidate(w, nullptr, true);
     for (Window* c : w->children) invalidate(c, nullptr, true), c->frame_dirty = true;
@@ -371,6 +370,7 @@ void bring_to_top(Window* w) {
     auto& list = siblings_of(w);
     auto it = std::find(list.begin(), list.end(), w);
     if (it == list.begin() || it == list.end()) return;
+    Region before = w->visible ? visible_region(w, false) : Region{};
     list.erase(it);
     list.insert(list.begin(), w);
     // Windows that it owns stay in front of it.
@@ -384,9 +384,10 @@ void bring_to_top(Window* w) {
         }
     }
     if (w->visible) {
-        w->frame_dirty = true;
-        invalidate(w, nullptr, true);
-        for (Window* c : w->children) invalidate(c, nullptr, true), c->frame_dirty = true;
+        // What was covered and now shows is painted again, the window's own and its children's.
+        Region uncovered = visible_region(w, false);
+        uncovered.subtract(before);
+        for (const Box& b : uncovered.boxes()) invalidate_screen_area(b, nullptr);
     }
 }
 

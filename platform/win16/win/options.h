@@ -1,0 +1,34 @@
+// `win`'s command line: the session's options, then the program and its arguments. The launcher
+// parses it, checks it, and hands it on to the program's start-up, which parses it again.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace win16 {
+
+struct SessionOptions {
+    int screen_width = 640;
+    int screen_height = 480;
+    int show = 1;                        // SW_SHOWNORMAL
+    std::optional<std::string> script;   // "-" for standard input
+    std::optional<std::string> trace;    // "-" for standard output
+    std::vector<std::string> fail;       // operations that return their failure result
+    bool describe = false;
+    std::string spool = ".";
+    bool no_printer = false;
+    std::string program;
+    std::vector<std::string> args;
+};
+
+// Parses argv[1..]; on a bad option returns nullopt and says why in `error`.
+std::optional<SessionOptions> parse_options(const std::vector<std::string>& argv, std::string& error);
+
+// The options as one string for the environment of the program's process, and back.
+std::string encode_options(const std::vector<std::string>& argv);
+std::vector<std::string> decode_options(const std::string& encoded);
+
+inline constexpr const char* kSessionVariable = "WIN16_SESSION";
+
+}  // namespace win16

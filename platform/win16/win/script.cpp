@@ -1,0 +1,328 @@
+// The script reader and its commands.
+#include "script.h"
+
+#include "dialog.h"
+#include "drivers/display/png_file.h"
+#include "kernel.h"
+#include "keyboard.h"
+#include "menu.h"
+#include "screen.h"
+#include "trace.h"
+#include "trace_format.h"
+#include "user.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+namespace win16 {
+
+namespace {
+
+std::vector<std::string> words_of(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream s(line);
+    for (std::string w; s >> w;) out.push_back(w);
+    return out;
+}
+
+bool to_int(const std::string& text, long& out) {
+    std::string_view t = text;
+    int base = 10;
+    bool negative = false;
+    if (t.starts_with('-')) {
+        negative = true;
+        t.remove_prefix(1);
+    }
+    if (t.starts_with("0x") || t.starts_with("0X")) {
+        t.remove_prefix(2);
+        base = 16;
+    }
+    unsigned long v = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v, base);
+    if (ec != std::errc() || end != t.data() + t.size() || t.empty() || v > 0xFFFFFFFFul) return false;
+    out = negative ? -long(v) : long(v);
+    return true;
+}
+
+// The program's main window: its first top-level window of a class of its own.
+Window* main_window() {
+    Window* best = nullptr;
+    for (const auto& [h, w] : User::get().windows)
+        if (w->cls->module && !w->parent && !w->owner && !w->destroying && (!best || h < best->handle.value)) best = w.get();
+    return best;
+}
+
+Box center_of(const Box& b) { return {(b.left + b.right) / 2, (b.top + b.bottom) / 2, 0, 0}; }
+
+}  // namespace
+
+Script::Script(std::unique_ptr<std::istream> in, std::string name) : in_(std::move(in)), name_(std::move(name)) {}
+
+void Script::fail(const std::string& message) {
+    Trace::get().flush();
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s:%d: %s\n", name_.c_str(), line_no_, message.c_str());
+    std::_Exit(2);
+}
+
+void Script::queue_mouse(InputEvent::Kind kind, int button, int x, int y) {
+    clock_ += 50;
+    InputEvent e{kind};
+    e.x = x;
+    e.y = y;
+    e.button = button;
+    e.time = clock_;
+    queue_input(e);
+}
+
+void Script::queue_key(std::uint16_t vk, bool down) {
+    clock_ += 50;
+    InputEvent e{down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp};
+    e.vk = vk;
+    e.time = clock_;
+    queue_input(e);
+}
+
+std::string Script::click(int button, int x, int y, int times) {
+    if (!Screen::get().box().contains(x, y)) return "the point " + std::to_string(x) + ", " + std::to_string(y) + " is off the screen";
+    User& u = User::get();
+    if (u.mouse_x != x || u.mouse_y != y) queue_mouse(InputEvent::Kind::MouseMove, button, x, y);
+    for (int i = 0; i < times; ++i) {
+        queue_mouse(InputEvent::Kind::ButtonDown, button, x, y);
+        queue_mouse(InputEvent::Kind::ButtonUp, button, x, y);
+    }
+    return {};
+}
+
+bool Script::feed() {
+    while (steps_.empty()) {
+        if (!next_line()) return false;
+    }
+    Step step = std::move(steps_.front());
+    steps_.pop_front();
+    std::string error = step();
+    if (!error.empty()) fail(error);
+    return true;
+}
+
+bool Script::next_line() {
+    std::string line;
+    if (!std::getline(*in_, line)) return false;
+    ++line_no_;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    auto hash = line.find('#');
+    std::string command = hash == std::string::npos ? line : line.substr(0, hash);
+    if (words_of(command).empty()) return true;
+    while (!command.empty() && (command.back() == ' ' || command.back() == '\t')) command.pop_back();
+    std::size_t start = command.find_first_not_of(" \t");
+    command = command.substr(start);
+    clock_ += 1000;  // commands are a person's pace apart: never a double click
+    std::string error = plan(command);
+    if (!error.empty()) fail(error);
+    Trace::get().note("# " + command);
+    return true;
+}
+
+std::string Script::plan(const std::string& line) {
+    std::vector<std::string> w = words_of(line);
+    const std::string& cmd = w[0];
+    auto button_and_point = [&](std::size_t from, int& button, int& x, int& y) -> std::string {
+        button = 0;
+        if (w.size() > from && (w[from] == "left" || w[from] == "right" || w[from] == "middle")) {
+            button = w[from] == "left" ? 0 : w[from] == "right" ? 1 : 2;
+            ++from;
+        }
+        long lx, ly;
+        if (w.size() != from + 2 || !to_int(w[from], lx) || !to_int(w[from + 1], ly))
+            return cmd + " takes [left|right] X Y";
+        x = int(lx);
+        y = int(ly);
+        if (!Screen::get().box().contains(x, y)) return "the point " + w[from] + ", " + w[from + 1] + " is off the screen";
+        return {};
+    };
+
+    if (cmd == "click" || cmd == "dblclick") {
+        int b, x, y;
+        if (auto e = button_and_point(1, b, x, y); !e.empty()) return e;
+        int times = cmd == "click" ? 1 : 2;
+        steps_.push_back([=, this] { return click(b, x, y, times); });
+        return {};
+    }
+    if (cmd == "press" || cmd == "release") {
+        int b, x, y;
+        if (auto e = button_and_point(1, b, x, y); !e.empty()) return e;
+        bool down = cmd == "press";
+        steps_.push_back([=, this] {
+            User& u = User::get();
+            if (u.mouse_x != x || u.mouse_y != y) queue_mouse(InputEvent::Kind::MouseMove, b, x, y);
+            queue_mouse(down ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp, b, x, y);
+            return std::string();
+        });
+        return {};
+    }
+    if (cmd == "move") {
+        long x, y;
+        if (w.size() != 3 || !to_int(w[1], x) || !to_int(w[2], y)) return "move takes X Y";
+        if (!Screen::get().box().contains(int(x), int(y))) return "the point " + w[1] + ", " + w[2] + " is off the screen";
+        steps_.push_back([=, this] {
+            queue_mouse(InputEvent::Kind::MouseMove, 0, int(x), int(y));
+            return std::string();
+        });
+        return {};
+    }
+    if (cmd == "key") {
+        if (w.size() != 2) return "key takes one chord, e.g. Alt+F4";
+        std::vector<std::uint16_t> keys;
+        std::string chord = w[1];
+        std::size_t pos = 0;
+        while (pos <= chord.size()) {
+            std::size_t plus = chord.find('+', pos == 0 ? 0 : pos);
+            if (plus == pos && pos < chord.size()) plus = chord.find('+', pos + 1);  // "+" itself
+            std::string part = chord.substr(pos, plus == std::string::npos ? std::string::npos : plus - pos);
+            auto vk = key_by_name(part);
+            if (!vk) return "unknown key '" + part + "'";
+            keys.push_back(*vk);
+            if (plus == std::string::npos) break;
+            pos = plus + 1;
+        }
+        steps_.push_back([=, this] {
+            for (std::uint16_t k : keys) queue_key(k, true);
+            for (auto it = keys.rbegin(); it != keys.rend(); ++it) queue_key(*it, false);
+            return std::string();
+        });
+        return {};
+    }
+    if (cmd == "type") {
+        std::string text = line.size() > 5 ? line.substr(5) : "";
+        std::vector<KeyStroke> strokes;
+        for (unsigned char c : text) {
+            auto s = key_for_char(c);
+            if (!s) return std::string("cannot type the character ") + fmt::literal(std::string(1, char(c)));
+            strokes.push_back(*s);
+        }
+        steps_.push_back([=, this] {
+            for (const KeyStroke& s : strokes) {
+                if (s.shift) queue_key(VK_SHIFT, true);
+                queue_key(s.vk, true);
+                queue_key(s.vk, false);
+                if (s.shift) queue_key(VK_SHIFT, false);
+            }
+            return std::string();
+        });
+        return {};
+    }
+    if (cmd == "menu") {
+        if (w.size() < 2) return "menu takes the texts of its items, e.g. menu File Print";
+        std::vector<std::string> path(w.begin() + 1, w.end());
+        steps_.push_back([=, this]() -> std::string {
+            Window* m = main_window();
+            if (!m) return "the program has no main window";
+            if (!is_enabled_for_input(m)) return "the main window is disabled";
+            auto box = menu_bar_item_box(m, path[0]);
+            if (!box) return "no menu item '" + path[0] + "' on the menu bar";
+            Box c = center_of(*box);
+            return click(0, c.left, c.top, 1);
+        });
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            std::string item = path[i];
+            steps_.push_back([=, this]() -> std::string {
+                bool enabled = true;
+                auto box = open_popup_item_box(item, enabled);
+                if (!box) return "no menu item '" + item + "' in the open menu";
+                if (!enabled) return "the menu item '" + item + "' is disabled";
+                Box c = center_of(*box);
+                return click(0, c.left, c.top, 1);
+            });
+        }
+        return {};
+    }
+    if (cmd == "button") {
+        std::string label = line.size() > 7 ? line.substr(7) : "";
+        if (label.empty()) return "button takes the text of a button";
+        steps_.push_back([=, this]() -> std::string {
+            Window* a = User::get().active;
+            if (!is_dialog(a)) return "no box or dialog is active";
+            Window* b = dialog_button(a, label);
+            if (!b || !b->visible) return "the active box has no button '" + label + "'";
+            if (!b->enabled) return "the button '" + label + "' is disabled";
+            Box c = center_of(b->rect);
+            return click(0, c.left, c.top, 1);
+        });
+        return {};
+    }
+    if (cmd == "resize") {
+        long cx, cy;
+        if (w.size() != 3 || !to_int(w[1], cx) || !to_int(w[2], cy) || cx <= 0 || cy <= 0) return "resize takes W H";
+        steps_.push_back([=, this]() -> std::string {
+            Window* m = main_window();
+            if (!m) return "the program has no main window";
+            if (!is_enabled_for_input(m)) return "the main window is disabled";
+            if (m->minimized() || m->maximized()) return "only a normal window can be resized by its border";
+            int from_x = m->rect.right - 1, from_y = m->rect.bottom - 1;
+            int to_x = m->rect.left + int(cx) - 1, to_y = m->rect.top + int(cy) - 1;
+            Box screen = Screen::get().box();
+            if (!screen.contains(from_x, from_y)) return "the window's corner is off the screen";
+            if (!screen.contains(to_x, to_y)) return "the new corner would be off the screen";
+            queue_mouse(InputEvent::Kind::MouseMove, 0, from_x, from_y);
+            queue_mouse(InputEvent::Kind::ButtonDown, 0, from_x, from_y);
+            queue_mouse(InputEvent::Kind::MouseMove, 0, to_x, to_y);
+            queue_mouse(InputEvent::Kind::ButtonUp, 0, to_x, to_y);
+            return std::string();
+        });
+        return {};
+    }
+    if (cmd == "minimize" || cmd == "maximize" || cmd == "restore" || cmd == "close") {
+        if (w.size() != 1) return cmd + " takes nothing";
+        std::string item = cmd == "minimize" ? "Minimize" : cmd == "maximize" ? "Maximize" : cmd == "restore" ? "Restore" : "Close";
+        steps_.push_back([=, this]() -> std::string {
+            Window* m = main_window();
+            if (!m) return "the program has no main window";
+            if (!is_enabled_for_input(m)) return "the main window is disabled";
+            auto box = system_menu_box(m);
+            if (!box) return "the main window has no system menu";
+            Box c = center_of(*box);
+            return click(0, c.left, c.top, 1);
+        });
+        steps_.push_back([=, this]() -> std::string {
+            bool enabled = true;
+            auto box = open_popup_item_box(item, enabled);
+            if (!box) return "the system menu did not open";
+            if (!enabled) return "the system menu's " + item + " is disabled";
+            Box c = center_of(*box);
+            return click(0, c.left, c.top, 1);
+        });
+        return {};
+    }
+    if (cmd == "send" || cmd == "post") {
+        UINT msg;
+        long wp, lp;
+        if (w.size() != 4) return cmd + " takes MESSAGE WPARAM LPARAM";
+        if (!fmt::parse_message(w[1], msg)) return "unknown message '" + w[1] + "'";
+        if (!to_int(w[2], wp) || wp < 0 || wp > 0xFFFF) return "WPARAM must be a 16-bit number, not '" + w[2] + "'";
+        if (!to_int(w[3], lp) || lp < -2147483648L || lp > 0xFFFFFFFFL) return "LPARAM must be a 32-bit number, not '" + w[3] + "'";
+        bool sending = cmd == "send";
+        steps_.push_back([=]() -> std::string {
+            Window* m = main_window();
+            if (!m) return "the program has no main window";
+            if (sending) send_message(m, msg, WPARAM(wp), LPARAM(std::uint32_t(lp)));
+            else post_message(m, msg, WPARAM(wp), LPARAM(std::uint32_t(lp)));
+            return std::string();
+        });
+        return {};
+    }
+    if (cmd == "snapshot") {
+        std::string file = line.size() > 9 ? line.substr(9) : "";
+        if (file.empty()) return "snapshot takes a file name";
+        steps_.push_back([=]() -> std::string {
+            std::string error;
+            if (!write_png(Screen::get().framebuffer(), file, error)) return "snapshot: " + error;
+            return std::string();
+        });
+        return {};
+    }
+    return "unknown command '" + cmd + "'";
+}
+
+}  // namespace win16
