@@ -63,7 +63,7 @@ TEST(FrameLayout, WindowBoxForClientUndoesClientBox) {
 
 class FramePaint : public ::testing::Test {
 protected:
-    void paint(bool active, std::string title = "Clock") {
+    void paint(bool active, std::string title = "Brelo") {
         look = make_frame_look(window, with_menu(kOverlapped), active, std::move(title), {"&File", "&Edit", "&Help"});
         fb.fill(fb.bounds(), vga::magenta, fb.everywhere());  // the client is left as it was
         paint_window_frame(fb, fb.everywhere(), look);
@@ -110,13 +110,13 @@ TEST_F(FramePaint, ActiveOverlappedWindow) {
 }
 
 TEST_F(FramePaint, TitleIsCentredInWhite) {
-    paint(true, "Program Manager");
+    paint(true, "Report Window");
     const FrameLayout l = layout_frame(window, look.style);
     const Box ink = ink_in(fb, l.title, scheme::caption_text);
     ASSERT_FALSE(ink.empty());
     const int centre2 = ink.left + ink.right, title2 = l.title.left + l.title.right;
     EXPECT_LE(std::abs(centre2 - title2), 4) << "title ink " << ink.left << ".." << ink.right;
-    EXPECT_NEAR(ink.width(), sys.text_width("Program Manager"), 2);
+    EXPECT_NEAR(ink.width(), sys.text_width("Report Window"), 2);
 }
 
 TEST_F(FramePaint, InactiveCaptionIsWhiteWithBlackTitle) {
@@ -338,10 +338,10 @@ TEST(Controls, ComboBox) {
 
 TEST(Icon, ApplicationIconWithTitle) {
     Framebuffer fb(200, 100, scheme::desktop);
-    paint_icon(fb, fb.everywhere(), 50, 10, "Clock", true);
+    paint_icon(fb, fb.everywhere(), 50, 10, "Brelo", true);
     EXPECT_EQ(fb.pixel(50, 10), scheme::desktop) << "transparent corner";
     EXPECT_EQ(fb.pixel(60, 6 + 10), vga::dark_blue);
-    const Box t = icon_title_box(50, 10, "Clock");
+    const Box t = icon_title_box(50, 10, "Brelo");
     EXPECT_EQ(t.top, 10 + 32 + 2);
     EXPECT_LE(std::abs((t.left + t.right) - (2 * 50 + 32)), 1) << "title centred under the icon";
     EXPECT_EQ(fb.pixel(t.left, t.top), scheme::active_caption);
@@ -353,7 +353,7 @@ Framebuffer message_box_picture() {
     Framebuffer fb(220, 110, scheme::desktop);
     const Box window{5, 5, 215, 105};
     const FrameStyle style{.caption = true, .dialog_frame = true, .system_menu = true};
-    paint_window_frame(fb, fb.everywhere(), make_frame_look(window, style, true, "Notepad"));
+    paint_window_frame(fb, fb.everywhere(), make_frame_look(window, style, true, "Sulvo"));
     const Box client = client_box(window, style);
     fb.fill(client, scheme::window, fb.everywhere());
     paint_static_text(fb, fb.everywhere(), {client.left + 10, client.top + 10, client.right - 10, client.top + 42},
