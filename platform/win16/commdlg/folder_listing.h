@@ -1,0 +1,45 @@
+// What the Open dialog knows of the file system: DOS wildcard matching, this machine's paths
+// (with '/'), and reading one folder into the names its lists show, bounded for huge folders.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace win16::files {
+
+// DOS wildcard matching without regard to case: '*' any run of characters, '?' any one; "*.*"
+// matches every name, also one without a dot, and "NAME.*" matches "NAME".
+bool wildcard_match(std::string_view pattern, std::string_view name);
+// A filter's pattern list, e.g. "*.c;*.h": true when any of its patterns matches.
+bool filter_match(std::string_view patterns, std::string_view name);
+bool has_wildcard(std::string_view text);
+
+// `name` against the folder `folder`: an absolute name stands alone; '.' and '..' are resolved
+// by the text alone; no trailing '/' but on "/" itself.
+std::string resolve(const std::string& folder, std::string_view name);
+// The part after the last '/', and the part before it ("/" for a name right under the root).
+std::string_view base_name(std::string_view path);
+std::string folder_of(std::string_view path);
+
+struct Listing {
+    std::vector<std::string> files;    // matching files, sorted
+    std::vector<std::string> folders;  // ".." first unless at the root, then subfolders, sorted
+    bool truncated = false;            // the folder held more than the lists take
+    std::string error;                 // why the folder could not be read; empty when it could
+};
+
+struct ListingLimits {
+    std::size_t entries = 20000;  // directory entries looked at
+    std::size_t shown = 2000;     // names kept in each list
+};
+
+// Reads `folder`. Names that start with '.', hold control characters or are longer than 255
+// bytes are left out, as they cannot be shown or typed.
+Listing read_folder(const std::string& folder, std::string_view patterns, const ListingLimits& limits = {});
+
+enum class Kind { missing, file, folder, other };
+Kind kind_of(const std::string& path);
+
+}  // namespace win16::files
