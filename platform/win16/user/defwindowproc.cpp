@@ -173,7 +173,9 @@ LRESULT default_window_proc(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_NCLBUTTONDOWN:
             switch (wp) {
                 case HTCAPTION:
-                    if (!w->maximized()) send_message(w, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lp);
+                    // A click on an icon opens its system menu.
+                    if (w->minimized()) send_message(w, WM_SYSCOMMAND, SC_MOUSEMENU + HTSYSMENU, lp);
+                    else if (!w->maximized()) send_message(w, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lp);
                     return 0;
                 case HTSYSMENU:
                 case HTMENU: send_message(w, WM_SYSCOMMAND, WPARAM(SC_MOUSEMENU + wp), lp); return 0;

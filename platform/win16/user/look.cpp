@@ -718,7 +718,8 @@ constexpr int kIconTitlePadding = 2;
 
 Box icon_title_box(int x, int y, std::string_view title) {
     const int w = font().text_width(title) + 2 * kIconTitlePadding;
-    const int left = x + metrics::cx_icon / 2 - w / 2;
+    // Centred under the icon, but never past the screen's left edge, where the first icon sits.
+    const int left = std::max(0, x + metrics::cx_icon / 2 - w / 2);
     const int top = y + metrics::cy_icon + kIconTitleGap;
     return {left, top, left + w, top + font().height()};
 }
