@@ -1,6 +1,7 @@
 // The dialog class, its modal loop and keyboard interface (Enter, Escape, Tab, mnemonics).
 #include "dialog.h"
 
+#include "device_context.h"
 #include "drivers/display/font.h"
 #include "look.h"
 #include "screen.h"
@@ -111,7 +112,8 @@ bool is_dialog(const Window* w) {
 Window* create_dialog(Window* owner, std::string_view title, const Box& client, DialogHandler* handler) {
     static bool registered = false;
     if (!registered) {
-        User::get().classes.add_system("#32770", 0, dialog_proc, HBRUSH(WORD(0)));
+        // Dialogs are erased white, as their controls are.
+        User::get().classes.add_system("#32770", 0, dialog_proc, HBRUSH(Gdi::get().stock(WHITE_BRUSH)));
         registered = true;
     }
     look::FrameStyle style;
