@@ -15,6 +15,7 @@ LRESULT CALLBACK WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         switch (wParam) {
         case 1001: /* File, Print */
+            /* The whole record zero bytes first (the cast: handles are small classes here). */
             memset((void*)&pd, 0, sizeof pd);
             pd.lStructSize = 52;
             pd.hwndOwner = hwnd;
