@@ -59,7 +59,7 @@ void track_move_size(Window* w, int hit, bool sizing) {
         }
     }
     u.capture = capture_before;
-    if (u.window(h) && !(target == start)) set_window_rect(w, target, false);
+    if (u.window(h) && !(target == start)) set_window_rect(w, target);
 }
 
 LRESULT system_command(Window* w, WPARAM cmd, LPARAM lp) {

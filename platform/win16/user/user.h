@@ -79,7 +79,7 @@ struct CreateParams {
 };
 Window* create_window(const CreateParams& p);
 bool destroy_window(Window* w);
-void set_window_rect(Window* w, const Box& rect, bool activate_if_shown);
+void set_window_rect(Window* w, const Box& rect);
 bool show_window(Window* w, int cmd);
 void bring_to_top(Window* w);
 void activate_window(Window* w, int how);
@@ -99,7 +99,7 @@ LRESULT call_window_proc(WINDOWPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM
 bool post_message(Window* w, UINT msg, WPARAM wp, LPARAM lp);
 void post_quit(int code);
 // The next message for the current task; false when it is WM_QUIT. Runs the input source when
-// nothing is left to deliver. `modal` windows: input to windows outside them is refused.
+// nothing is left to deliver. Input to a disabled window (the owner of a modal box) is dropped.
 bool next_message(MSG& out);
 bool translate_message(const MSG& m);
 LRESULT dispatch_message(const MSG& m);

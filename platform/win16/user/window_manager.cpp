@@ -244,7 +244,7 @@ bool destroy_window(Window* w) {
     return true;
 }
 
-void set_window_rect(Window* w, const Box& rect, bool) {
+void set_window_rect(Window* w, const Box& rect) {
     Box old = w->rect;
     Box old_client = w->client;
     WINDOWPOS pos{};
@@ -356,7 +356,7 @@ bool show_window(Window* w, int cmd) {
         if (want == ShowState::Minimized) target = icon_slot(w);
     }
     // A window that was hidden uncovers nothing as it takes its place.
-    set_window_rect(w, target, activate);
+    set_window_rect(w, target);
     w->visible = true;
     w->frame_dirty = true;
     invalidate(w, nullptr, true);
