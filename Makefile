@@ -12,7 +12,7 @@ JOBS       ?= $(shell nproc)
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             libpng-dev libcairo2-dev libfreetype-dev xfonts-75dpi \
-            poppler-utils fonts-liberation2 hyperfine
+            poppler-utils fonts-liberation2 hyperfine time
 
 .PHONY: all deps build demo test bench clean
 

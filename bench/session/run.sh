@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Benchmarks of the Windows 3.1 session: SendMessage round trips (target: at least 5 million a
+# second) and post, get and dispatch cycles, in-process; a whole scripted run of general (start,
+# first paint, close) beside /bin/true (target: within 10 times its time), and the peak memory of
+# that run (target: under 16 MiB). Prints each value beside its target with PASS or MISS.
+set -euo pipefail
+build=$(cd "${1:-build/bench}" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+verdict() { if [ "$1" = 1 ]; then echo PASS; else echo MISS; fi; }
+
+# --- in-process: messages through windows.h, trace off ------------------------------------------
+"$build/bin/session_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_format=console --benchmark_out="$work/messages.csv" --benchmark_out_format=csv
+
+# The median of the repetitions. Columns: name,iterations,real_time,cpu_time,time_unit,
+# bytes_per_second,items_per_second,...
+median_rate() {
+  awk -F, -v want="$1" '{ n = $1; gsub(/"/, "", n) } n == want "_median" { print $7 }' "$work/messages.csv"
+}
+send=$(median_rate SendMessageRoundTrip)
+cycle=$(median_rate PostGetDispatch)
+traced=$(median_rate SendMessageTraced)
+awk -v s="$send" -v c="$cycle" -v t="$traced" 'BEGIN {
+  printf "SendMessage round trips: %.2f million/s (target: at least 5 million/s) %s\n", s / 1e6, (s >= 5e6 ? "PASS" : "MISS")
+  printf "PostMessage + GetMessage + DispatchMessage cycles: %.2f million/s (no target)\n", c / 1e6
+  printf "SendMessage with the trace written (for comparison): %.2f million/s (no target)\n", t / 1e6
+}'
+
+# --- whole process: win --script close.script general ------------------------------------------
+printf 'close\n' > "$work/close.script"
+run=("$build/bin/win" --script "$work/close.script" general)
+
+# The run must do what it is timed for: paint once, close, and exit with status 0.
+"${run[@]}" > "$work/trace.txt" || { echo "the scripted run of general failed (exit $?)"; exit 1; }
+grep -q '^UpdateWindow(.*) {$' "$work/trace.txt" && grep -q '^  WNDPROC(.*, WM_PAINT,' "$work/trace.txt" &&
+  grep -q '^# close$' "$work/trace.txt" && [ "$(tail -n 1 "$work/trace.txt")" = "# exit status 0" ] ||
+  { echo "the scripted run of general did not paint, close and exit 0:"; tail -n 5 "$work/trace.txt"; exit 1; }
+
+# Both commands started directly (no shell between), output to /dev/null.
+hyperfine --shell=none --warmup 20 --min-runs 200 --style basic --export-csv "$work/times.csv" \
+  --command-name "win --script close general" "${run[*]}" \
+  --command-name /bin/true /bin/true
+
+# Medians, as the machine may be busy with other work. Columns: command,mean,stddev,median,...
+awk -F, 'NR == 2 { g = $4 } NR == 3 { t = $4 }
+  END {
+    ratio = g / t
+    printf "scripted run of general: %.2f ms, /bin/true %.2f ms (medians): %.1f times /bin/true (target: at most 10) %s\n",
+      g * 1000, t * 1000, ratio, (ratio <= 10 ? "PASS" : "MISS")
+  }' "$work/times.csv"
+
+# Peak resident memory of the session (win execs the program, so one process holds both), the
+# highest of five runs, in KiB.
+peak=0
+for _ in 1 2 3 4 5; do
+  /usr/bin/time -f %M -o "$work/rss" "${run[@]}" > /dev/null
+  kib=$(tail -n 1 "$work/rss")
+  [ "$kib" -gt "$peak" ] && peak=$kib
+done
+echo "peak memory of the scripted session: $(awk -v k="$peak" 'BEGIN { printf "%.1f", k / 1024 }') MiB" \
+  "(target: under 16 MiB) $(verdict "$((peak < 16 * 1024))")"
