@@ -193,6 +193,16 @@ TEST_F(BreloTest, FoldersAreReachedByNameByDotDotAndFromTheirList) {
     EXPECT_EQ(field(calls[1].filled, "lpstrFile"), quoted(folder + "/sub/inner.cpp"));
 }
 
+TEST_F(BreloTest, TheDialogAnswersTheMouse) {
+    Session r = script("mouse.script");
+    EXPECT_EQ(r.status, 0) << r.err;
+    auto calls = open_calls(r.trace);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(field(calls[0].filled, "lpstrFile"), quoted(folder + "/c.cpp"));
+    EXPECT_EQ(field(calls[0].filled, "nFilterIndex"), "3");
+    EXPECT_EQ(field(calls[1].filled, "lpstrFile"), quoted(folder + "/sub/inner.cpp"));
+}
+
 TEST_F(BreloTest, EveryWayOfClosingTheDialogIsACancel) {
     for (const char* way : {"button Cancel", "key Escape", "key Alt+F4"}) {
         Session r = written(std::string("menu File Open\ntype a.cpp\n") + way + "\nclose\n");
