@@ -12,7 +12,6 @@
 #include "user.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -183,7 +182,7 @@ public:
                 }
                 return true;
             case kFolderList:
-                if (notification == LBN_DBLCLK) open_selected_folder(dialog);
+                if (notification == LBN_DBLCLK) open_selected_folder();
                 return true;
             case kTypeList:
                 if (notification == LBN_SELCHANGE) choose_type(list_selected(types_list_));
@@ -272,7 +271,7 @@ private:
         edit_set_text(name_, patterns_, true);
     }
 
-    void open_selected_folder(Window*) {
+    void open_selected_folder() {
         std::string name = list_text(folders_, list_selected(folders_));
         if (name.empty()) return;
         if (enter(files::resolve(folder_, name))) edit_set_text(name_, patterns_, true);
@@ -281,7 +280,7 @@ private:
     void ok(Window* dialog) {
         Window* focus = User::get().focus;
         if (focus == folders_ && list_selected(folders_) >= 0) {
-            open_selected_folder(dialog);
+            open_selected_folder();
             return;
         }
         std::string text = name_->text;
