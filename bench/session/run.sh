@@ -56,7 +56,7 @@ peak=0
 for _ in 1 2 3 4 5; do
   /usr/bin/time -f %M -o "$work/rss" "${run[@]}" > /dev/null
   kib=$(tail -n 1 "$work/rss")
-  [ "$kib" -gt "$peak" ] && peak=$kib
+  if [ "$kib" -gt "$peak" ]; then peak=$kib; fi
 done
 echo "peak memory of the scripted session: $(awk -v k="$peak" 'BEGIN { printf "%.1f", k / 1024 }') MiB" \
   "(target: under 16 MiB) $(verdict "$((peak < 16 * 1024))")"
