@@ -361,7 +361,9 @@ HDC WINAPI GetDC(HWND hwnd) {
 
 int WINAPI ReleaseDC(HWND hwnd, HDC hdc) {
     ApiCall call("ReleaseDC", [&] { return fmt::handle(hwnd) + ", " + fmt::handle(hdc); });
-    if (call.failing()) return call.returns(0, "0");
+    DeviceContext* dc = Gdi::get().dc(hdc);
+    // Only the display contexts that GetDC gives are released here; printer contexts are DeleteDC's.
+    if (call.failing() || !dc || dc->kind() != DeviceContext::Kind::Display) return call.returns(0, "0");
     int ok = Gdi::get().delete_dc(hdc) ? 1 : 0;
     return call.returns(ok, fmt::integer(ok));
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
     if (!options) fail(error);
     std::string path = find_program(options->program);
     if (access(path.c_str(), X_OK) != 0) fail("program '" + options->program + "' not found");
+    struct stat spool{};
+    if (stat(options->spool.c_str(), &spool) != 0 || !S_ISDIR(spool.st_mode))
+        fail("the spool folder '" + options->spool + "' is not a folder");
     if (!options->script && !options->describe)
         fail("no display to show the session on; give a script with --script FILE");
     if (setenv(kSessionVariable, encode_options(args).c_str(), 1) != 0) fail("cannot pass the session's options");
