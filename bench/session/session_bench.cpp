@@ -34,8 +34,8 @@ HWND bench_window() {
     static const HWND hwnd = [] {
         static NoInput no_input;
         win16::User::get().source = &no_input;
-        win16::Task& task = win16::Kernel::get().start_task(win16_module, "");
-        HINSTANCE hinst = task.instance->handle;
+        win16::Task* task = win16::Kernel::get().start_task(win16_module, "");
+        HINSTANCE hinst = task->instance->handle;
 
         WNDCLASS wc{};
         wc.lpfnWndProc = WNDPROC;

@@ -1,5 +1,6 @@
 // sulvo in scripted sessions: the Print command's calls as the trace shows them, the PDF its job
 // leaves in the spool folder, the failure box, and the ways the program ends.
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -307,6 +308,7 @@ TEST_F(SulvoTest, AnUnknownCommandEndsTheProgramWhileItsWindowStillExists) {
 }
 
 TEST_F(SulvoTest, SpoolOptionNamesTheFolderTheJobLandsIn) {
+    std::filesystem::create_directories(folder() / "out");
     const Session s = run("print.script", {"--spool", "out"});
     EXPECT_EQ(s.status, 0);
     EXPECT_EQ(files(), Names{"out"});
@@ -338,3 +340,11 @@ TEST_F(SulvoTest, DescribeShowsTheMenuTemplateByteForByte) {
 }
 
 }  // namespace
+
+TEST_F(SulvoTest, AMissingSpoolFolderIsRefusedBeforeTheProgramStarts) {
+    const Session s = run_session(folder(), {"--spool", "missing"}, scripts / "print.script", "sulvo");
+    EXPECT_EQ(s.status, 2);
+    EXPECT_EQ(s.err, "win: the spool folder 'missing' is not a folder\n");
+    EXPECT_EQ(s.out, "");
+    EXPECT_EQ(files(), Names{});
+}

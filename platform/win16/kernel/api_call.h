@@ -26,6 +26,13 @@ public:
         call_.end(" = " + shown + filled);
         return value;
     }
+    // The same, for the calls of every message: the result is formatted only when traced.
+    template <class T, class Shown>
+    T returns_lazily(T value, Shown shown) {
+        if (call_.traced()) call_.end(" = " + shown());
+        else call_.end("");
+        return value;
+    }
     // A void call that filled records.
     void done(const std::string& filled = {}) { call_.end(filled.empty() ? "" : " = " + filled); }
     bool traced() const { return call_.traced(); }

@@ -15,8 +15,8 @@ public:
     HandleTable(std::uint16_t first, std::uint16_t last, std::uint16_t step = 4)
         : first_(first), last_(last), step_(step), next_(first) {}
 
-    // Returns 0 when the table is full.
-    std::uint16_t add(std::unique_ptr<T> object) {
+    // Returns 0 when the table is full; the object then stays with the caller.
+    std::uint16_t add(std::unique_ptr<T>&& object) {
         const unsigned span = (unsigned(last_) - first_) / step_ + 1;
         for (unsigned tries = 0; tries < span; ++tries) {
             std::uint16_t h = next_;

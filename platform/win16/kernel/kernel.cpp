@@ -10,18 +10,23 @@ Kernel& Kernel::get() {
     return kernel;
 }
 
-Task& Kernel::start_task(const ModuleDescriptor& module, std::string command_line) {
+Task* Kernel::start_task(const ModuleDescriptor& module, std::string command_line) {
     auto instance = std::make_unique<Instance>();
     Instance* inst = instance.get();
     inst->module = &module;
     inst->command_line = std::move(command_line);
     inst->handle = HINSTANCE(instances_.add(std::move(instance)));
+    if (!inst->handle) return nullptr;
     auto task = std::make_unique<Task>();
     Task* t = task.get();
     t->instance = inst;
     t->handle = HTASK(tasks_.add(std::move(task)));
+    if (!t->handle) {
+        instances_.remove(inst->handle.value);
+        return nullptr;
+    }
     current_ = t;
-    return *t;
+    return t;
 }
 
 void Kernel::end_task(Task& task) {

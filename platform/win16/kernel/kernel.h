@@ -27,8 +27,8 @@ class Kernel {
 public:
     static Kernel& get();
 
-    // A new instance of a module and the task that runs it.
-    Task& start_task(const ModuleDescriptor& module, std::string command_line);
+    // A new instance of a module and the task that runs it; null when no more can run.
+    Task* start_task(const ModuleDescriptor& module, std::string command_line);
     void end_task(Task& task);
     Task* current_task() const { return current_; }
     Instance* find_instance(HINSTANCE h) const { return instances_.find(h.value); }

@@ -245,21 +245,21 @@ BOOL WINAPI GetMessage(MSG* lpmsg, HWND hwnd, UINT uMsgFilterMin, UINT uMsgFilte
     });
     if (call.failing() || !lpmsg) return call.returns<BOOL>(0, "0");
     BOOL r = next_message(*lpmsg);
-    return call.returns(r, yes_no(r), ", " + fmt::msg(*lpmsg));
+    return call.returns_lazily(r, [&] { return yes_no(r) + ", " + fmt::msg(*lpmsg); });
 }
 
 BOOL WINAPI TranslateMessage(const MSG* lpmsg) {
     ApiCall call("TranslateMessage", [&] { return lpmsg ? fmt::msg(*lpmsg) : std::string("NULL"); });
     if (call.failing() || !lpmsg) return call.returns<BOOL>(0, "0");
     BOOL r = translate_message(*lpmsg);
-    return call.returns(r, yes_no(r));
+    return call.returns_lazily(r, [&] { return yes_no(r); });
 }
 
 LONG WINAPI DispatchMessage(const MSG* lpmsg) {
     ApiCall call("DispatchMessage", [&] { return lpmsg ? fmt::msg(*lpmsg) : std::string("NULL"); });
     if (call.failing() || !lpmsg) return call.returns<LONG>(0, "0");
     LONG r = dispatch_message(*lpmsg);
-    return call.returns(r, fmt::integer(r));
+    return call.returns_lazily(r, [&] { return fmt::integer(r); });
 }
 
 LRESULT WINAPI SendMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
@@ -269,7 +269,7 @@ LRESULT WINAPI SendMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     Window* w = window_of(hwnd);
     if (call.failing() || !w) return call.returns<LRESULT>(0, "0");
     LRESULT r = send_message(w, uMsg, wParam, lParam);
-    return call.returns(r, fmt::integer(r));
+    return call.returns_lazily(r, [&] { return fmt::integer(r); });
 }
 
 BOOL WINAPI PostMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
@@ -279,7 +279,7 @@ BOOL WINAPI PostMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     Window* w = window_of(hwnd);
     if (call.failing() || (hwnd && !w)) return call.returns<BOOL>(0, "0");
     BOOL ok = post_message(w, uMsg, wParam, lParam);
-    return call.returns(ok, yes_no(ok));
+    return call.returns_lazily(ok, [&] { return yes_no(ok); });
 }
 
 void WINAPI PostQuitMessage(int nExitCode) {
@@ -296,7 +296,7 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     Window* w = window_of(hwnd);
     if (call.failing() || !w) return call.returns<LRESULT>(0, "0");
     LRESULT r = default_window_proc(w, uMsg, wParam, lParam);
-    return call.returns(r, fmt::integer(r));
+    return call.returns_lazily(r, [&] { return fmt::integer(r); });
 }
 
 LRESULT WINAPI CallWindowProc(WINDOWPROC wndprcPrev, HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {

@@ -93,9 +93,10 @@ int main(int argc, char** argv) {
 
     std::string command_line;
     for (const std::string& a : options->args) command_line += (command_line.empty() ? "" : " ") + a;
-    Task& task = Kernel::get().start_task(win16_module, command_line);
-    Instance* earlier = Kernel::get().earlier_instance(win16_module, *task.instance);
-    int status = WinMain(task.instance->handle, earlier ? earlier->handle : HINSTANCE{}, command_line.data(), options->show);
+    Task* task = Kernel::get().start_task(win16_module, command_line);
+    if (!task) launcher_error("no room for another task");
+    Instance* earlier = Kernel::get().earlier_instance(win16_module, *task->instance);
+    int status = WinMain(task->instance->handle, earlier ? earlier->handle : HINSTANCE{}, command_line.data(), options->show);
     status = std::int16_t(status);
     Trace::get().note("# exit status " + std::to_string(status));
     Trace::get().flush();
