@@ -331,6 +331,9 @@ std::string TraceView::excerpt(std::size_t from, std::size_t to) const {
 // ---------------------------------------------------------------------------------------------
 // Snapshots
 
+int system_text_width(std::string_view text) { return Font::system().text_width(text); }
+int system_text_height() { return Font::system().height(); }
+
 Snapshot Snapshot::load(const std::string& path) {
     std::string error;
     auto fb = read_png(path, error);
@@ -376,40 +379,63 @@ bool Snapshot::same_pixels(const Snapshot& other, const Box& box) const {
     return true;
 }
 
+Box Snapshot::diff_bounds(const Snapshot& other) const {
+    if (other.width() != width() || other.height() != height()) return fb_.bounds();
+    Box found{};
+    bool any = false;
+    for (int y = 0; y < height(); ++y)
+        for (int x = 0; x < width(); ++x)
+            if (fb_.pixel(x, y) != other.fb_.pixel(x, y)) {
+                found = any ? Box{std::min(found.left, x), std::min(found.top, y), std::max(found.right, x + 1),
+                                  std::max(found.bottom, y + 1)}
+                            : Box{x, y, x + 1, y + 1};
+                any = true;
+            }
+    return found;
+}
+
 namespace {
 
+// A colour that no screen shows, for the cells' empty pixels when only the ink is compared.
+constexpr Color kNoInk = 0xFF000000u;
+
 // The text as the system font draws it in its own little framebuffer, its first cell at 0, 0.
-Framebuffer render_text(std::string_view text, Color fg, Color bg) {
+Framebuffer render_text(std::string_view text, Color fg, std::optional<Color> bg) {
     const Font& font = Font::system();
     int w = std::max(1, font.text_width(text));
-    Framebuffer fb(w, font.height(), bg);
+    Framebuffer fb(w, font.height(), bg.value_or(kNoInk));
     font.draw_text(fb, 0, 0, text, fg, bg, fb.everywhere());
     return fb;
 }
 
-bool matches_at(const Framebuffer& screen, const Framebuffer& glyphs, int x, int y) {
+bool matches_at(const Framebuffer& screen, const Framebuffer& glyphs, int x, int y, Color fg, bool ink_only) {
     if (x < 0 || y < 0 || x + glyphs.width() > screen.width() || y + glyphs.height() > screen.height()) return false;
     for (int row = 0; row < glyphs.height(); ++row) {
         const Color* s = screen.row(y + row) + x;
         const Color* g = glyphs.row(row);
-        if (!std::equal(g, g + glyphs.width(), s)) return false;
+        if (!ink_only) {
+            if (!std::equal(g, g + glyphs.width(), s)) return false;
+            continue;
+        }
+        for (int col = 0; col < glyphs.width(); ++col)
+            if ((g[col] == fg) != (s[col] == fg)) return false;
     }
     return true;
 }
 
 }  // namespace
 
-bool Snapshot::text_at(int x, int y, std::string_view text, Color fg, Color bg) const {
-    return matches_at(fb_, render_text(text, fg, bg), x, y);
+bool Snapshot::text_at(int x, int y, std::string_view text, Color fg, std::optional<Color> bg) const {
+    return matches_at(fb_, render_text(text, fg, bg), x, y, fg, !bg);
 }
 
-std::optional<std::pair<int, int>> Snapshot::find_text(std::string_view text, Color fg, Color bg,
+std::optional<std::pair<int, int>> Snapshot::find_text(std::string_view text, Color fg, std::optional<Color> bg,
                                                        const Box& area) const {
     Framebuffer glyphs = render_text(text, fg, bg);
     Box b = area.intersect(fb_.bounds());
     for (int y = b.top; y + glyphs.height() <= b.bottom; ++y)
         for (int x = b.left; x + glyphs.width() <= b.right; ++x)
-            if (matches_at(fb_, glyphs, x, y)) return std::make_pair(x, y);
+            if (matches_at(fb_, glyphs, x, y, fg, !bg)) return std::make_pair(x, y);
     return std::nullopt;
 }
 

@@ -142,6 +142,10 @@ private:
     std::vector<TraceLine> lines_;
 };
 
+// How wide and tall the system font draws a text, in pixels.
+int system_text_width(std::string_view text);
+int system_text_height();
+
 // A snapshot read back from its PNG, with pixel probes in screen coordinates.
 class Snapshot {
 public:
@@ -160,12 +164,18 @@ public:
     Box bounds_of(Color c, const Box& area) const;
     // Whether the box holds exactly the same pixels as the same box of another snapshot.
     bool same_pixels(const Snapshot& other, const Box& box) const;
+    // The smallest box holding every pixel that differs from another snapshot of the same size
+    // (an empty Box when none does; the whole image when the sizes differ).
+    Box diff_bounds(const Snapshot& other) const;
 
-    // Whether the system font draws `text` in `fg` on opaque `bg` with the top left of its first
-    // cell at (x, y): every pixel of the text's cells compared.
-    bool text_at(int x, int y, std::string_view text, Color fg, Color bg) const;
+    // Whether the system font draws `text` in `fg` with the top left of its first cell at (x, y).
+    // With `bg`, every pixel of the text's cells is compared (an opaque TextOut); without it, only
+    // the ink: the glyphs' pixels must be `fg` and the rest of the cells anything but `fg` (text
+    // over a pattern, or with a focus rectangle through its cells).
+    bool text_at(int x, int y, std::string_view text, Color fg, std::optional<Color> bg) const;
     // Where inside `area` that text is drawn (the top left of its first cell), if anywhere.
-    std::optional<std::pair<int, int>> find_text(std::string_view text, Color fg, Color bg, const Box& area) const;
+    std::optional<std::pair<int, int>> find_text(std::string_view text, Color fg, std::optional<Color> bg,
+                                                 const Box& area) const;
     // Shown in failure messages: the colours in a box, as rows of palette letters.
     std::string dump(const Box& box) const;
 
