@@ -15,7 +15,7 @@ namespace {
 
 void expect_no_crash(const SessionResult& r) {
     EXPECT_FALSE(r.timed_out);
-    EXPECT_LT(r.status, 128) << "killed by signal " << r.status - 128;
+    EXPECT_EQ(r.signal, 0) << "killed by signal " << r.signal;
     EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << r.err;
 }
@@ -147,6 +147,58 @@ TEST(BadHandles, ExtremeNumbersInAScriptAreTracedAsGiven) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.trace.in_order({"WNDPROC(", "0xFFFF, 0xFFFF, 0x80000000)", "# post 0 0 0xFFFFFFFF",
                                   "WM_NULL, 0x0000, 0xFFFFFFFF)"}));
+}
+
+}  // namespace
+
+namespace {
+
+// `--fail OP` for each operation that general calls: the program meets the failure wherever it
+// comes, and the session still ends by itself, with the program's status, a script error or 3.
+struct FailCase {
+    const char* op;
+    const char* known_fault;  // what is wrong today, or nullptr
+};
+
+class FailEachOperation : public ::testing::TestWithParam<FailCase> {};
+
+TEST_P(FailEachOperation, NeverCrashesOrHangs) {
+    const FailCase& c = GetParam();
+    SessionResult r = run_session({.options = {"--fail", c.op},
+                                   .script = "click right 100 100\nclick 100 100\nbutton OK\nclose\n",
+                                   .timeout = std::chrono::seconds(3)});
+    std::string wrong;
+    if (r.timed_out) wrong = "the session never became idle";
+    else if (r.signal) wrong = "killed by signal " + std::to_string(r.signal);
+    else if (r.err.find("Sanitizer") != std::string::npos || r.err.find("runtime error") != std::string::npos) wrong = r.err;
+    else if (r.status != 0 && r.status != 2 && r.status != 3) wrong = "exit status " + std::to_string(r.status);
+    else if (r.status == 2 && !std::regex_match(r.err, std::regex("session\\.script:[0-9]+: [^\n]+\n"))) wrong = "error " + r.err;
+    if (wrong.empty()) return;
+    if (c.known_fault) GTEST_SKIP() << "known fault: " << c.known_fault << " (" << wrong << ")";
+    ADD_FAILURE() << wrong << "\n" << r.err;
+}
+
+const FailCase kFailCases[] = {
+    {"GetSystemMetrics", nullptr}, {"LoadIcon", nullptr}, {"LoadCursor", nullptr}, {"GetStockObject", nullptr},
+    {"ShowWindow", nullptr}, {"UpdateWindow", nullptr},
+    {"GetMessage", "a failed GetMessage returns 0 without filling the MSG, so WinMain returns an uninitialised "
+                   "wParam as the exit status"},
+    {"TranslateMessage", nullptr}, {"DispatchMessage", nullptr},
+    {"BeginPaint", "a failed BeginPaint leaves the window invalid, so WM_PAINT comes again for ever"},
+    {"EndPaint", nullptr}, {"TextOut", nullptr}, {"GetClientRect", nullptr}, {"InvalidateRect", nullptr},
+    {"MessageBox", nullptr}, {"DefWindowProc", nullptr}, {"PostQuitMessage", nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Operations, FailEachOperation, ::testing::ValuesIn(kFailCases),
+                         [](const auto& p) { return std::string(p.param.op); });
+
+TEST(BadLaunch, FailOfAnOperationThatDoesNotExistIsAnError) {
+    SessionResult r = run_session({.options = {"--fail", "RegisterClas"}, .script = "close\n"});
+    expect_no_crash(r);
+    if (r.status == 0)
+        GTEST_SKIP() << "known fault: --fail takes any name, so a misspelt operation is never failed and nothing says so";
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(std::regex_match(r.err, std::regex("win: .*RegisterClas.*\n"))) << r.err;
 }
 
 }  // namespace

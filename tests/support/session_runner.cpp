@@ -572,7 +572,10 @@ SessionResult run_session(const SessionRequest& request) {
         if (done == 0) ::usleep(1000);
     }
     if (WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
-    else if (WIFSIGNALED(wstatus)) result.status = 128 + WTERMSIG(wstatus);
+    else if (WIFSIGNALED(wstatus)) {
+        result.signal = WTERMSIG(wstatus);
+        result.status = 128 + result.signal;
+    }
     result.trace = TraceView(result.out);
     return result;
 }

@@ -201,7 +201,8 @@ struct SessionRequest {
 
 struct SessionResult {
     int status = -1;         // the exit status; 128 + the signal's number when killed by one
-    bool timed_out = false;  // killed at the timeout (status is then 128 + SIGKILL)
+    int signal = 0;          // the signal that killed it, 0 when it exited
+    bool timed_out = false;  // killed at the timeout (signal is then SIGKILL)
     std::string out;         // standard output: the trace
     std::string err;         // standard error
     TraceView trace;         // `out` as lines
