@@ -145,4 +145,22 @@ TEST_F(GeneralScreen, TheMessageBoxShowsItsCaptionTextAndOkButton) {
     EXPECT_FALSE(s.find_text(kTitle, scheme::caption_text, scheme::active_caption, {0, 0, 640, 30}).has_value());
 }
 
+TEST(GeneralIcon, TheMinimizedWindowShowsItsIconAndAWholeTitle) {
+    SessionResult r = run_session({.program = "general", .options = {"--show", "minimized"}, .script = "snapshot icon.png\n"});
+    ASSERT_EQ(r.status, 3) << r.err;
+    Snapshot s = r.snapshot("icon.png");
+    // The icon sits where WM_MOVE put the minimized window, on the desktop, and is not desktop.
+    const TraceView& t = r.trace;
+    auto moves = t.wndproc("WM_MOVE");
+    ASSERT_FALSE(moves.empty());
+    unsigned long lp = std::stoul(t[moves.back()].args.at(3), nullptr, 16);
+    int x = int(lp & 0xFFFF), y = int(lp >> 16);
+    EXPECT_LT(s.count({x, y, x + 32, y + 32}, scheme::desktop), 32L * 32 / 2);
+    EXPECT_GT(s.count({0, 0, 640, y}, scheme::desktop), 640L * y * 99 / 100);
+    // Its title, below it: the first word is on the screen, not cut off at the screen's edge.
+    Box below{0, y + 32, 640, 480};
+    EXPECT_TRUE(s.find_text("Press", scheme::caption_text, std::nullopt, below).has_value())
+        << "the icon's title runs off the screen:\n" << s.dump({0, y + 32, 200, 480});
+}
+
 }  // namespace
