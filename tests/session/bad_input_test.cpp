@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct ScriptError {
     std::string script;
     std::string error;  // the whole of standard error, as a regex
 };
+
+// Named in test listings by its name alone, not by its bytes.
+void PrintTo(const ScriptError& c, std::ostream* os) { *os << c.name; }
 
 class BadScript : public ::testing::TestWithParam<ScriptError> {};
 
@@ -78,6 +82,9 @@ struct LauncherError {
     std::string program;
     std::string error;  // regex over standard error
 };
+
+// Named in test listings by its name alone, not by its bytes.
+void PrintTo(const LauncherError& c, std::ostream* os) { *os << c.name; }
 
 class BadLaunch : public ::testing::TestWithParam<LauncherError> {};
 
@@ -159,6 +166,9 @@ struct FailCase {
     const char* op;
     const char* known_fault;  // what is wrong today, or nullptr
 };
+
+// Named in test listings by its name alone, not by its bytes.
+void PrintTo(const FailCase& c, std::ostream* os) { *os << c.op; }
 
 class FailEachOperation : public ::testing::TestWithParam<FailCase> {};
 

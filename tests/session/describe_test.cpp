@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ std::vector<std::uint8_t> dumped_bytes(const TraceView& lines, std::size_t from)
     }
     return bytes;
 }
+
+// Named in test listings by its name alone, not by its bytes.
+void PrintTo(const Expected& c, std::ostream* os) { *os << c.program; }
 
 class Describe : public ::testing::TestWithParam<Expected> {};
 

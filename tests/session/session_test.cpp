@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,9 @@ struct CloseCase {
     const char* name;
     std::string script;
 };
+
+// Named in test listings by its name alone, not by its bytes.
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
 class SessionClose : public ::testing::TestWithParam<CloseCase> {};
 
