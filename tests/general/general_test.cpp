@@ -233,6 +233,24 @@ TEST(GeneralBox, TheBoxDisablesAndDeactivatesItsOwnerUntilItCloses) {
                      << " though activation stays within the program (and no WM_ACTIVATEAPP 0 came when it opened)";
 }
 
+TEST(GeneralBox, ClicksOnTheOwnerWhileTheBoxIsOpenCountNothingAndOpenNoSecondBox) {
+    SessionResult r = run("click 100 100\nclick right 100 300\ndblclick 100 100\nkey Enter\nclick right 200 200\nclose\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const TraceView& t = r.trace;
+    auto boxes = t.calls("MessageBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    std::size_t from = t.command("click right 100 300"), to = t.end_of(boxes[0]);
+    ASSERT_LT(from, to);
+    for (const char* msg : {"WM_LBUTTONDOWN", "WM_RBUTTONDOWN", "WM_LBUTTONUP", "WM_RBUTTONUP"})
+        EXPECT_EQ(t.wndproc(msg, from, to).size(), 0u) << msg;
+    // Enter presses the box's default button.
+    EXPECT_GT(to, t.command("key Enter"));
+    EXPECT_EQ(t.result_line(boxes[0]).value(), "IDOK");
+    auto ps = paints(t, t.command("click right 200 200"));
+    ASSERT_FALSE(ps.empty());
+    EXPECT_EQ(ps.back().lines, lines_for(last_reported_size(t, t.size()), 1));
+}
+
 TEST(GeneralBox, ARepaintWhileTheBoxIsOpenLeavesTheBoxAlone) {
     // The posted right click reaches the window through the box's own loop: the count rises and
     // the window repaints while MessageBox has not returned.

@@ -326,6 +326,15 @@ TEST(SessionArguments, ArgumentsAfterTheProgramChangeNothing) {
     EXPECT_EQ(with_args.out, plain.out);
 }
 
+TEST(SessionEnd, TheExitStatusIsWinMainsResultTheQuitMessagesWParam) {
+    // A quit message from outside ends the loop with the window still there.
+    SessionResult r = run("post WM_QUIT 5 0\n");
+    EXPECT_EQ(r.status, 5) << r.err;
+    EXPECT_TRUE(r.trace.in_order({LineMatch::regex("^GetMessage\\(&MSG, NULL, 0, 0\\) = 0, \\{hwnd=0x[0-9A-F]{4}, message=WM_QUIT, wParam=0x0005,"),
+                                  "# exit status 5"}));
+    EXPECT_EQ(r.trace.wndproc("WM_DESTROY").size(), 0u);
+}
+
 TEST(SessionEnd, EndOfScriptWhileTheProgramRunsEndsTheSessionWithThree) {
     struct Case {
         const char* script;
