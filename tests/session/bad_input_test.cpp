@@ -25,6 +25,7 @@ struct ScriptError {
     const char* name;
     std::string script;
     std::string error;  // the whole of standard error, as a regex
+    std::vector<std::string> options = {};
 };
 
 // Named in test listings by its name alone, not by its bytes.
@@ -34,7 +35,7 @@ class BadScript : public ::testing::TestWithParam<ScriptError> {};
 
 TEST_P(BadScript, EndsWithStatusTwoAndOneLineNamingTheScriptLine) {
     const ScriptError& c = GetParam();
-    SessionResult r = run_session({.script = c.script});
+    SessionResult r = run_session({.options = c.options, .script = c.script});
     expect_no_crash(r);
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(std::regex_match(r.err, std::regex(c.error))) << "standard error: " << r.err;
@@ -60,6 +61,8 @@ const ScriptError kBadScripts[] = {
     {"NoMenuBar", "menu File Open\n", "session\\.script:1: no menu item 'File' on the menu bar\n"},
     {"ResizeOfZero", "resize 0 100\n", "session\\.script:1: resize takes W H\n"},
     {"SystemCommandOfTheDisabledWindow", "click 100 100\nclose\n", "session\\.script:2: the main window is disabled\n"},
+    {"SystemCommandOfAWindowNeverShown", "close\n", "session\\.script:1: the main window is not shown\n",
+     {"--fail", "ShowWindow"}},
     {"SnapshotWithoutAName", "snapshot\n", "session\\.script:1: snapshot takes a file name\n"},
     {"SnapshotIntoNoFolder", "snapshot no/such/folder/x.png\n", "session\\.script:1: snapshot: .*\n"},
 };

@@ -219,7 +219,7 @@ std::string Script::plan(const std::string& line) {
         steps_.push_back([=, this]() -> std::string {
             Window* m = main_window();
             if (!m) return "the program has no main window";
-            if (!is_enabled_for_input(m)) return "the main window is disabled";
+            if (!is_enabled_for_input(m)) return m->visible ? "the main window is disabled" : "the main window is not shown";
             auto box = menu_bar_item_box(m, path[0]);
             if (!box) return "no menu item '" + path[0] + "' on the menu bar";
             Box c = center_of(*box);
@@ -258,7 +258,7 @@ std::string Script::plan(const std::string& line) {
         steps_.push_back([=, this]() -> std::string {
             Window* m = main_window();
             if (!m) return "the program has no main window";
-            if (!is_enabled_for_input(m)) return "the main window is disabled";
+            if (!is_enabled_for_input(m)) return m->visible ? "the main window is disabled" : "the main window is not shown";
             if (m->minimized() || m->maximized()) return "only a normal window can be resized by its border";
             int from_x = m->rect.right - 1, from_y = m->rect.bottom - 1;
             int to_x = m->rect.left + int(cx) - 1, to_y = m->rect.top + int(cy) - 1;
@@ -279,7 +279,7 @@ std::string Script::plan(const std::string& line) {
         steps_.push_back([=, this]() -> std::string {
             Window* m = main_window();
             if (!m) return "the program has no main window";
-            if (!is_enabled_for_input(m)) return "the main window is disabled";
+            if (!is_enabled_for_input(m)) return m->visible ? "the main window is disabled" : "the main window is not shown";
             auto box = system_menu_box(m);
             if (!box) return "the main window has no system menu";
             Box c = center_of(*box);
