@@ -161,8 +161,7 @@ bool key_to_message(const InputEvent& e, MSG& out) {
     out.message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
     out.wParam = e.vk;
     DWORD lp = 1;
-    if (u.alt && e.vk != VK_MENU) lp |= 1u << 29;
-    if (e.vk == VK_MENU && !down) lp |= 1u << 29;
+    if (u.alt) lp |= 1u << 29;  // the context code: Alt is down (for the Alt key's own press too)
     if (!down) lp |= (1u << 30) | (1u << 31);
     out.lParam = LPARAM(lp);
     out.time = Kernel::get().now();

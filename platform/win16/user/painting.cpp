@@ -123,7 +123,7 @@ HDC begin_paint(Window* w, PAINTSTRUCT& ps) {
     w->frame_dirty = false;
     Region clip = w->update;
     clip.intersect(visible_region(w, true));
-    Box bounds = w->update.bounds().offset(-w->client.left, -w->client.top);
+    Box bounds = w->update.empty() ? Box{} : w->update.bounds().offset(-w->client.left, -w->client.top);
     bool erase = w->erase;
     w->update.clear();  // BeginPaint validates the update region
     w->erase = false;

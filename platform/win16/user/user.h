@@ -32,6 +32,7 @@ public:
     HandleTable<Menu> menus{0x1A2C, 0x7FFC, 0x14};
     std::vector<Window*> top_levels;  // front first
     Window* active = nullptr;
+    HTASK active_task;                 // the program that is active, also between two of its windows
     Window* focus = nullptr;
     Window* capture = nullptr;
     std::map<std::uint16_t, MessageQueue> queues;  // by task

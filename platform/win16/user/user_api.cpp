@@ -243,7 +243,11 @@ BOOL WINAPI GetMessage(MSG* lpmsg, HWND hwnd, UINT uMsgFilterMin, UINT uMsgFilte
     ApiCall call("GetMessage", [&] {
         return std::string("&MSG, ") + fmt::handle(hwnd) + ", " + fmt::integer(uMsgFilterMin) + ", " + fmt::integer(uMsgFilterMax);
     });
-    if (call.failing() || !lpmsg) return call.returns<BOOL>(0, "0");
+    if (!lpmsg) return call.returns<BOOL>(0, "0");
+    if (call.failing()) {
+        *lpmsg = {};  // an empty record, so that a loop ending here returns 0
+        return call.returns<BOOL>(0, "0", ", " + fmt::msg(*lpmsg));
+    }
     BOOL r = next_message(*lpmsg);
     return call.returns_lazily(r, [&] { return yes_no(r) + ", " + fmt::msg(*lpmsg); });
 }
@@ -312,7 +316,14 @@ LRESULT WINAPI CallWindowProc(WINDOWPROC wndprcPrev, HWND hwnd, UINT uMsg, WPARA
 HDC WINAPI BeginPaint(HWND hwnd, PAINTSTRUCT* lpps) {
     ApiCall call("BeginPaint", [&] { return fmt::handle(hwnd) + ", &PAINTSTRUCT"; });
     Window* w = window_of(hwnd);
-    if (call.failing() || !w || !lpps) return call.returns(HDC{}, "NULL");
+    if (!w || !lpps) return call.returns(HDC{}, "NULL");
+    if (call.failing()) {
+        // No context, but the window is valid again: a failed paint must not come back for ever.
+        *lpps = {};
+        w->update.clear();
+        w->erase = false;
+        return call.returns(HDC{}, "NULL", ", " + fmt::paintstruct(*lpps));
+    }
     HDC h = begin_paint(w, *lpps);
     return call.returns(h, fmt::handle(h), ", " + fmt::paintstruct(*lpps));
 }

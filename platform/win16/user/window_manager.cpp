@@ -396,7 +396,7 @@ void activate_window(Window* w, int how) {
     if (w) w = w->top_level();
     if (u.active == w) return;
     Window* old = u.active;
-    HTASK old_task = old ? old->task : HTASK{};
+    HTASK old_task = u.active_task;
     if (old) {
         send_message(old, WM_NCACTIVATE, FALSE, 0);
         if (!u.window(old->handle)) old = nullptr;
@@ -406,7 +406,8 @@ void activate_window(Window* w, int how) {
     u.active = w;
     if (!w) return;
     bring_to_top(w);
-    if (!old || old_task != w->task) send_message(w, WM_ACTIVATEAPP, TRUE, 0);
+    u.active_task = w->task;
+    if (old_task != w->task) send_message(w, WM_ACTIVATEAPP, TRUE, 0);
     send_message(w, WM_NCACTIVATE, TRUE, 0);
     send_message(w, WM_ACTIVATE, WPARAM(how), MAKELPARAM(old ? old->handle.value : 0, w->minimized()));
 }

@@ -1,11 +1,26 @@
 // Parsing `win`'s options.
 #include "options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
 
 namespace win16 {
 
 namespace {
+
+// Every operation of windows.h and commdlg.h that a program can call, and so can be failed.
+constexpr std::string_view kOperations[] = {
+    "AbortDoc", "BeginPaint", "CallWindowProc", "CreateWindow", "DefWindowProc", "DeleteDC", "DeleteObject",
+    "DestroyWindow", "DispatchMessage", "EnableWindow", "EndDoc", "EndPage", "EndPaint", "GetActiveWindow",
+    "GetClientRect", "GetDC", "GetFocus", "GetMenu", "GetMessage", "GetOpenFileName", "GetStockObject",
+    "GetSystemMetrics", "GetWindowRect", "GetWindowText", "GlobalAlloc", "GlobalFree", "GlobalLock", "GlobalSize",
+    "GlobalUnlock", "InvalidateRect", "IsIconic", "IsWindow", "IsWindowEnabled", "IsZoomed", "LoadCursor",
+    "LoadIcon", "LoadMenu", "MessageBeep", "MessageBox", "MoveWindow", "PostMessage", "PostQuitMessage", "PrintDlg",
+    "RegisterClass", "ReleaseDC", "SelectObject", "SendMessage", "SetBkColor", "SetBkMode", "SetFocus",
+    "SetTextColor", "SetWindowText", "ShowWindow", "StartDoc", "StartPage", "TextOut", "TranslateMessage",
+    "UnregisterClass", "UpdateWindow", "ValidateRect",
+};
 
 bool parse_size(const std::string& text, int& w, int& h) {
     auto x = text.find('x');
@@ -65,6 +80,10 @@ std::optional<SessionOptions> parse_options(const std::vector<std::string>& argv
         } else if (a == "--fail") {
             auto v = value(a);
             if (!v) return std::nullopt;
+            if (std::find(std::begin(kOperations), std::end(kOperations), *v) == std::end(kOperations)) {
+                error = "--fail: no operation is named '" + *v + "'";
+                return std::nullopt;
+            }
             o.fail.push_back(*v);
         } else if (a == "--spool") {
             auto v = value(a);
