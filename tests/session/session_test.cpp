@@ -326,6 +326,17 @@ TEST(SessionArguments, ArgumentsAfterTheProgramChangeNothing) {
     EXPECT_EQ(with_args.out, plain.out);
 }
 
+TEST(SessionScript, AScriptOnStandardInputRunsAsFromAFile) {
+    const std::string script = "click right 100 100\nclose\n";
+    SessionResult from_file = run(script);
+    SessionResult from_input = run_session({.options = {"--script", "-"}, .input = script});
+    ASSERT_EQ(from_input.status, 0) << from_input.err;
+    EXPECT_EQ(from_input.out, from_file.out);
+    SessionResult bad = run_session({.options = {"--script", "-"}, .input = "close now\n"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err, "script:1: close takes nothing\n");
+}
+
 TEST(SessionEnd, TheExitStatusIsWinMainsResultTheQuitMessagesWParam) {
     // A quit message from outside ends the loop with the window still there.
     SessionResult r = run("post WM_QUIT 5 0\n");
