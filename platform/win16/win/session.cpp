@@ -1,12 +1,57 @@
 // A session's set-up, shared by every program's start-up.
 #include "session.h"
 
+#include "drivers/desktop/desktop_input.h"
 #include "failures.h"
+#include "kernel.h"
 #include "printing.h"
 #include "screen.h"
+#include "trace.h"
 #include "user.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
 namespace win16 {
+
+namespace {
+
+// The person closed the session's window: as Windows ends its session, each of the program's
+// top-level windows is asked, and told the outcome; when all agree, the program ends.
+void end_session_on_close() {
+    Trace& trace = Trace::get();
+    trace.note("# the session's window was closed: ending the session");
+    HTASK task = current_task_handle();
+    std::vector<HWND> tops;
+    for (Window* w : User::get().top_levels)
+        if (w->task == task && w->cls->module) tops.push_back(w->handle);
+    std::vector<HWND> asked;
+    bool agreed = true;
+    for (HWND h : tops) {
+        Window* w = User::get().window(h);
+        if (!w) continue;
+        asked.push_back(h);
+        if (!send_message(w, WM_QUERYENDSESSION, 0, 0)) {
+            agreed = false;
+            break;
+        }
+    }
+    for (HWND h : agreed ? tops : asked)
+        if (Window* w = User::get().window(h)) send_message(w, WM_ENDSESSION, agreed ? TRUE : FALSE, 0);
+    if (!agreed) {
+        trace.note("# the program refused to end the session");
+        trace.flush();
+        return;
+    }
+    trace.abandon();
+    trace.note("# exit status 0");
+    trace.flush();
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+}  // namespace
 
 void configure_session(const SessionOptions& options) {
     Screen::get().resize(options.screen_width, options.screen_height);
@@ -14,6 +59,15 @@ void configure_session(const SessionOptions& options) {
     for (const std::string& name : options.fail) Failures::get().add(name);
     printer_settings().installed = !options.no_printer;
     printer_settings().spool = options.spool;
+}
+
+bool desktop_named() { return DesktopWindow::display_named(); }
+
+std::unique_ptr<InputSource> open_desktop_session(const std::string& program, std::string& why) {
+    Framebuffer& screen = Screen::get().framebuffer();
+    auto window = DesktopWindow::open("Windows 3.1 session - " + program, screen.width(), screen.height(), why);
+    if (!window) return nullptr;
+    return std::make_unique<DesktopInput>(std::move(window), screen, end_session_on_close);
 }
 
 }  // namespace win16

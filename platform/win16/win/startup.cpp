@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 using namespace win16;
 
@@ -56,40 +57,56 @@ void end_of_input() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
     const char* request = std::getenv(kSessionVariable);
-    if (!request) return dos_stub();
-    std::vector<std::string> args = decode_options(request);
-    unsetenv(kSessionVariable);
-    std::string error;
-    auto options = parse_options(args, error);
-    if (!options) launcher_error(error);
+    std::optional<SessionOptions> options;
+    if (request) {
+        std::vector<std::string> args = decode_options(request);
+        unsetenv(kSessionVariable);
+        std::string error;
+        options = parse_options(args, error);
+        if (!options) launcher_error(error);
+    } else {
+        // Not started by win: on a desktop the program opens a session of its own there; with
+        // no desktop it is a Windows program under MS-DOS.
+        if (!desktop_named()) return dos_stub();
+        options.emplace();
+        options->program = argc > 0 ? argv[0] : "";
+        if (argc > 1) options->args.assign(argv + 1, argv + argc);
+    }
     if (options->describe) {
         std::fputs(describe_module(win16_module).c_str(), stdout);
         return 0;
     }
-    if (!options->script) launcher_error("no display to show the session on; give a script with --script FILE");
 
-    std::unique_ptr<std::istream> in;
-    if (*options->script == "-") {
-        in = std::make_unique<std::istream>(std::cin.rdbuf());
-    } else {
-        auto file = std::make_unique<std::ifstream>(*options->script);
-        if (!*file) launcher_error("cannot read the script " + *options->script);
-        in = std::move(file);
+    std::unique_ptr<InputSource> source;
+    if (options->script) {
+        std::unique_ptr<std::istream> in;
+        if (*options->script == "-") {
+            in = std::make_unique<std::istream>(std::cin.rdbuf());
+        } else {
+            auto file = std::make_unique<std::ifstream>(*options->script);
+            if (!*file) launcher_error("cannot read the script " + *options->script);
+            in = std::move(file);
+        }
+        source = std::make_unique<Script>(std::move(in), options->script == "-" ? std::string("script") : *options->script);
     }
-    std::FILE* trace_out = stdout;
-    if (options->trace && *options->trace != "-") {
-        trace_out = std::fopen(options->trace->c_str(), "w");
-        if (!trace_out) launcher_error("cannot write the trace to " + *options->trace);
-    }
-
     configure_session(*options);
+    if (!source) {
+        std::string program = options->program.substr(options->program.rfind('/') + 1);
+        std::string why;
+        source = open_desktop_session(program, why);
+        if (!source && !request) return dos_stub();
+        if (!source) launcher_error("no display to show the session on (" + why + "); give a script with --script FILE");
+    }
+    // A scripted session traces to standard output unless told otherwise; an interactive one
+    // only when asked.
+    std::FILE* trace_out = options->script ? stdout : nullptr;
+    if (options->trace) trace_out = *options->trace == "-" ? stdout : std::fopen(options->trace->c_str(), "w");
+    if (options->trace && !trace_out) launcher_error("cannot write the trace to " + *options->trace);
+
     Trace::get().set_output(trace_out);
-    Script script(std::move(in), options->script == "-" ? std::string("script") : *options->script);
-    User::get().source = &script;
-    User::get().on_input_end = end_of_input;
+    User::get().source = source.get();
+    if (options->script) User::get().on_input_end = end_of_input;
 
     std::string command_line;
     for (const std::string& a : options->args) command_line += (command_line.empty() ? "" : " ") + a;
@@ -100,6 +117,6 @@ int main(int argc, char** argv) {
     status = std::int16_t(status);
     Trace::get().note("# exit status " + std::to_string(status));
     Trace::get().flush();
-    if (trace_out != stdout) std::fclose(trace_out);
+    if (trace_out && trace_out != stdout) std::fclose(trace_out);
     return status & 0xFF;
 }

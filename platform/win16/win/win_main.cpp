@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
     struct stat spool{};
     if (stat(options->spool.c_str(), &spool) != 0 || !S_ISDIR(spool.st_mode))
         fail("the spool folder '" + options->spool + "' is not a folder");
-    if (!options->script && !options->describe)
-        fail("no display to show the session on; give a script with --script FILE");
+    // Without a script the program's start-up opens the session on the desktop, and says so
+    // itself when there is no display to show it on.
     if (setenv(kSessionVariable, encode_options(args).c_str(), 1) != 0) fail("cannot pass the session's options");
     std::vector<char*> child;
     child.push_back(const_cast<char*>(path.c_str()));

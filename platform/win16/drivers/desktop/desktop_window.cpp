@@ -1,0 +1,132 @@
+// The desktop window: SDL's video subsystem, a window, a renderer and one streaming texture that
+// holds the screen.
+#include "desktop_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace win16 {
+
+namespace {
+
+// Room left for the desktop's own frame and panels when choosing the scale.
+constexpr int kDecorationAllowance = 64;
+
+bool named(const char* variable) {
+    const char* v = std::getenv(variable);
+    return v && *v;
+}
+
+// A relative WAYLAND_DISPLAY is a socket in XDG_RUNTIME_DIR; without that folder the Wayland
+// library could only complain on standard error.
+bool wayland_reachable() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    return display && (display[0] == '/' || named("XDG_RUNTIME_DIR"));
+}
+
+std::string display_names() {
+    std::string out;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (named(variable)) out += (out.empty() ? "" : ", ") + std::string(variable) + "=" + std::getenv(variable);
+    return out;
+}
+
+// The largest whole factor at which the screen fits on the monitor (at least 1).
+int scale_for(int width, int height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return 1;
+    int by_width = usable.w / width;
+    int by_height = std::max(usable.h - kDecorationAllowance, height) / height;
+    return std::max(1, std::min(by_width, by_height));
+}
+
+}  // namespace
+
+bool DesktopWindow::display_named() { return named("DISPLAY") || named("WAYLAND_DISPLAY"); }
+
+std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int width, int height, std::string& why) {
+    if (!display_named()) {
+        why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return nullptr;
+    }
+    // Ctrl+C in the terminal ends the process as for any program; the session is left to the window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // Closing the window is the person's request to end the session, which the session may refuse.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // Keep the desktop's compositor: the session is a window among others, not a game.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Only a desktop's own display will do: SDL would otherwise fall back to drawing off the
+    // screen, and the session would run where nobody sees it.
+    std::string drivers = named("DISPLAY") ? "x11" : "";
+    if (named("WAYLAND_DISPLAY") && wayland_reachable()) drivers += drivers.empty() ? "wayland" : ",wayland";
+    if (drivers.empty()) {
+        why = "WAYLAND_DISPLAY names a display but XDG_RUNTIME_DIR is not set";
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = "cannot open the desktop display " + display_names() + ": " + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<DesktopWindow> w(new DesktopWindow);
+    w->width_ = width;
+    w->height_ = height;
+    w->scale_ = scale_for(width, height);
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * w->scale_,
+                                  height * w->scale_, SDL_WINDOW_RESIZABLE);
+    if (w->window_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
+    if (w->renderer_) {
+        SDL_SetRenderDrawColor(w->renderer_, 0, 0, 0, 255);
+        SDL_RenderSetLogicalSize(w->renderer_, width, height);  // also maps mouse points to the screen's
+        SDL_RenderSetIntegerScale(w->renderer_, SDL_TRUE);
+        // The framebuffer's 0x00RRGGBB pixels are SDL's RGB888.
+        w->texture_ = SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    }
+    if (!w->texture_) {
+        why = std::string("cannot open a window on the desktop: ") + SDL_GetError();
+        return nullptr;
+    }
+    w->id_ = SDL_GetWindowID(w->window_);
+    SDL_SetWindowMinimumSize(w->window_, width, height);
+    // The session reads keys, not composed text: no input method in between.
+    SDL_StopTextInput();
+    return w;
+}
+
+DesktopWindow::~DesktopWindow() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+}
+
+bool DesktopWindow::present(const Framebuffer& fb) {
+    const bool changed = !shown_any_ || fb.generation() != shown_generation_;
+    if (!changed && !damaged_) return false;
+    if (changed) {
+        if (fb.width() != width_ || fb.height() != height_) return false;  // the screen never changes size
+        SDL_UpdateTexture(texture_, nullptr, fb.pixels().data(), width_ * int(sizeof(Color)));
+        shown_generation_ = fb.generation();
+        shown_any_ = true;
+    }
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    damaged_ = false;
+    return true;
+}
+
+}  // namespace win16
+
+// Sanitized builds: the desktop's own libraries (D-Bus, Xlib, SDL) keep memory for the life of
+// the process, which is not the session's to free. The sanitizer asks for this list by name.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\nleak:libX11.so\nleak:libSDL2-2.0.so\n";
+}
+// ... and says nothing of them at the end, where the exit status and standard error are the session's.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

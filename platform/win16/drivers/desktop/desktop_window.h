@@ -1,0 +1,52 @@
+// The session's screen in a window of the desktop (X11 or Wayland, through SDL2): the framebuffer
+// scaled by a whole factor so that its pixels stay crisp, redrawn only when the screen changed.
+#pragma once
+
+#include "drivers/display/framebuffer.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace win16 {
+
+class DesktopWindow {
+public:
+    // Whether the environment names a desktop display at all (DISPLAY or WAYLAND_DISPLAY).
+    static bool display_named();
+    // Opens a window for a screen of width x height pixels. Null, with the reason in `why`, when
+    // there is no desktop display to be had.
+    static std::unique_ptr<DesktopWindow> open(const std::string& title, int width, int height, std::string& why);
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    // Shows the framebuffer if it changed since it was last shown, or if the window needs its
+    // picture again (uncovered, resized). Returns whether it presented a frame.
+    bool present(const Framebuffer& fb);
+    // The desktop uncovered or resized the window: show the last picture again at the next present.
+    void damaged() { damaged_ = true; }
+
+    std::uint32_t id() const { return id_; }
+    int scale() const { return scale_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    DesktopWindow() = default;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    std::uint32_t id_ = 0;
+    int width_ = 0, height_ = 0, scale_ = 1;
+    bool shown_any_ = false;
+    bool damaged_ = true;
+    std::uint64_t shown_generation_ = 0;
+};
+
+}  // namespace win16
