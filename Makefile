@@ -2,10 +2,13 @@
 #   make demo   build everything and show each program at work
 #   make test   build with sanitizers under GCC and Clang and run every test
 #   make bench  build optimised and run the benchmarks
+#   make install  build optimised, without sanitizers, and install into $(PREFIX)
 
 BUILD      ?= build
 CLANGBUILD ?= build/clang
 BENCHBUILD ?= build/bench
+INSTALLBUILD ?= build/release
+PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
 
 # Debian packages the project needs, each for one job (the README says which).
@@ -15,7 +18,7 @@ PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
             poppler-utils fonts-liberation2 hyperfine time \
             libsdl2-dev libxtst-dev xvfb xdotool imagemagick desktop-file-utils
 
-.PHONY: all deps build demo test bench clean
+.PHONY: all deps build demo test bench install clean
 
 all: build
 
@@ -54,6 +57,13 @@ bench: deps
 	cmake -S . -B $(BENCHBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DWIN16_BENCH=ON
 	cmake --build $(BENCHBUILD) -j $(JOBS)
 	@bash bench/run.sh $(BENCHBUILD)
+
+# The programs and win into $(PREFIX)/bin, a desktop entry for each Windows program into
+# $(PREFIX)/share/applications. Installed programs are built optimised and without sanitizers.
+install: deps
+	cmake -S . -B $(INSTALLBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(INSTALLBUILD) -j $(JOBS)
+	cmake --install $(INSTALLBUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD)
