@@ -2,7 +2,6 @@
 #include "device_context.h"
 
 #include "drivers/display/font.h"
-#include "print_job.h"
 #include "screen.h"
 
 namespace win16 {

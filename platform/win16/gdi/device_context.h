@@ -6,14 +6,13 @@
 
 #include "drivers/display/geometry.h"
 #include "handle_table.h"
-#include "print_job.h"
+#include "device_surface.h"
 
 #include <memory>
 #include <string_view>
 
 namespace win16 {
 
-class PrintJob;
 class Printer;
 
 class DeviceContext {
@@ -33,7 +32,7 @@ public:
     COLORREF bk_color = RGB(255, 255, 255);
     int bk_mode = OPAQUE;
     HGDIOBJ font, brush, pen;
-    std::unique_ptr<PrintJob> job;  // printer contexts
+    std::unique_ptr<DeviceSurface> job;  // printer contexts: their print job
 
     // Draws on the screen or the page; false when the context cannot draw there.
     bool text_out(int x, int y, std::string_view text);

@@ -18,7 +18,7 @@ constexpr short kDocInfoSize = 10;
 PrintJob* job_of(HDC hdc) {
     DeviceContext* dc = Gdi::get().dc(hdc);
     if (!dc || dc->kind() != DeviceContext::Kind::Printer) return nullptr;
-    return dc->job.get();
+    return dynamic_cast<PrintJob*>(dc->job.get());
 }
 
 std::string docinfo(const DOCINFO& di) {

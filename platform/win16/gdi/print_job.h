@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "device_surface.h"
 #include "drivers/printer/printer.h"
 #include "drivers/printer/text_metrics.h"
 
@@ -14,7 +15,7 @@ namespace win16 {
 
 class PdfJob;
 
-class PrintJob {
+class PrintJob : public DeviceSurface {
 public:
     static constexpr int error = -1;        // SP_ERROR
     static constexpr int out_of_disk = -4;  // SP_OUTOFDISK
@@ -22,7 +23,7 @@ public:
     explicit PrintJob(Printer printer);
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
-    ~PrintJob();  // a job still open is aborted: no file
+    ~PrintJob() override;  // a job still open is aborted: no file
 
     // A positive job id, or error when a job is already open or the spool folder takes no
     // file. output, when given, names the file in place of doc_name (its last path part only:
@@ -32,7 +33,7 @@ public:
     int start_page();
     // Draws text (ANSI) with its cell's top-left corner at x, y dots; false, drawing nothing,
     // outside a page.
-    bool text_out(int x, int y, std::string_view text);
+    bool text_out(int x, int y, std::string_view text) override;
     // Positive; error outside a page; error or out_of_disk when the spool file cannot be
     // written, which ends the job (later calls fail until end_doc or abort).
     int end_page();

@@ -6,16 +6,6 @@
 
 namespace win16 {
 
-std::optional<Printer> PrinterSettings::printer() const {
-    if (!installed) return std::nullopt;
-    return Printer::pdf_printer(spool);
-}
-
-PrinterSettings& printer_settings() {
-    static PrinterSettings settings;
-    return settings;
-}
-
 HDC Gdi::create_printer_dc(const Printer& printer) {
     auto dc = std::make_unique<DeviceContext>(DeviceContext::Kind::Printer);
     DeviceContext* d = dc.get();
