@@ -57,6 +57,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // Closing the window is the person's request to end the session, which the session may refuse.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // A click that activates the window is a click in it, as in Windows (WM_MOUSEACTIVATE).
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Keep the desktop's compositor: the session is a window among others, not a game.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Only a desktop's own display will do: SDL would otherwise fall back to drawing off the
@@ -101,8 +103,8 @@ DesktopWindow::~DesktopWindow() {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_Quit();
+    // SDL stays up until the process ends, which follows at once: shutting it down would unload
+    // the desktop's libraries, and memory they keep could then no longer be told from the session's.
 }
 
 bool DesktopWindow::present(const Framebuffer& fb) {
