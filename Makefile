@@ -16,7 +16,7 @@ PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             libpng-dev libcairo2-dev libfreetype-dev xfonts-75dpi \
             poppler-utils fonts-liberation2 hyperfine time \
-            libsdl2-dev libxtst-dev xvfb xdotool imagemagick desktop-file-utils
+            libsdl2-dev libx11-dev libxtst-dev xvfb xdotool desktop-file-utils
 
 .PHONY: all deps build demo test bench install clean
 
