@@ -6,34 +6,67 @@
 #include "global_memory.h"
 #include "handle_table.h"
 #include "module_descriptor.h"
+#include "module_image.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace win16 {
 
+using WinMainProc = int (*)(HINSTANCE, HINSTANCE, LPSTR, int);
+
+// One running copy of a program. Each has its own data: the first instance of the program that
+// the session was started with runs the executable's own code, every other one a copy of the
+// program's module image (see module_image.h).
 struct Instance {
     HINSTANCE handle;
-    const ModuleDescriptor* module = nullptr;
+    const ModuleDescriptor* module = nullptr;    // this copy's settings, resources and exports
+    const ModuleDescriptor* identity = nullptr;  // the same for all instances of one program
+    std::string program;                         // its name, e.g. "general"
     std::string command_line;
+    WinMainProc winmain = nullptr;
+    std::unique_ptr<ModuleImage> image;          // null for the executable's own code
 };
 
 struct Task {
+    enum class State { starting, running, ended };
     HTASK handle;
     Instance* instance = nullptr;
+    State state = State::starting;
+    int show = SW_SHOWNORMAL;
+    int exit_status = 0;
+    std::thread thread;
 };
 
 class Kernel {
 public:
     static Kernel& get();
 
-    // A new instance of a module and the task that runs it; null when no more can run.
-    Task* start_task(const ModuleDescriptor& module, std::string command_line);
+    // A new instance of a program and the task that runs it; null when no more can run.
+    // `identity` is the descriptor that stands for the program (its first loaded copy).
+    Task* start_task(const ModuleDescriptor& module, const ModuleDescriptor& identity, std::string program,
+                     std::string command_line, WinMainProc winmain = nullptr, std::unique_ptr<ModuleImage> image = {});
     void end_task(Task& task);
     Task* current_task() const { return current_; }
+    // The task that runs from now on; the trace follows it.
+    void set_current_task(Task* task);
+    const std::vector<Task*>& tasks() const { return order_; }
+    bool several_tasks() const { return several_; }
     Instance* find_instance(HINSTANCE h) const { return instances_.find(h.value); }
-    // An earlier instance of the same module that still runs, or null.
-    Instance* earlier_instance(const ModuleDescriptor& module, const Instance& self) const;
+    Task* find_task(HTASK h) const { return tasks_.find(h.value); }
+    // An earlier instance of the same program that still runs, or null.
+    Instance* earlier_instance(const Instance& self) const;
+    // Whether any other instance of this program runs.
+    bool other_instances(const Instance& self) const { return earlier_instance(self) != nullptr; }
+
+    // The exported name of a window procedure of any running instance, or null.
+    const char* export_name(WINDOWPROC proc) const;
+    // The same window procedure in the given instance's own copy of its program, so that it
+    // works on that instance's data; the procedure itself when it is no export of that program.
+    WINDOWPROC proc_for_instance(WINDOWPROC proc, HINSTANCE instance) const;
 
     GlobalMemory& global() { return global_; }
 
@@ -46,10 +79,15 @@ public:
 private:
     HandleTable<Instance> instances_{0x1F06, 0x7FFE, 0x100};
     HandleTable<Task> tasks_{0x2A0E, 0x7FFE, 0x100};
+    std::vector<Task*> order_;  // in the order they started
     Task* current_ = nullptr;
+    bool several_ = false;      // more than one task has run in this session
     GlobalMemory global_;
     std::uint32_t clock_ms_ = 0;
 };
+
+// "general (instance 0x1F06)": how the trace names an instance.
+std::string instance_name(const Instance& instance);
 
 // A module's resource by type and name, names matched without regard to case; or null.
 const ResourceEntry* find_resource(const ModuleDescriptor& module, std::uint16_t type, const char* name);

@@ -2,7 +2,9 @@
 // window procedure by the system, nested as the calls nest. Lines the session adds start with "# ".
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +29,11 @@ public:
     // Closes every open call without a result, for an end in the middle of a call.
     void abandon();
     void flush();
-    int depth() const { return int(open_.size()); }
+    int depth() const { return int(open_->size()); }
+    // Each task has calls of its own open: the lines of the task that runs nest among themselves.
+    // With `name`, a line "# running NAME" comes before the first line written for that task
+    // after another task's.
+    void use_stack(std::uint16_t task, std::string name = {});
 
 private:
     struct Frame {
@@ -37,7 +43,11 @@ private:
     void write_line(int indent, std::string_view text);
 
     std::FILE* out_ = nullptr;
-    std::vector<Frame> open_;
+    std::map<std::uint16_t, std::vector<Frame>> stacks_;
+    std::vector<Frame>* open_ = &stacks_[0];
+    std::uint16_t stack_ = 0;
+    std::string stack_name_;
+    std::uint16_t written_stack_ = 0;  // whose line was written last
 };
 
 // One traced call, for the API entry points: begin on construction, end with a result.

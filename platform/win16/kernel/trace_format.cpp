@@ -1,7 +1,7 @@
 // The trace's vocabulary: names of messages and constants, and the look of records.
 #include "trace_format.h"
 
-#include "module_descriptor.h"
+#include "kernel.h"
 
 #include <array>
 #include <charconv>
@@ -226,9 +226,8 @@ bool parse_message(std::string_view text, UINT& out) {
 
 std::string proc(WINDOWPROC p) {
     if (!p) return "NULL";
-    for (std::size_t i = 0; i < win16_module.export_count; ++i)
-        if (win16_module.exports[i].proc == p) return win16_module.exports[i].name;
-    return "<system>";
+    const char* name = Kernel::get().export_name(p);
+    return name ? name : "<system>";
 }
 
 std::string point(const POINT& p) {

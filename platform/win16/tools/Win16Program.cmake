@@ -136,4 +136,32 @@ function(win16_add_program name)
     endforeach()
   endforeach()
   target_link_libraries(${name} PRIVATE ${libraries})
+
+  # The module image: the program's own code and data once more, as a shared object that the
+  # executable carries in its section .win16image. A session loads one copy of it for each further
+  # instance of the program, or for another program started in it, so that each instance has its
+  # own data; its calls into the system bind to the executable that runs the session.
+  add_library(${name}_image SHARED ${arg_SOURCES} "${descriptor}" "${tools_dir}/../kernel/image_entry.cpp")
+  set_target_properties(${name}_image PROPERTIES
+    LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/images" OUTPUT_NAME "${name}" PREFIX "" SUFFIX ".mod")
+  target_include_directories(${name}_image PRIVATE "${tools_dir}/../include")
+  target_link_options(${name}_image PRIVATE -Wl,-Bsymbolic)
+  # The modules it imports, which the session has loaded already or loads with it (COMMDLG).
+  foreach(library IN LISTS libraries)
+    if(NOT library MATCHES "^win16_(shell|system)$")
+      target_link_libraries(${name}_image PRIVATE ${library})
+    endif()
+  endforeach()
+  if(arg_SHELL)
+    get_property(shell_dir GLOBAL PROPERTY WIN16_SHELL_DIR)
+    target_sources(${name}_image PRIVATE "${shell_dir}/shell.cpp")
+    target_include_directories(${name}_image PRIVATE "${shell_dir}")
+  endif()
+  set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
+  add_dependencies(${name} ${name}_image)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_OBJCOPY} --add-section .win16image=$<TARGET_FILE:${name}_image>
+            --set-section-flags .win16image=noload,readonly $<TARGET_FILE:${name}>
+    COMMENT "Carrying the module image of ${name} in its executable"
+    VERBATIM)
 endfunction()

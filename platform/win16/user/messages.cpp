@@ -17,6 +17,22 @@ HTASK current_task_handle() {
 
 LRESULT call_window_proc(WINDOWPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (!proc) return 0;
+    Kernel& kernel = Kernel::get();
+    if (kernel.several_tasks()) {
+        // A window's procedure runs in its own instance: on that instance's data, as the task
+        // that owns the window, even when another task sent the message.
+        if (Window* w = User::get().window(hwnd)) {
+            proc = kernel.proc_for_instance(proc, w->instance);
+            Task* owner = kernel.find_task(w->task);
+            Task* caller = kernel.current_task();
+            if (owner && owner != caller) {
+                kernel.set_current_task(owner);
+                LRESULT r = call_window_proc(proc, hwnd, msg, wp, lp);
+                if (kernel.find_task(caller ? caller->handle : HTASK{})) kernel.set_current_task(caller);
+                return r;
+            }
+        }
+    }
     Trace& trace = Trace::get();
     if (!trace.enabled()) return proc(hwnd, msg, wp, lp);
     std::string name = fmt::proc(proc);
@@ -181,6 +197,37 @@ Window* paint_candidate(const std::vector<Window*>& list, HTASK task) {
 
 }  // namespace
 
+HTASK input_owner(const InputEvent& e) {
+    User& u = User::get();
+    bool mouse = e.kind == InputEvent::Kind::MouseMove || e.kind == InputEvent::Kind::ButtonDown ||
+                 e.kind == InputEvent::Kind::ButtonUp;
+    Window* target = mouse ? (u.capture ? u.capture : window_from_point(e.x, e.y)) : (u.focus ? u.focus : u.active);
+    return target ? target->task : HTASK{};
+}
+
+bool task_has_work(HTASK task) {
+    User& u = User::get();
+    MessageQueue& q = u.queue(task);
+    if (q.has_posted() || q.quitting()) return true;
+    if (!u.input.empty() && input_owner(u.input.front()) == task) return true;
+    return paint_candidate(u.top_levels, task) != nullptr;
+}
+
+bool drop_unowned_input() {
+    User& u = User::get();
+    bool dropped = false;
+    while (!u.input.empty() && !input_owner(u.input.front())) {
+        const InputEvent& e = u.input.front();
+        if (e.kind != InputEvent::Kind::KeyDown && e.kind != InputEvent::Kind::KeyUp) {
+            u.mouse_x = e.x;
+            u.mouse_y = e.y;
+        }
+        u.input.pop_front();
+        dropped = true;
+    }
+    return dropped;
+}
+
 bool next_message(MSG& out) {
     User& u = User::get();
     HTASK task = current_task_handle();
@@ -196,7 +243,9 @@ bool next_message(MSG& out) {
             q.clear_quit();
             return false;
         }
-        if (!u.input.empty()) {
+        // Input goes to the task whose window takes it; another task's input waits for its turn.
+        HTASK owner = u.input.empty() ? HTASK{} : input_owner(u.input.front());
+        if (!u.input.empty() && (!owner || owner == task || !Kernel::get().several_tasks())) {
             InputEvent e = u.input.front();
             u.input.pop_front();
             if (e.time > Kernel::get().now()) Kernel::get().set_clock(e.time);
@@ -218,6 +267,11 @@ bool next_message(MSG& out) {
             out.time = Kernel::get().now();
             out.pt = {short(u.mouse_x), short(u.mouse_y)};
             return true;
+        }
+        if (u.wait_for_turn) {
+            // Nothing for this task: the others get their turn, and the session reads more input.
+            u.wait_for_turn();
+            continue;
         }
         if (u.input_ended || !u.source || !u.source->feed()) {
             u.input_ended = true;

@@ -40,6 +40,7 @@ public:
     InputSource* source = nullptr;
     bool input_ended = false;
     std::function<void()> on_input_end;           // the session's end when input runs out
+    std::function<void()> wait_for_turn;          // set by the session: a task that waits gives up its turn
 
     // Mouse and keyboard state.
     int mouse_x = 0, mouse_y = 0;
@@ -105,6 +106,14 @@ bool next_message(MSG& out);
 bool translate_message(const MSG& m);
 LRESULT dispatch_message(const MSG& m);
 void queue_input(const InputEvent& e);
+// Which task an input event goes to (the window under the mouse, or the one with the focus).
+HTASK input_owner(const InputEvent& e);
+// Whether a task has a message to take: posted, quit, input, or a window to paint.
+bool task_has_work(HTASK task);
+// Drops input at the head of the queue that no task takes (a click on the desktop).
+bool drop_unowned_input();
+// A task has ended: its windows go, without messages, and its queue with them.
+void end_task_windows(HTASK task);
 HTASK current_task_handle();
 
 // --- painting (painting.cpp) ------------------------------------------------------------------

@@ -22,7 +22,7 @@ RECT to_rect(const Box& b) { return {short(b.left), short(b.top), short(b.right)
 
 const ModuleDescriptor* current_module() {
     Task* t = Kernel::get().current_task();
-    return t ? t->instance->module : nullptr;
+    return t ? t->instance->identity : nullptr;  // classes belong to the program, not to one copy
 }
 
 std::string yes_no(BOOL b) { return fmt::integer(b); }

@@ -75,7 +75,7 @@ Window* create_window(const CreateParams& p) {
     User& u = User::get();
     Task* task = Kernel::get().current_task();
     const ModuleDescriptor* module = task ? task->instance->module : nullptr;
-    WindowClass* cls = u.classes.find(p.class_name, module);
+    WindowClass* cls = u.classes.find(p.class_name, task ? task->instance->identity : nullptr);
     if (!cls) return nullptr;
     if ((p.style & WS_CHILD) && !p.parent) return nullptr;
 
@@ -480,6 +480,53 @@ Region visible_region(const Window* w, bool client_only) {
         if (c->visible) r.subtract(c->rect);
     r.intersect(Screen::get().box());
     return r;
+}
+
+}  // namespace win16
+
+namespace win16 {
+
+namespace {
+
+// Takes a window and its children off the screen and out of the tables, sending nothing: its
+// program has ended.
+void remove_silently(Window* w) {
+    User& u = User::get();
+    while (!w->children.empty()) remove_silently(w->children.front());
+    if (w->visible) {
+        w->visible = false;
+        invalidate_screen_area(w->rect, w);
+    }
+    if (u.active == w) u.active = nullptr;
+    if (u.focus == w) u.focus = nullptr;
+    if (u.capture == w) u.capture = nullptr;
+    if (u.last_click.hwnd == w->handle) u.last_click = {};
+    unlink(w);
+    if (w->menu && !w->is_child()) destroy_menu(w->menu);
+    u.windows.remove(w->handle.value);
+}
+
+}  // namespace
+
+void end_task_windows(HTASK task) {
+    User& u = User::get();
+    for (bool found = true; found;) {
+        found = false;
+        for (Window* t : u.top_levels) {
+            if (t->task == task) {
+                remove_silently(t);
+                found = true;
+                break;
+            }
+        }
+    }
+    u.queues.erase(task.value);
+    if (!u.active)
+        for (Window* t : u.top_levels)
+            if (t->visible && t->enabled) {
+                activate_window(t, WA_ACTIVE);
+                break;
+            }
 }
 
 }  // namespace win16

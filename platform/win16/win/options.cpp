@@ -109,7 +109,19 @@ std::optional<SessionOptions> parse_options(const std::vector<std::string>& argv
         return std::nullopt;
     }
     o.program = argv[i++];
-    o.args.assign(argv.begin() + long(i), argv.end());
+    std::vector<std::string>* args = &o.args;
+    for (; i < argv.size(); ++i) {
+        if (argv[i] != "+") {
+            args->push_back(argv[i]);
+            continue;
+        }
+        if (i + 1 >= argv.size()) {
+            error = "'+' must be followed by a program";
+            return std::nullopt;
+        }
+        o.more.push_back({argv[++i], {}});
+        args = &o.more.back().args;
+    }
     return o;
 }
 

@@ -20,6 +20,13 @@ struct SessionOptions {
     bool no_printer = false;
     std::string program;
     std::vector<std::string> args;
+    // Further programs to start in the same session, each after the one before waits for input:
+    // `win general + sulvo + general` (each with its own arguments before the next '+').
+    struct Program {
+        std::string name;
+        std::vector<std::string> args;
+    };
+    std::vector<Program> more;
 };
 
 // Parses argv[1..]; on a bad option returns nullopt and says why in `error`.

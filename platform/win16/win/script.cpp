@@ -7,6 +7,7 @@
 #include "keyboard.h"
 #include "menu.h"
 #include "screen.h"
+#include "session_loop.h"
 #include "trace.h"
 #include "trace_format.h"
 #include "user.h"
@@ -46,11 +47,20 @@ bool to_int(const std::string& text, long& out) {
     return true;
 }
 
-// The program's main window: its first top-level window of a class of its own.
+// The main window of the active program (or of the first one, while none is active): its first
+// top-level window of a class of its own.
 Window* main_window() {
+    User& u = User::get();
+    HTASK task = u.active ? u.active->task : HTASK{};
     Window* best = nullptr;
-    for (const auto& [h, w] : User::get().windows)
-        if (w->cls->module && !w->parent && !w->owner && !w->destroying && (!best || h < best->handle.value)) best = w.get();
+    for (int pass = 0; pass < 2 && !best; ++pass) {
+        for (const auto& [h, w] : u.windows) {
+            if (pass == 0 && task && w->task != task) continue;
+            if (w->cls->module && !w->parent && !w->owner && !w->destroying && (!best || h < best->handle.value))
+                best = w.get();
+        }
+        if (!task) break;
+    }
     return best;
 }
 
@@ -309,6 +319,17 @@ std::string Script::plan(const std::string& line) {
             if (sending) send_message(m, msg, WPARAM(wp), LPARAM(std::uint32_t(lp)));
             else post_message(m, msg, WPARAM(wp), LPARAM(std::uint32_t(lp)));
             return std::string();
+        });
+        return {};
+    }
+    if (cmd == "start") {
+        if (w.size() < 2) return "start takes a program and its arguments";
+        std::string program = w[1];
+        std::vector<std::string> args(w.begin() + 2, w.end());
+        steps_.push_back([=]() -> std::string {
+            SessionLoop* session = SessionLoop::current();
+            if (!session) return "no session to start a program in";
+            return session->start(program_path(program), args, SW_SHOWNORMAL);
         });
         return {};
     }

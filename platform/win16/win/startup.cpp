@@ -10,6 +10,7 @@
 #include "screen.h"
 #include "script.h"
 #include "session.h"
+#include "session_loop.h"
 #include "trace.h"
 #include "user.h"
 
@@ -30,28 +31,9 @@ int dos_stub() {
 }
 
 [[noreturn]] void launcher_error(const std::string& message) {
-    std::fprintf(stderr, "win: %s\n", message.c_str());
-    std::exit(2);
-}
-
-// The input has run out while the program still runs: the session ends as a Windows session
-// does, asking each window first and telling it the session is over, then ending the program.
-void end_of_input() {
-    Trace& trace = Trace::get();
-    trace.note("# end of script: the program still runs; ending the session");
-    HTASK task = current_task_handle();
-    std::vector<HWND> tops;
-    for (Window* w : User::get().top_levels)
-        if (w->task == task && w->cls->module) tops.push_back(w->handle);
-    for (HWND h : tops)
-        if (Window* w = User::get().window(h)) send_message(w, WM_QUERYENDSESSION, 0, 0);
-    for (HWND h : tops)
-        if (Window* w = User::get().window(h)) send_message(w, WM_ENDSESSION, TRUE, 0);
-    trace.abandon();
-    trace.note("# exit status 3");
-    trace.flush();
     std::fflush(stdout);
-    std::_Exit(3);
+    std::fprintf(stderr, "win: %s\n", message.c_str());
+    std::_Exit(2);  // tasks may be waiting for their turn: nothing is left to tidy
 }
 
 }  // namespace
@@ -103,18 +85,16 @@ int main(int argc, char** argv) {
     std::FILE* trace_out = options->script ? stdout : nullptr;
     if (options->trace) trace_out = *options->trace == "-" ? stdout : std::fopen(options->trace->c_str(), "w");
     if (options->trace && !trace_out) launcher_error("cannot write the trace to " + *options->trace);
-
     Trace::get().set_output(trace_out);
-    User::get().source = source.get();
-    if (options->script) User::get().on_input_end = end_of_input;
 
-    std::string command_line;
-    for (const std::string& a : options->args) command_line += (command_line.empty() ? "" : " ") + a;
-    Task* task = Kernel::get().start_task(win16_module, command_line);
-    if (!task) launcher_error("no room for another task");
-    Instance* earlier = Kernel::get().earlier_instance(win16_module, *task->instance);
-    int status = WinMain(task->instance->handle, earlier ? earlier->handle : HINSTANCE{}, command_line.data(), options->show);
-    status = std::int16_t(status);
+    SessionLoop session(*source, options->script.has_value());
+    std::string error = session.start("", options->args, options->show);
+    if (!error.empty()) launcher_error(error);
+    for (const SessionOptions::Program& p : options->more) {
+        error = session.start(program_path(p.name), p.args, SW_SHOWNORMAL);
+        if (!error.empty()) launcher_error(error);
+    }
+    int status = session.run();
     Trace::get().note("# exit status " + std::to_string(status));
     Trace::get().flush();
     if (trace_out && trace_out != stdout) std::fclose(trace_out);

@@ -1,0 +1,7 @@
+// The entry point of a module image: the session finds the program's WinMain through this
+// unmangled name when it starts an instance from the image.
+#include <windows.h>
+
+extern "C" int win16_image_winmain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow) {
+    return WinMain(hInstance, hPrevInstance, lpszCmdLine, nCmdShow);
+}

@@ -1,0 +1,37 @@
+// Module images. Each Windows program's executable carries its program once more as a shared
+// object, in the section .win16image. Starting a further instance of a program, or another
+// program, in a running session loads a fresh copy of that image: its own data for the instance,
+// the program's code exactly as written, and its calls into the system bound to the KERNEL,
+// USER, GDI and COMMDLG that the session already runs (shared libraries, loaded once).
+#pragma once
+
+#include <windows.h>
+
+#include "module_descriptor.h"
+
+#include <memory>
+#include <string>
+
+namespace win16 {
+
+class ModuleImage {
+public:
+    ~ModuleImage();
+    ModuleImage(const ModuleImage&) = delete;
+    ModuleImage& operator=(const ModuleImage&) = delete;
+
+    // Loads a fresh copy of the image that the executable at `path` carries; null, with the
+    // reason in `error`, when it carries none or it does not load.
+    static std::unique_ptr<ModuleImage> load(const std::string& path, std::string& error);
+
+    const ModuleDescriptor& module() const { return *module_; }
+    int (*winmain() const)(HINSTANCE, HINSTANCE, LPSTR, int) { return winmain_; }
+
+private:
+    ModuleImage() = default;
+    void* handle_ = nullptr;
+    const ModuleDescriptor* module_ = nullptr;
+    int (*winmain_)(HINSTANCE, HINSTANCE, LPSTR, int) = nullptr;
+};
+
+}  // namespace win16

@@ -1,0 +1,153 @@
+// Tasks by turns, and the end of a session.
+#include "session_loop.h"
+
+#include "kernel.h"
+#include "scheduler.h"
+#include "trace.h"
+#include "user.h"
+
+#include <climits>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace win16 {
+
+namespace {
+SessionLoop* g_current = nullptr;
+
+std::string self_path() {
+    char buf[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return {};
+    buf[n] = '\0';
+    return buf;
+}
+
+std::string base_name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+}  // namespace
+
+std::string program_path(const std::string& name) {
+    if (name.find('/') != std::string::npos) return name;
+    std::string dir = self_path();
+    dir.erase(dir.rfind('/') + 1);
+    return dir + name;
+}
+
+SessionLoop::SessionLoop(InputSource& input, bool scripted) : input_(input), scripted_(scripted) {
+    g_current = this;
+    User::get().source = &input_;
+    User::get().wait_for_turn = [] { Scheduler::get().wait_for_turn(); };
+}
+
+SessionLoop::~SessionLoop() {
+    if (g_current == this) g_current = nullptr;
+}
+
+SessionLoop* SessionLoop::current() { return g_current; }
+
+const ModuleDescriptor* SessionLoop::identity_of(const std::string& path, const ModuleDescriptor& module) {
+    char real[PATH_MAX];
+    std::string key = realpath(path.c_str(), real) ? std::string(real) : path;
+    for (const auto& [known, identity] : programs_)
+        if (known == key) return identity;
+    programs_.emplace_back(key, &module);
+    return &module;
+}
+
+std::string SessionLoop::start(const std::string& path, const std::vector<std::string>& args, int show) {
+    std::string command_line;
+    for (const std::string& a : args) command_line += (command_line.empty() ? "" : " ") + a;
+    Kernel& kernel = Kernel::get();
+    Task* task = nullptr;
+    if (path.empty()) {
+        std::string self = self_path();
+        task = kernel.start_task(win16_module, *identity_of(self, win16_module), base_name(self), command_line, WinMain);
+    } else {
+        if (access(path.c_str(), X_OK) != 0) return "program '" + path + "' not found";
+        std::string error;
+        auto image = ModuleImage::load(path, error);
+        if (!image) return error;
+        const ModuleDescriptor& module = image->module();
+        WinMainProc winmain = image->winmain();
+        task = kernel.start_task(module, *identity_of(path, module), base_name(path), command_line, winmain,
+                                 std::move(image));
+    }
+    if (!task) return "no room for another task";
+    task->show = show;
+    if (!first_) first_ = task;
+    Scheduler::get().spawn(*task, [task] {
+        Instance* self = task->instance;
+        Instance* earlier = Kernel::get().earlier_instance(*self);
+        std::string line = self->command_line;
+        int status = self->winmain(self->handle, earlier ? earlier->handle : HINSTANCE{}, line.data(), task->show);
+        task->exit_status = std::int16_t(status);
+    });
+    return {};
+}
+
+void SessionLoop::finish(Task& task) {
+    Kernel& kernel = Kernel::get();
+    Trace& trace = Trace::get();
+    int status = task.exit_status;
+    if (&task == first_) {
+        first_status_ = status;
+        first_ = nullptr;
+        first_started_ = true;
+    }
+    if (kernel.several_tasks())
+        trace.note("# " + instance_name(*task.instance) + " ended: exit status " + std::to_string(status));
+    end_task_windows(task.handle);
+    // The program's classes stay while any instance of it runs.
+    if (!kernel.other_instances(*task.instance)) User::get().classes.remove_module(task.instance->identity);
+    kernel.end_task(task);
+}
+
+void SessionLoop::end_of_input() {
+    Trace& trace = Trace::get();
+    trace.note("# end of script: the program still runs; ending the session");
+    // Every program's windows are asked, then told that the session is over.
+    std::vector<HWND> tops;
+    for (Window* w : User::get().top_levels)
+        if (w->cls->module) tops.push_back(w->handle);
+    for (HWND h : tops)
+        if (Window* w = User::get().window(h)) send_message(w, WM_QUERYENDSESSION, 0, 0);
+    for (HWND h : tops)
+        if (Window* w = User::get().window(h)) send_message(w, WM_ENDSESSION, TRUE, 0);
+    trace.abandon();
+    trace.note("# exit status 3");
+    trace.flush();
+    std::fflush(stdout);
+    std::_Exit(3);
+}
+
+int SessionLoop::run() {
+    Kernel& kernel = Kernel::get();
+    for (;;) {
+        std::vector<Task*> tasks = kernel.tasks();
+        for (Task* t : tasks)
+            if (t->state == Task::State::ended) finish(*t);
+        if (kernel.tasks().empty()) break;
+        Task* next = nullptr;
+        for (Task* t : kernel.tasks()) {
+            if (t->state == Task::State::starting || task_has_work(t->handle)) {
+                next = t;
+                break;
+            }
+        }
+        if (next) {
+            if (next->state == Task::State::starting) next->state = Task::State::running;
+            Scheduler::get().run(*next);
+            continue;
+        }
+        if (drop_unowned_input()) continue;
+        if (!input_.feed()) {
+            if (scripted_) end_of_input();
+            // The desktop's session is over: the programs are ended as a Windows session ends them.
+            if (User::get().on_input_end) User::get().on_input_end();
+            break;
+        }
+    }
+    return first_status_;
+}
+
+}  // namespace win16

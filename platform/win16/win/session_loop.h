@@ -1,0 +1,46 @@
+// The session's own loop, on the process's main thread: it starts programs as tasks, gives each
+// task its turn while it has messages to take, reads more input when every task waits, and ends
+// when the last program has ended.
+#pragma once
+
+#include "input.h"
+#include "options.h"
+
+#include <string>
+#include <vector>
+
+namespace win16 {
+
+struct ModuleDescriptor;
+struct Task;
+
+class SessionLoop {
+public:
+    SessionLoop(InputSource& input, bool scripted);
+    ~SessionLoop();
+    static SessionLoop* current();
+
+    // Starts a program: the executable's own (`path` empty) or the one at `path`, from a fresh
+    // copy of its module image. Empty on success, else why not.
+    std::string start(const std::string& path, const std::vector<std::string>& args, int show);
+    // Runs until every program has ended; the exit status of the first one started.
+    int run();
+
+private:
+    void finish(Task& task);
+    [[noreturn]] void end_of_input();
+    const ModuleDescriptor* identity_of(const std::string& path, const ModuleDescriptor& module);
+
+    InputSource& input_;
+    bool scripted_;
+    bool first_started_ = false;
+    int first_status_ = 0;
+    Task* first_ = nullptr;
+    std::vector<std::pair<std::string, const ModuleDescriptor*>> programs_;  // executable -> identity
+};
+
+// Where a program named on the command line or in a script is: a path as given, or a name beside
+// this executable (the programs are built side by side).
+std::string program_path(const std::string& name);
+
+}  // namespace win16
