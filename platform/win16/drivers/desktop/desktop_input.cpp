@@ -5,7 +5,7 @@
 #include "trace.h"
 #include "user.h"
 
-#include <SDL.h>
+#include "sdl_library.h"
 
 #include <algorithm>
 
@@ -38,9 +38,9 @@ bool DesktopInput::feed() {
         window_->present(screen_);
         Trace::get().flush();
         SDL_Event ev;
-        if (!SDL_WaitEventTimeout(&ev, kWaitMilliseconds)) continue;
+        if (!sdl().WaitEventTimeout(&ev, kWaitMilliseconds)) continue;
         bool queued = take(&ev);
-        while (SDL_PollEvent(&ev)) queued = take(&ev) || queued;
+        while (sdl().PollEvent(&ev)) queued = take(&ev) || queued;
         if (queued) return true;
     }
 }

@@ -2,7 +2,7 @@
 // holds the screen.
 #include "desktop_window.h"
 
-#include <SDL.h>
+#include "sdl_library.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -37,7 +37,7 @@ std::string display_names() {
 // The largest whole factor at which the screen fits on the monitor (at least 1).
 int scale_for(int width, int height) {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return 1;
+    if (sdl().GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return 1;
     int by_width = usable.w / width;
     int by_height = std::max(usable.h - kDecorationAllowance, height) / height;
     return std::max(1, std::min(by_width, by_height));
@@ -52,15 +52,16 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int
         why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
         return nullptr;
     }
+    if (!SdlLibrary::get(why)) return nullptr;
     // Ctrl+C in the terminal ends the process as for any program; the session is left to the window.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl().SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // Closing the window is the person's request to end the session, which the session may refuse.
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    sdl().SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // A click that activates the window is a click in it, as in Windows (WM_MOUSEACTIVATE).
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    sdl().SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Keep the desktop's compositor: the session is a window among others, not a game.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    sdl().SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Only a desktop's own display will do: SDL would otherwise fall back to drawing off the
     // screen, and the session would run where nobody sees it.
     std::string drivers = named("DISPLAY") ? "x11" : "";
@@ -69,40 +70,40 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int
         why = "WAYLAND_DISPLAY names a display but XDG_RUNTIME_DIR is not set";
         return nullptr;
     }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        why = "cannot open the desktop display " + display_names() + ": " + SDL_GetError();
+    sdl().SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    if (sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = "cannot open the desktop display " + display_names() + ": " + sdl().GetError();
         return nullptr;
     }
     std::unique_ptr<DesktopWindow> w(new DesktopWindow);
     w->width_ = width;
     w->height_ = height;
     w->scale_ = scale_for(width, height);
-    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * w->scale_,
+    w->window_ = sdl().CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * w->scale_,
                                   height * w->scale_, SDL_WINDOW_RESIZABLE);
-    if (w->window_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
+    if (w->window_) w->renderer_ = sdl().CreateRenderer(w->window_, -1, 0);
     if (w->renderer_) {
-        SDL_SetRenderDrawColor(w->renderer_, 0, 0, 0, 255);
-        SDL_RenderSetLogicalSize(w->renderer_, width, height);  // also maps mouse points to the screen's
-        SDL_RenderSetIntegerScale(w->renderer_, SDL_TRUE);
+        sdl().SetRenderDrawColor(w->renderer_, 0, 0, 0, 255);
+        sdl().RenderSetLogicalSize(w->renderer_, width, height);  // also maps mouse points to the screen's
+        sdl().RenderSetIntegerScale(w->renderer_, SDL_TRUE);
         // The framebuffer's 0x00RRGGBB pixels are SDL's RGB888.
-        w->texture_ = SDL_CreateTexture(w->renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        w->texture_ = sdl().CreateTexture(w->renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
     }
     if (!w->texture_) {
-        why = std::string("cannot open a window on the desktop: ") + SDL_GetError();
+        why = std::string("cannot open a window on the desktop: ") + sdl().GetError();
         return nullptr;
     }
-    w->id_ = SDL_GetWindowID(w->window_);
-    SDL_SetWindowMinimumSize(w->window_, width, height);
+    w->id_ = sdl().GetWindowID(w->window_);
+    sdl().SetWindowMinimumSize(w->window_, width, height);
     // The session reads keys, not composed text: no input method in between.
-    SDL_StopTextInput();
+    sdl().StopTextInput();
     return w;
 }
 
 DesktopWindow::~DesktopWindow() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (texture_) sdl().DestroyTexture(texture_);
+    if (renderer_) sdl().DestroyRenderer(renderer_);
+    if (window_) sdl().DestroyWindow(window_);
     // SDL stays up until the process ends, which follows at once: shutting it down would unload
     // the desktop's libraries, and memory they keep could then no longer be told from the session's.
 }
@@ -112,13 +113,13 @@ bool DesktopWindow::present(const Framebuffer& fb) {
     if (!changed && !damaged_) return false;
     if (changed) {
         if (fb.width() != width_ || fb.height() != height_) return false;  // the screen never changes size
-        SDL_UpdateTexture(texture_, nullptr, fb.pixels().data(), width_ * int(sizeof(Color)));
+        sdl().UpdateTexture(texture_, nullptr, fb.pixels().data(), width_ * int(sizeof(Color)));
         shown_generation_ = fb.generation();
         shown_any_ = true;
     }
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    sdl().RenderClear(renderer_);
+    sdl().RenderCopy(renderer_, texture_, nullptr, nullptr);
+    sdl().RenderPresent(renderer_);
     damaged_ = false;
     return true;
 }
