@@ -4,6 +4,7 @@
 #include "kernel.h"
 #include "scheduler.h"
 #include "trace.h"
+#include "trace_format.h"
 #include "user.h"
 
 #include <climits>
@@ -78,6 +79,9 @@ std::string SessionLoop::start(const std::string& path, const std::vector<std::s
     Scheduler::get().spawn(*task, [task] {
         Instance* self = task->instance;
         Instance* earlier = Kernel::get().earlier_instance(*self);
+        if (Kernel::get().several_tasks())
+            Trace::get().note("# " + instance_name(*self) + " starts, hPrevInstance " +
+                              (earlier ? fmt::hex4(earlier->handle.value) : std::string("NULL")));
         std::string line = self->command_line;
         int status = self->winmain(self->handle, earlier ? earlier->handle : HINSTANCE{}, line.data(), task->show);
         task->exit_status = std::int16_t(status);

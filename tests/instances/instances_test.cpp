@@ -1,0 +1,100 @@
+// Several instances of general, and general beside sulvo, in one scripted session.
+#include "session_runner.h"
+
+#include "drivers/display/palette.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace win16;
+using namespace win16::test;
+
+const char* const kCount0 = "0 times right mouse button pressed";
+const char* const kCount1 = "1 times right mouse button pressed";
+const char* const kCount2 = "2 times right mouse button pressed";
+
+// Whether general's third line, as given, is on the screen.
+bool shows(const Snapshot& s, const char* text) {
+    return s.find_text(text, vga::black, vga::white, Box{0, 0, 640, 480}).has_value();
+}
+
+TEST(Instances, ASecondGeneralSharesTheClassAndKeepsItsOwnCount) {
+    SessionResult r = run_session({.program = "general",
+                                   .script = "start general\n"
+                                             "click right 100 100\nclick right 100 100\nsnapshot second.png\n"
+                                             "close\nsnapshot first.png\nclick right 100 100\nclose\n"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const TraceView& t = r.trace;
+    // One class, registered by the first instance; the second finds it.
+    EXPECT_EQ(t.calls("RegisterClass").size(), 1u);
+    std::size_t start = t.command("start general");
+    ASSERT_NE(start, npos);
+    EXPECT_TRUE(t.in_order({"starts, hPrevInstance 0x", "# running general",
+                            "CreateWindow(\"Outputtest\", \"Press left or right mouse button\", WS_OVERLAPPEDWINDOW, 0, 0, 640, 480"},
+                           start));
+    EXPECT_EQ(t.calls("RegisterClass", start).size(), 0u);
+
+    // The second window lies over the first; its clicks are its own.
+    Snapshot second = r.snapshot("second.png");
+    EXPECT_TRUE(shows(second, kCount2));
+    // Closing it ends that instance only; the first paints its own count, still 0.
+    Snapshot first = r.snapshot("first.png");
+    EXPECT_TRUE(shows(first, kCount0));
+    EXPECT_TRUE(t.in_order({"# close", "ended: exit status 0", "# snapshot first.png", "# click right", "# close",
+                            "ended: exit status 0", "# exit status 0"},
+                           start));
+}
+
+TEST(Instances, AThirdInstanceAfterTheFirstHasEndedGetsTheSecondAsPrevious) {
+    // The second is minimized, so the first is active again and can be closed.
+    SessionResult r = run_session({.program = "general",
+                                   .script = "start general\nminimize\nclose\nstart general\nclose\nrestore\nclose\n"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const TraceView& t = r.trace;
+    std::vector<std::string> starts;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (t[i].kind == TraceLine::Kind::Note && t[i].text.find(" starts, hPrevInstance ") != std::string::npos)
+            starts.push_back(t[i].text);
+    ASSERT_EQ(starts.size(), 2u);
+    // "# general (instance 0xAAAA) starts, hPrevInstance 0xBBBB": the third names the second.
+    std::string second = starts[0].substr(starts[0].find("instance ") + 9, 6);
+    EXPECT_EQ(starts[1].substr(starts[1].size() - 6), second) << starts[1];
+    EXPECT_EQ(t.calls("RegisterClass").size(), 1u);
+}
+
+TEST(Instances, GeneralAndSulvoEachHaveTheirOwnClassAndABoxOfOneDoesNotBlockTheOther) {
+    SessionResult r = run_session({.program = "sulvo",
+                                   .script = "menu File Print\nstart general\nclick right 100 100\nsnapshot both.png\n"
+                                             "close\nbutton Cancel\nbutton OK\nmenu File Exit\n"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const TraceView& t = r.trace;
+    auto classes = t.calls("RegisterClass");
+    ASSERT_EQ(classes.size(), 2u);
+    EXPECT_NE(t[classes[0]].text.find("lpszClassName=\"sulvo\""), std::string::npos);
+    EXPECT_NE(t[classes[1]].text.find("lpszClassName=\"Outputtest\""), std::string::npos);
+    // general started while sulvo's Print dialog was open, and took its click.
+    EXPECT_TRUE(shows(r.snapshot("both.png"), kCount1));
+    EXPECT_TRUE(t.in_order({"# start general", "hPrevInstance NULL", "# click right", "WM_RBUTTONDOWN",
+                            "# button Cancel", "Print attempt failed", "# menu File Exit", "# exit status 0"}));
+}
+
+TEST(Instances, SeveralProgramsOnTheCommandLineTakeTheSameTurnsOnEveryRun) {
+    const SessionRequest run{.program = "general",
+                             .args = {"+", "sulvo", "+", "general"},
+                             .script = "click right 100 100\nclose\nmenu File Exit\nclick right 100 100\nclose\n"};
+    SessionResult a = run_session(run);
+    SessionResult b = run_session(run);
+    ASSERT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.out, b.out);
+    // The first started is general; its exit status is the session's.
+    EXPECT_TRUE(a.trace.in_order({"# sulvo (instance", "# general (instance", "# exit status 0"}));
+}
+
+TEST(Instances, AProgramThatCannotBeStartedIsAScriptError) {
+    SessionResult r = run_session({.program = "general", .script = "start nosuchprogram\nclose\n"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("session.script:1: program '"), std::string::npos) << r.err;
+}
+
+}  // namespace
