@@ -47,9 +47,14 @@ protected:
         DesktopRun r;
         std::vector<std::string> argv{direct ? program_path(program) : program_path("win")};
         if (!direct) argv.insert(argv.end(), args.begin(), args.end());
-        if (!direct) argv.push_back(program);
+        // "general + sulvo": several programs in one session, which takes its title from the first.
+        std::istringstream words(program);
+        std::string first;
+        words >> first;
+        if (!direct)
+            for (std::string w = first; !w.empty(); w.clear(), words >> w) argv.push_back(w);
         r.win = std::make_unique<Process>(argv, display_->env(), folder_, stage_.path());
-        auto window = display_->find_window("Windows 3.1 session - " + program, 20s);
+        auto window = display_->find_window("Windows 3.1 session - " + first, 20s);
         EXPECT_TRUE(window) << "no window titled for " << program << "; stderr: " << r.win->err();
         if (!window) return r;
         r.window = *window;
@@ -159,6 +164,20 @@ TEST_F(DesktopTest, GeneralByMouseAndKeyShowsWhatItsScriptShowsAndClosingEndsThe
                                 "# the session's window was closed: ending the session",
                                 "WNDPROC(0x0F34, WM_QUERYENDSESSION", "WNDPROC(0x0F34, WM_ENDSESSION, 0x0001", "# exit status 0"}));
     EXPECT_EQ(trace.size() ? trace[trace.size() - 1].text : "", "# exit status 0");
+}
+
+// With several programs in the session, closing the window asks each of them.
+TEST_F(DesktopTest, ClosingTheWindowAsksEveryProgramOfTheSession) {
+    DesktopRun r = start({"--trace", "-"}, "general + sulvo");
+    ASSERT_NE(r.window, 0u);
+    std::this_thread::sleep_for(500ms);  // sulvo starts after general's window shows
+    display_->request_close(r.window);
+    EXPECT_EQ(ended(r), 0) << r.win->err();
+    TraceView t(r.win->out());
+    std::size_t closed = t.find("# the session's window was closed");
+    ASSERT_NE(closed, npos) << r.win->out().substr(0, 2000);
+    EXPECT_EQ(t.count(LineMatch::regex("^WNDPROC\\(0x[0-9A-F]{4}, WM_QUERYENDSESSION, "), closed), 2u);
+    EXPECT_EQ(t.count(LineMatch::regex("^WNDPROC\\(0x[0-9A-F]{4}, WM_ENDSESSION, 0x0001, "), closed), 2u);
 }
 
 // Two clicks on the system-menu box make a double click, which closes the window, only when the

@@ -3,7 +3,6 @@
 
 #include "drivers/desktop/desktop_input.h"
 #include "failures.h"
-#include "kernel.h"
 #include "printing.h"
 #include "screen.h"
 #include "trace.h"
@@ -17,15 +16,14 @@ namespace win16 {
 
 namespace {
 
-// The person closed the session's window: as Windows ends its session, each of the program's
-// top-level windows is asked, and told the outcome; when all agree, the program ends.
+// The person closed the session's window: as Windows ends its session, every program's
+// top-level windows are asked, and told the outcome; when all agree, the programs end.
 void end_session_on_close() {
     Trace& trace = Trace::get();
     trace.note("# the session's window was closed: ending the session");
-    HTASK task = current_task_handle();
     std::vector<HWND> tops;
     for (Window* w : User::get().top_levels)
-        if (w->task == task && w->cls->module) tops.push_back(w->handle);
+        if (w->cls->module) tops.push_back(w->handle);
     std::vector<HWND> asked;
     bool agreed = true;
     for (HWND h : tops) {
