@@ -34,7 +34,7 @@ HWND bench_window() {
     static const HWND hwnd = [] {
         static NoInput no_input;
         win16::User::get().source = &no_input;
-        win16::Task* task = win16::Kernel::get().start_task(win16_module, "");
+        win16::Task* task = win16::Kernel::get().start_task(win16_module, win16_module, "session_bench", "");
         HINSTANCE hinst = task->instance->handle;
 
         WNDCLASS wc{};

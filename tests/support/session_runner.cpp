@@ -515,6 +515,11 @@ SessionResult run_session(const SessionRequest& request) {
         for (int f : {in.fd[0], in.fd[1], out.fd[0], out.fd[1], err.fd[0], err.fd[1]}) ::close(f);
         if (::chdir(result.folder->path().c_str()) != 0) ::_exit(126);
         ::unsetenv("WIN16_SESSION");  // a session of the test's own would be taken for this one's
+        if (request.direct || !request.script) {
+            // Run on a developer's desktop, a session without a script would open a window there.
+            ::unsetenv("DISPLAY");
+            ::unsetenv("WAYLAND_DISPLAY");
+        }
         ::execv(cargv[0], cargv.data());
         ::_exit(127);
     }
