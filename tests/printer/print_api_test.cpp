@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "device_context.h"
+#include "drivers/printer/print_job.h"
 #include "drivers/printer/device_records.h"
 #include "failures.h"
 #include "kernel.h"
@@ -39,7 +40,9 @@ protected:
         win16::Failures::get().clear();
         win16::Trace::get().set_output(nullptr);
     }
-    HDC printer_dc() { return Gdi::get().create_printer_dc(*win16::printer_settings().printer()); }
+    HDC printer_dc() {
+        return Gdi::get().create_printer_dc(std::make_unique<win16::PrintJob>(*win16::printer_settings().printer()));
+    }
 
     TempFolder spool;
     DOCINFO doc{10, "TestDoc", nullptr};

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "gdi/print_job.h"
+#include "drivers/printer/print_job.h"
 #include "pdf_probe.h"
 
 namespace win16 {

@@ -8,6 +8,7 @@
 #include "dialog.h"
 #include "drivers/display/font.h"
 #include "drivers/printer/device_records.h"
+#include "drivers/printer/print_job.h"
 #include "kernel.h"
 #include "printing.h"
 #include "screen.h"
@@ -150,7 +151,7 @@ BOOL WINAPI PrintDlg(PRINTDLG FAR* lppd) {
     GlobalMemory& memory = Kernel::get().global();
     HDC dc;
     if (pd.Flags & (PD_RETURNDC | PD_RETURNIC)) {
-        dc = Gdi::get().create_printer_dc(*printer);
+        dc = Gdi::get().create_printer_dc(std::make_unique<PrintJob>(*printer));
         if (!dc) return call.returns<BOOL>(0, "0");
     }
     const HGLOBAL given_mode = pd.hDevMode, given_names = pd.hDevNames;

@@ -6,14 +6,13 @@
 
 #include "drivers/display/geometry.h"
 #include "handle_table.h"
-#include "device_surface.h"
+#include "drivers/printer/print_surface.h"
 
 #include <memory>
 #include <string_view>
 
 namespace win16 {
 
-class Printer;
 
 class DeviceContext {
 public:
@@ -32,7 +31,7 @@ public:
     COLORREF bk_color = RGB(255, 255, 255);
     int bk_mode = OPAQUE;
     HGDIOBJ font, brush, pen;
-    std::unique_ptr<DeviceSurface> job;  // printer contexts: their print job
+    std::unique_ptr<PrintSurface> job;  // printer contexts: their print job
 
     // Draws on the screen or the page; false when the context cannot draw there.
     bool text_out(int x, int y, std::string_view text);
@@ -58,7 +57,8 @@ public:
     HGDIOBJ stock(int index) const;
 
     HDC create_display_dc(HWND window, int origin_x, int origin_y, Region clip);
-    HDC create_printer_dc(const Printer& printer);
+    // A printer context that draws on the job (which the printer driver made).
+    HDC create_printer_dc(std::unique_ptr<PrintSurface> job);
     bool delete_dc(HDC h);
 
     // The colour a brush fills with; false for a bad handle or the null brush.

@@ -4,7 +4,6 @@
 
 #include "api_call.h"
 #include "device_context.h"
-#include "print_job.h"
 #include "trace_format.h"
 
 using namespace win16;
@@ -15,10 +14,10 @@ namespace {
 constexpr short kDocInfoSize = 10;
 
 // The job of a printer context; null for a bad handle or a display context.
-PrintJob* job_of(HDC hdc) {
+PrintSurface* job_of(HDC hdc) {
     DeviceContext* dc = Gdi::get().dc(hdc);
     if (!dc || dc->kind() != DeviceContext::Kind::Printer) return nullptr;
-    return dynamic_cast<PrintJob*>(dc->job.get());
+    return dc->job.get();
 }
 
 std::string docinfo(const DOCINFO& di) {
@@ -30,7 +29,7 @@ std::string docinfo(const DOCINFO& di) {
 template <class Step>
 int job_step(const char* name, HDC hdc, Step step) {
     ApiCall call(name, [&] { return fmt::handle(hdc); });
-    PrintJob* job = job_of(hdc);
+    PrintSurface* job = job_of(hdc);
     if (call.failing() || !job) return call.returns(SP_ERROR, fmt::integer(SP_ERROR));
     const int r = step(*job);
     return call.returns(r, fmt::integer(r));
@@ -40,7 +39,7 @@ int job_step(const char* name, HDC hdc, Step step) {
 
 int WINAPI StartDoc(HDC hdc, const DOCINFO* lpdi) {
     ApiCall call("StartDoc", [&] { return fmt::handle(hdc) + ", " + (lpdi ? docinfo(*lpdi) : std::string("NULL")); });
-    PrintJob* job = job_of(hdc);
+    PrintSurface* job = job_of(hdc);
     if (call.failing() || !job || !lpdi || lpdi->cbSize != kDocInfoSize)
         return call.returns(SP_ERROR, fmt::integer(SP_ERROR));
     std::optional<std::string_view> output;
@@ -49,13 +48,13 @@ int WINAPI StartDoc(HDC hdc, const DOCINFO* lpdi) {
     return call.returns(r, fmt::integer(r));
 }
 
-int WINAPI StartPage(HDC hdc) { return job_step("StartPage", hdc, [](PrintJob& j) { return j.start_page(); }); }
+int WINAPI StartPage(HDC hdc) { return job_step("StartPage", hdc, [](PrintSurface& j) { return j.start_page(); }); }
 
-int WINAPI EndPage(HDC hdc) { return job_step("EndPage", hdc, [](PrintJob& j) { return j.end_page(); }); }
+int WINAPI EndPage(HDC hdc) { return job_step("EndPage", hdc, [](PrintSurface& j) { return j.end_page(); }); }
 
-int WINAPI EndDoc(HDC hdc) { return job_step("EndDoc", hdc, [](PrintJob& j) { return j.end_doc(); }); }
+int WINAPI EndDoc(HDC hdc) { return job_step("EndDoc", hdc, [](PrintSurface& j) { return j.end_doc(); }); }
 
-int WINAPI AbortDoc(HDC hdc) { return job_step("AbortDoc", hdc, [](PrintJob& j) { return j.abort(); }); }
+int WINAPI AbortDoc(HDC hdc) { return job_step("AbortDoc", hdc, [](PrintSurface& j) { return j.abort(); }); }
 
 BOOL WINAPI DeleteDC(HDC hdc) {
     ApiCall call("DeleteDC", [&] { return fmt::handle(hdc); });

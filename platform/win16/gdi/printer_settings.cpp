@@ -4,11 +4,6 @@
 
 namespace win16 {
 
-std::optional<Printer> PrinterSettings::printer() const {
-    if (!installed) return std::nullopt;
-    return Printer::pdf_printer(spool);
-}
-
 PrinterSettings& printer_settings() {
     static PrinterSettings settings;
     return settings;

@@ -2,11 +2,10 @@
 #include "printing.h"
 
 #include "device_context.h"
-#include "print_job.h"
 
 namespace win16 {
 
-HDC Gdi::create_printer_dc(const Printer& printer) {
+HDC Gdi::create_printer_dc(std::unique_ptr<PrintSurface> job) {
     auto dc = std::make_unique<DeviceContext>(DeviceContext::Kind::Printer);
     DeviceContext* d = dc.get();
     // A fresh printer context: the device's own font, black on white, device units (dots) from
@@ -14,7 +13,7 @@ HDC Gdi::create_printer_dc(const Printer& printer) {
     d->font = stock_[DEVICE_DEFAULT_FONT];
     d->brush = stock_[WHITE_BRUSH];
     d->pen = stock_[BLACK_PEN];
-    d->job = std::make_unique<PrintJob>(printer);
+    d->job = std::move(job);
     const std::uint16_t handle = dcs_.add(std::move(dc));
     if (handle == 0) return HDC{};  // every handle in use: the context is gone already
     d->handle = HDC(handle);

@@ -13,8 +13,12 @@ struct PrinterSettings {
     bool installed = true;                // false with --printer none
     std::filesystem::path spool = ".";    // where finished jobs land as PDF files
 
-    // The installed printer, or nothing when the session has none.
-    std::optional<Printer> printer() const;
+    // The installed printer, or nothing when the session has none. (Inline: GDI itself makes no
+    // printer, so that it needs the printer driver only where printer contexts are made.)
+    std::optional<Printer> printer() const {
+        if (!installed) return std::nullopt;
+        return Printer::pdf_printer(spool);
+    }
 };
 
 PrinterSettings& printer_settings();

@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <utility>
 
-#include "drivers/printer/pdf_job.h"
-#include "drivers/printer/printer_font.h"
+#include "pdf_job.h"
+#include "printer_font.h"
 
 namespace win16 {
 namespace {

@@ -7,17 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "device_surface.h"
-#include "drivers/printer/printer.h"
-#include "drivers/printer/text_metrics.h"
+#include "print_surface.h"
+#include "printer.h"
+#include "text_metrics.h"
 
 namespace win16 {
 
 class PdfJob;
 
-class PrintJob : public DeviceSurface {
+class PrintJob : public PrintSurface {
 public:
-    static constexpr int error = -1;        // SP_ERROR
     static constexpr int out_of_disk = -4;  // SP_OUTOFDISK
 
     explicit PrintJob(Printer printer);
@@ -28,21 +27,21 @@ public:
     // A positive job id, or error when a job is already open or the spool folder takes no
     // file. output, when given, names the file in place of doc_name (its last path part only:
     // every file goes to the spool folder).
-    int start_doc(std::string_view doc_name, std::optional<std::string_view> output = std::nullopt);
+    int start_doc(std::string_view doc_name, std::optional<std::string_view> output = std::nullopt) override;
     // Positive, or error outside a job or inside a page.
-    int start_page();
+    int start_page() override;
     // Draws text (ANSI) with its cell's top-left corner at x, y dots; false, drawing nothing,
     // outside a page.
     bool text_out(int x, int y, std::string_view text) override;
     // Positive; error outside a page; error or out_of_disk when the spool file cannot be
     // written, which ends the job (later calls fail until end_doc or abort).
-    int end_page();
+    int end_page() override;
     // Positive once the file is in place (an open page is ended first; a job without pages
     // writes none); error outside a job or when the file could not be written, never leaving
     // part of it. Either way the context can start a new job.
-    int end_doc();
+    int end_doc() override;
     // Discards the open job; positive, or error when there is none.
-    int abort();
+    int abort() override;
 
     bool in_document() const { return state_ != State::idle; }
     bool in_page() const { return state_ == State::page; }
