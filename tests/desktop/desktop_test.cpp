@@ -180,6 +180,22 @@ TEST_F(DesktopTest, ClosingTheWindowAsksEveryProgramOfTheSession) {
     EXPECT_EQ(t.count(LineMatch::regex("^WNDPROC\\(0x[0-9A-F]{4}, WM_ENDSESSION, 0x0001, "), closed), 2u);
 }
 
+// Ctrl+Alt+S on the desktop starts a further program, sulvo, beside general; the keys never
+// reach general.
+TEST_F(DesktopTest, CtrlAltLetterStartsAFurtherProgram) {
+    DesktopRun r = start({"--trace", "-"}, "general");
+    ASSERT_NE(r.window, 0u);
+    keys({"ctrl+alt+s"});
+    std::this_thread::sleep_for(1000ms);
+    display_->request_close(r.window);
+    EXPECT_EQ(ended(r), 0) << r.win->err();
+    TraceView t(r.win->out());
+    EXPECT_TRUE(t.in_order({"# Ctrl+Alt+S: start sulvo", "starts, hPrevInstance NULL", "lpszClassName=\"sulvo\"",
+                            "# the session's window was closed"}))
+        << r.win->out().substr(0, 3000);
+    EXPECT_EQ(t.count(LineMatch::regex("WM_KEYDOWN, 0x0053")), 0u);
+}
+
 // Two clicks on the system-menu box make a double click, which closes the window, only when the
 // desktop's times put them within the double-click time.
 TEST_F(DesktopTest, ClicksOnTheSystemMenuBoxCloseOnlyWhenTheyAreQuick) {

@@ -5,6 +5,7 @@
 #include "failures.h"
 #include "printing.h"
 #include "screen.h"
+#include "session_loop.h"
 #include "trace.h"
 #include "user.h"
 
@@ -65,7 +66,17 @@ std::unique_ptr<InputSource> open_desktop_session(const std::string& program, st
     Framebuffer& screen = Screen::get().framebuffer();
     auto window = DesktopWindow::open("Windows 3.1 session - " + program, screen.width(), screen.height(), why);
     if (!window) return nullptr;
-    return std::make_unique<DesktopInput>(std::move(window), screen, end_session_on_close);
+    // The session's keys: Ctrl+Alt+G, +S and +B start a further general, sulvo or brelo.
+    auto start_key = [](char letter) {
+        const char* name = letter == 'g' ? "general" : letter == 's' ? "sulvo" : letter == 'b' ? "brelo" : nullptr;
+        SessionLoop* session = SessionLoop::current();
+        if (!name || !session) return false;
+        Trace::get().note(std::string("# Ctrl+Alt+") + char(letter - 'a' + 'A') + ": start " + name);
+        std::string error = session->start(program_path(name), {}, SW_SHOWNORMAL);
+        if (!error.empty()) Trace::get().note("# " + error);
+        return true;
+    };
+    return std::make_unique<DesktopInput>(std::move(window), screen, end_session_on_close, start_key);
 }
 
 }  // namespace win16

@@ -28,8 +28,10 @@ int button_of(std::uint8_t sdl_button) {
 
 }  // namespace
 
-DesktopInput::DesktopInput(std::unique_ptr<DesktopWindow> window, const Framebuffer& screen, CloseRequest on_close)
-    : window_(std::move(window)), screen_(screen), on_close_(std::move(on_close)) {}
+DesktopInput::DesktopInput(std::unique_ptr<DesktopWindow> window, const Framebuffer& screen, CloseRequest on_close,
+                           SessionKey on_session_key)
+    : window_(std::move(window)), screen_(screen), on_close_(std::move(on_close)),
+      on_session_key_(std::move(on_session_key)) {}
 
 bool DesktopInput::feed() {
     for (;;) {
@@ -130,6 +132,10 @@ bool DesktopInput::take(const void* sdl_event) {
         if (!vk) return false;
         bool down = ev.type == SDL_KEYDOWN;
         if (!down && !keys_down_.count(vk)) return false;  // its press went to another window
+        // Ctrl+Alt+letter belongs to the session, not the program (its release is then ignored).
+        if (down && on_session_key_ && vk >= 'A' && vk <= 'Z' && (ev.key.keysym.mod & KMOD_CTRL) &&
+            (ev.key.keysym.mod & KMOD_ALT) && on_session_key_(char(vk - 'A' + 'a')))
+            return false;
         InputEvent e{down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp};
         e.vk = vk;
         e.time = stamp(ev.key.timestamp);

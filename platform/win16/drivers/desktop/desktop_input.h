@@ -18,7 +18,12 @@ public:
     // session ends, and returns when the program refused to end.
     using CloseRequest = std::function<void()>;
 
-    DesktopInput(std::unique_ptr<DesktopWindow> window, const Framebuffer& screen, CloseRequest on_close);
+    // A key pressed with Ctrl and Alt held, offered to the session before the program sees it:
+    // the session's own keys (starting a further program); true when it took the key.
+    using SessionKey = std::function<bool(char letter)>;
+
+    DesktopInput(std::unique_ptr<DesktopWindow> window, const Framebuffer& screen, CloseRequest on_close,
+                 SessionKey on_session_key = {});
 
     bool feed() override;
 
@@ -34,6 +39,7 @@ private:
     std::unique_ptr<DesktopWindow> window_;
     const Framebuffer& screen_;
     CloseRequest on_close_;
+    SessionKey on_session_key_;
     int mouse_x_ = -1, mouse_y_ = -1;  // where the session last saw the mouse
     std::uint32_t last_time_ = 0;
     std::set<std::uint16_t> keys_down_;
