@@ -20,10 +20,10 @@ using win16::vga::black;
 using win16::vga::dark_blue;
 using win16::vga::white;
 
-// Where things lie on the 640x480 screen. brelo's client area starts at (5, 43) (its window
-// covers the screen: 630x432, as its WM_SIZE says); the Open dialog's client area starts at
+// Where things lie on the 640x480 screen. brelo's client area starts at (4, 42) (its window
+// covers the screen: 632x434, as its WM_SIZE says); the Open dialog's client area starts at
 // (108, 90), centred.
-constexpr int kClientX = 5, kClientY = 43;
+constexpr int kClientX = 4, kClientY = 42;
 constexpr int kDialogX = 108, kDialogY = 90;
 // The report line of brelo that starts at client y, as a box on the screen.
 struct Band {
@@ -77,12 +77,12 @@ protected:
 TEST_F(BreloTest, NothingIsDrawnBeforeTheFirstOpenAlsoAfterAResize) {
     Session r = script("blank.script");
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.trace.find("WM_SIZE, 0x0000, 0x01B00276"), std::string::npos);  // 630x432
+    EXPECT_NE(r.trace.find("WM_SIZE, 0x0000, 0x01B20278"), std::string::npos);  // 632x434
     EXPECT_GE(count_lines(r.trace, "BeginPaint("), 2);                       // painted, also after the resize
     EXPECT_EQ(count_lines(r.trace, "TextOut("), 0);
     EXPECT_TRUE(open_calls(r.trace).empty());
     win16::Framebuffer blank = snapshot(dir / "blank.png");
-    EXPECT_EQ(count(blank, {kClientX, kClientY, 635, 475}, white), 630 * 432);
+    EXPECT_EQ(count(blank, {kClientX, kClientY, 636, 476}, white), 632 * 434);
     win16::Framebuffer resized = snapshot(dir / "resized.png");
     EXPECT_EQ(count(resized, {kClientX + 1, kClientY + 1, 390, 290}, black), 0);
 }

@@ -33,21 +33,22 @@ Box ink_in(const Framebuffer& fb, const Box& area, Color c) {
 
 TEST(FrameLayout, PartsOfAnOverlappedWindow) {
     const FrameLayout l = layout_frame({0, 0, 640, 480}, with_menu(kOverlapped));
-    // Frame 4, border line 1; caption 18 rows with the lines above and under it; menu 18 and its line.
-    EXPECT_EQ(l.caption, (Box{5, 5, 635, 23}));
-    EXPECT_EQ(l.system_box, (Box{5, 5, 23, 23}));
-    EXPECT_EQ(l.maximize_box, (Box{617, 5, 635, 23}));
-    EXPECT_EQ(l.minimize_box, (Box{598, 5, 616, 23}));
-    EXPECT_EQ(l.title, (Box{24, 5, 597, 23}));
-    EXPECT_EQ(l.menu_bar, (Box{5, 24, 635, 42}));
-    EXPECT_EQ(l.client, (Box{5, 43, 635, 475}));
+    // Frame 4 with its border line (SM_CXFRAME); caption 18 rows and the line under it; menu 18
+    // and its line.
+    EXPECT_EQ(l.caption, (Box{4, 4, 636, 22}));
+    EXPECT_EQ(l.system_box, (Box{4, 4, 22, 22}));
+    EXPECT_EQ(l.maximize_box, (Box{618, 4, 636, 22}));
+    EXPECT_EQ(l.minimize_box, (Box{599, 4, 617, 22}));
+    EXPECT_EQ(l.title, (Box{23, 4, 598, 22}));
+    EXPECT_EQ(l.menu_bar, (Box{4, 23, 636, 41}));
+    EXPECT_EQ(l.client, (Box{4, 42, 636, 476}));
 }
 
 TEST(FrameLayout, WindowBoxForClientUndoesClientBox) {
     const FrameStyle styles[] = {
         kOverlapped, with_menu(kOverlapped), FrameStyle{.caption = true, .dialog_frame = true, .system_menu = true},
         FrameStyle{.border = true}, FrameStyle{}, FrameStyle{.sizing_border = true}};
-    const int widths[] = {5, 5, 5, 1, 0, 5};
+    const int widths[] = {4, 4, 4, 1, 0, 4};
     for (std::size_t i = 0; i < std::size(styles); ++i) {
         EXPECT_EQ(frame_width(styles[i]), widths[i]) << i;
         const Box client{100, 80, 300, 200};
@@ -83,20 +84,20 @@ TEST_F(FramePaint, ActiveOverlappedWindow) {
     } probes[] = {
         {0, 100, vga::black, "outline"},
         {2, 100, scheme::active_border, "sizing border"},
-        {4, 100, vga::black, "border line"},
-        {100, 4, vga::black, "border line above the caption"},
+        {3, 100, vga::black, "border line"},
+        {100, 3, vga::black, "border line above the caption"},
         {30, 8, scheme::active_caption, "caption"},
-        {100, 23, vga::black, "line under the caption"},
-        {23, 10, vga::black, "line right of the system box"},
-        {23, 1, vga::black, "corner mark, top"},
-        {1, 23, vga::black, "corner mark, left"},
-        {22, 1, scheme::active_border, "beside the mark"},
-        {6, 6, scheme::button_face, "system box"},
-        {10, 14, vga::white, "system box bar"},
+        {100, 22, vga::black, "line under the caption"},
+        {22, 10, vga::black, "line right of the system box"},
+        {22, 1, vga::black, "corner mark, top"},
+        {1, 22, vga::black, "corner mark, left"},
+        {21, 1, scheme::active_border, "beside the mark"},
+        {5, 5, scheme::button_face, "system box"},
+        {9, 13, vga::white, "system box bar"},
         {l.minimize_box.left, l.minimize_box.top, scheme::button_highlight, "minimize bevel"},
         {l.maximize_box.right - 1, l.maximize_box.bottom - 1, scheme::button_shadow, "maximize shadow"},
         {400, 30, scheme::menu, "menu bar"},
-        {400, 42, vga::black, "line under the menu bar"},
+        {400, 41, vga::black, "line under the menu bar"},
         {300, 300, vga::magenta, "client untouched"},
     };
     for (const Probe& p : probes) EXPECT_EQ(fb.pixel(p.x, p.y), p.c) << p.what;

@@ -66,9 +66,12 @@ Color caption_color(bool active) { return active ? scheme::active_caption : sche
 Color caption_text_color(bool active) { return active ? scheme::caption_text : scheme::inactive_caption_text; }
 
 bool has_border_line(const FrameStyle& s) { return s.caption || s.border || s.sizing_border || s.dialog_frame; }
+// The band outside the border line: with it, the frame is as thick as GetSystemMetrics says
+// (SM_CXFRAME, SM_CXDLGFRAME count the line), so a full-screen window's client area on VGA is
+// 632 by 453 pixels, and programs that do the arithmetic get the session's numbers.
 int outer_frame(const FrameStyle& s) {
-    if (s.sizing_border) return metrics::cx_frame;
-    if (s.dialog_frame) return metrics::cx_dlg_frame;
+    if (s.sizing_border) return metrics::cx_frame - metrics::cx_border;
+    if (s.dialog_frame) return metrics::cx_dlg_frame - metrics::cx_border;
     return 0;
 }
 
