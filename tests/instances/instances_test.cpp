@@ -79,6 +79,20 @@ TEST(Instances, GeneralAndSulvoEachHaveTheirOwnClassAndABoxOfOneDoesNotBlockTheO
                             "# button Cancel", "Print attempt failed", "# menu File Exit", "# exit status 0"}));
 }
 
+// sulvo runs the executable's own code, so both generals run copies of general's image: each
+// copy has data of its own, also when one is loaded after another has gone.
+TEST(Instances, EveryCopyOfAnImageHasItsOwnData) {
+    SessionResult r = run_session({.program = "sulvo",
+                                   .script = "start general\nclick right 100 100\n"
+                                             "start general\nclick right 100 100\nclick right 100 100\nsnapshot second.png\n"
+                                             "close\nsnapshot first.png\nclose\n"
+                                             "start general\nsnapshot third.png\nclose\nmenu File Exit\n"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(shows(r.snapshot("second.png"), kCount2));
+    EXPECT_TRUE(shows(r.snapshot("first.png"), kCount1));
+    EXPECT_TRUE(shows(r.snapshot("third.png"), kCount0));
+}
+
 TEST(Instances, SeveralProgramsOnTheCommandLineTakeTheSameTurnsOnEveryRun) {
     const SessionRequest run{.program = "general",
                              .args = {"+", "sulvo", "+", "general"},

@@ -81,16 +81,20 @@ std::unique_ptr<ModuleImage> ModuleImage::load(const std::string& path, std::str
         }
         done += std::size_t(n);
     }
+    // The copy stays open for as long as it is loaded: the loader knows an object by its path,
+    // and a path of a closed descriptor would come again for the next copy, which would then be
+    // taken for this one and share its data.
     std::string where = "/proc/self/fd/" + std::to_string(fd);
     void* handle = dlopen(where.c_str(), RTLD_NOW | RTLD_LOCAL);
-    close(fd);
     if (!handle) {
+        close(fd);
         const char* why = dlerror();
         error = "cannot load " + path + (why ? std::string(": ") + why : std::string());
         return nullptr;
     }
     auto image = std::unique_ptr<ModuleImage>(new ModuleImage);
     image->handle_ = handle;
+    image->fd_ = fd;
     image->module_ = static_cast<const ModuleDescriptor*>(dlsym(handle, "win16_module"));
     image->winmain_ = reinterpret_cast<int (*)(HINSTANCE, HINSTANCE, LPSTR, int)>(dlsym(handle, "win16_image_winmain"));
     if (!image->module_ || !image->winmain_) {

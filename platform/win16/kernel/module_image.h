@@ -30,6 +30,7 @@ public:
 private:
     ModuleImage() = default;
     void* handle_ = nullptr;
+    int fd_ = -1;  // the copy in memory, open while it is loaded
     const ModuleDescriptor* module_ = nullptr;
     int (*winmain_)(HINSTANCE, HINSTANCE, LPSTR, int) = nullptr;
 };
