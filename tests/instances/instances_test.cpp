@@ -93,6 +93,25 @@ TEST(Instances, EveryCopyOfAnImageHasItsOwnData) {
     EXPECT_TRUE(shows(r.snapshot("third.png"), kCount0));
 }
 
+// A click on the first window where the smaller second one leaves it showing brings the first
+// to the top, activates it, and counts there; `close` then goes to it, the active program.
+TEST(Instances, AClickOnAWindowBelowBringsItToTheTop) {
+    SessionResult r = run_session({.program = "general",
+                                   .script = "start general\nresize 300 200\nclick right 500 400\nsnapshot below.png\n"
+                                             "close\nclose\n"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(shows(r.snapshot("below.png"), kCount1));
+    const TraceView& t = r.trace;
+    std::size_t click = t.command("click right 500 400");
+    EXPECT_TRUE(t.in_order({"WM_MOUSEACTIVATE", "WM_ACTIVATE, 0x0002", "WM_RBUTTONDOWN", "# close",
+                            "ended: exit status 0", "# close", "ended: exit status 0"},
+                           click));
+    // The first instance, started first, ends first.
+    std::size_t first_end = t.find("ended: exit status 0", click);
+    ASSERT_NE(first_end, npos);
+    EXPECT_NE(t[first_end].text.find("(instance 0x1F06)"), std::string::npos) << t[first_end].text;
+}
+
 TEST(Instances, SeveralProgramsOnTheCommandLineTakeTheSameTurnsOnEveryRun) {
     const SessionRequest run{.program = "general",
                              .args = {"+", "sulvo", "+", "general"},
