@@ -7,22 +7,29 @@
 #include <sstream>
 
 #include "../printer/pdf_probe.h"
-#include "session_run.h"
+#include "session_runner.h"
+#include "trace_tree.h"
 
 namespace {
 
 using printer_test::folder_entries;
 using printer_test::read_pdf;
-using printer_test::TempFolder;
-using session_test::Call;
-using session_test::find_calls;
-using session_test::inner_names;
-using session_test::run_session;
-using session_test::run_win;
-using session_test::Session;
+using win16::test::CallTree;
+using win16::test::find_calls;
+using win16::test::inner_names;
+using win16::test::ScratchFolder;
+using win16::test::SessionRequest;
+using win16::test::SessionResult;
+using Call = win16::test::TraceCall;
 using Names = std::vector<std::string>;
 
 const std::filesystem::path scripts = SCRIPTS_DIR;
+
+// A finished session with its trace as a tree of calls.
+struct Session : SessionResult {
+    explicit Session(SessionResult r) : SessionResult(std::move(r)), tree(trace) {}
+    CallTree tree;
+};
 
 // A record's field as the trace shows it.
 std::string field(const std::string& record, const std::string& name) {
@@ -42,7 +49,7 @@ std::string print_record(const std::string& hwnd) {
 // The window procedure's calls for one message ("WM_COMMAND, 0x03E9").
 std::vector<const Call*> handling(const Session& s, const std::string& message) {
     std::vector<const Call*> found;
-    for (const Call* c : find_calls(s.calls, "WNDPROC"))
+    for (const Call* c : find_calls(s.tree.calls, "WNDPROC"))
         if (c->args.find(", " + message + ",") != std::string::npos) found.push_back(c);
     return found;
 }
@@ -55,7 +62,7 @@ const Names kPrintSequence = {"PrintDlg", "StartDoc", "StartPage", "TextOut", "E
 // The procedure handles WM_COMMAND and WM_DESTROY; every other message goes to DefWindowProc
 // with its arguments unchanged, and its result comes back unchanged.
 void expect_default_handling_elsewhere(const Session& s) {
-    for (const Call* w : find_calls(s.calls, "WNDPROC")) {
+    for (const Call* w : find_calls(s.tree.calls, "WNDPROC")) {
         if (w->args.find(", WM_COMMAND,") != std::string::npos || w->args.find(", WM_DESTROY,") != std::string::npos)
             continue;
         ASSERT_EQ(w->inside.size(), 1u) << w->args;
@@ -95,16 +102,21 @@ void expect_line_two_inches_in(const std::filesystem::path& pdf) {
 class SulvoTest : public testing::Test {
 protected:
     // The session's working folder, which is also its default spool folder.
-    std::filesystem::path folder() const { return temp.path() / "run"; }
+    std::filesystem::path folder() const { return scratch->path(); }
+    // `win OPTIONS --script SCRIPT sulvo` in the folder, the script left in this test folder.
+    Session run_script(const std::string& script, const std::vector<std::string>& options) const {
+        return Session(win16::test::run_session(
+            {.program = "sulvo", .options = options, .script_file = (scripts / script).string(), .folder = scratch}));
+    }
     Session run(const std::string& script, const std::vector<std::string>& options = {}) {
-        Session s = run_session(folder(), options, scripts / script, "sulvo");
-        EXPECT_TRUE(s.parsed) << s.out;
+        Session s = run_script(script, options);
+        EXPECT_TRUE(s.tree.well_formed) << s.out;
         EXPECT_EQ(s.err, "");
         return s;
     }
     Names files() const { return folder_entries(folder()); }
 
-    TempFolder temp;
+    std::shared_ptr<ScratchFolder> scratch = std::make_shared<ScratchFolder>();
 };
 
 TEST_F(SulvoTest, PrintConfirmedPrintsTheLineOnOnePageAndShowsNoBox) {
@@ -138,7 +150,7 @@ TEST_F(SulvoTest, PrintConfirmedPrintsTheLineOnOnePageAndShowsNoBox) {
     EXPECT_EQ(c[7].result, "NULL");
     EXPECT_EQ(c[8].result, "NULL");
 
-    EXPECT_TRUE(find_calls(s.calls, "MessageBox").empty());
+    EXPECT_TRUE(find_calls(s.tree.calls, "MessageBox").empty());
     ASSERT_EQ(files(), Names{"TestDoc.pdf"});
     expect_line_two_inches_in(folder() / "TestDoc.pdf");
     expect_default_handling_elsewhere(s);
@@ -237,7 +249,7 @@ TEST_P(SulvoFailTest, TheSequenceRunsToItsEndWithoutABox) {
         if (c.name != f.name) continue;
         EXPECT_EQ(c.result, *f.failure ? std::string(f.failure) : c.args) << c.name;
     }
-    EXPECT_TRUE(find_calls(s.calls, "MessageBox").empty());
+    EXPECT_TRUE(find_calls(s.tree.calls, "MessageBox").empty());
     if (!f.file) {
         EXPECT_TRUE(files().empty());
         return;
@@ -318,7 +330,7 @@ TEST_F(SulvoTest, SpoolOptionNamesTheFolderTheJobLandsIn) {
 
 // The menu resource that the executable carries, as --describe shows its bytes.
 TEST_F(SulvoTest, DescribeShowsTheMenuTemplateByteForByte) {
-    const Session s = run_win(folder(), {"--describe", "sulvo"});
+    const Session s(win16::test::run_session({.program = "sulvo", .options = {"--describe"}, .folder = scratch}));
     EXPECT_EQ(s.status, 0);
     EXPECT_NE(s.out.find("MENU SULVO: MOVEABLE PURE DISCARDABLE (0x1030), 33 bytes"), std::string::npos) << s.out;
     // Header version 0, header size 0; "&File" a pop-up and the bar's last item; "&Print" 1001
@@ -342,7 +354,7 @@ TEST_F(SulvoTest, DescribeShowsTheMenuTemplateByteForByte) {
 }  // namespace
 
 TEST_F(SulvoTest, AMissingSpoolFolderIsRefusedBeforeTheProgramStarts) {
-    const Session s = run_session(folder(), {"--spool", "missing"}, scripts / "print.script", "sulvo");
+    const Session s = run_script("print.script", {"--spool", "missing"});
     EXPECT_EQ(s.status, 2);
     EXPECT_EQ(s.err, "win: the spool folder 'missing' is not a folder\n");
     EXPECT_EQ(s.out, "");

@@ -126,6 +126,7 @@ TraceLine parse_line(std::string_view raw) {
     TraceLine line;
     std::size_t indent = 0;
     while (indent < raw.size() && raw[indent] == ' ') ++indent;
+    line.indent = int(indent);
     line.depth = int(indent / 2);
     line.text = std::string(raw.substr(indent));
     std::string_view t = line.text;
@@ -146,7 +147,8 @@ TraceLine parse_line(std::string_view raw) {
     std::size_t close = matching_close(t, paren);
     if (close == std::string_view::npos) return line;
     line.name = std::string(t.substr(0, paren));
-    line.args = split_top_level(t.substr(paren + 1, close - paren - 1), ',');
+    line.arg_text = std::string(t.substr(paren + 1, close - paren - 1));
+    line.args = split_top_level(line.arg_text, ',');
     std::string_view tail = t.substr(close + 1);
     if (tail.empty()) {
         line.kind = TraceLine::Kind::Call;
@@ -483,7 +485,7 @@ struct Pipe {
 
 SessionResult run_session(const SessionRequest& request) {
     SessionResult result;
-    result.folder = std::make_shared<ScratchFolder>();
+    result.folder = request.folder ? request.folder : std::make_shared<ScratchFolder>();
 
     std::vector<std::string> argv;
     if (request.direct) {
@@ -496,6 +498,9 @@ SessionResult run_session(const SessionRequest& request) {
             result.folder->write(request.script_name, *request.script);
             argv.push_back("--script");
             argv.push_back(request.script_name);
+        } else if (request.script_file) {
+            argv.push_back("--script");
+            argv.push_back(*request.script_file);
         }
         argv.push_back(request.program);
         argv.insert(argv.end(), request.args.begin(), request.args.end());
@@ -515,7 +520,7 @@ SessionResult run_session(const SessionRequest& request) {
         for (int f : {in.fd[0], in.fd[1], out.fd[0], out.fd[1], err.fd[0], err.fd[1]}) ::close(f);
         if (::chdir(result.folder->path().c_str()) != 0) ::_exit(126);
         ::unsetenv("WIN16_SESSION");  // a session of the test's own would be taken for this one's
-        if (request.direct || !request.script) {
+        if (request.direct || (!request.script && !request.script_file)) {
             // Run on a developer's desktop, a session without a script would open a window there.
             ::unsetenv("DISPLAY");
             ::unsetenv("WAYLAND_DISPLAY");

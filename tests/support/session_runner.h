@@ -66,10 +66,12 @@ struct TraceLine {
         Other,  // anything else (should not occur)
     };
     Kind kind = Kind::Other;
+    int indent = 0;                 // the spaces before the text
     int depth = 0;                  // indentation / 2
     std::string text;               // the line without its indentation
     std::string name;               // Call, Open: e.g. "WNDPROC", "GetMessage"
     std::vector<std::string> args;  // Call, Open: each argument as written, split at top-level commas
+    std::string arg_text;           // Call, Open: the arguments as written between the parentheses
     std::string result;             // Call, Close: what follows " = " (e.g. "1, {hwnd=...}"), else empty
     bool has_result = false;        // Call, Close: whether there is " = ..."
 
@@ -185,18 +187,23 @@ private:
 };
 
 // What to run. With `script`, `win` runs `program` with the options, "--script FILE" (the script
-// written into the scratch folder as script_name) and the arguments; without it, `win` runs with
-// the options alone (e.g. --describe). `direct` runs the program's executable itself, outside a
-// session. The child runs in the scratch folder, so snapshots land there.
+// written into the scratch folder as script_name) and the arguments; with `script_file` instead,
+// FILE is that file, left where it is (so the folder holds only what the session writes);
+// without either, `win` runs `program` after the options (e.g. {"--describe"}). `program` is a
+// name `win` finds beside it or a path. `direct` runs the program's executable itself, outside a
+// session. The child runs in the scratch folder, so snapshots land there: a fresh one, or
+// `folder` when the test has laid out files in it first.
 struct SessionRequest {
     std::string program = "general";
     std::vector<std::string> options;   // before the program, e.g. {"--screen", "800x600"}
     std::vector<std::string> args;      // after the program
     std::optional<std::string> script;  // the script's text
     std::string script_name = "session.script";
+    std::optional<std::string> script_file;  // a script file's path, absolute or from the folder
     std::string input;                  // standard input
     bool direct = false;
     std::chrono::milliseconds timeout{60000};
+    std::shared_ptr<ScratchFolder> folder;  // where to run; a fresh folder when null
 };
 
 struct SessionResult {
