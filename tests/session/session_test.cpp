@@ -229,8 +229,9 @@ TEST(SessionKeyboard, KeysAndTypedTextReachTheWindowProcedureWithTheirCharacters
     ASSERT_EQ(r.status, 0) << r.err;
     const TraceView& t = r.trace;
     std::string w = "WNDPROC(" + the_window(t) + ", ";
-    EXPECT_TRUE(t.in_order({"# key P", w + "WM_KEYDOWN, 0x0050, 0x00000001)", w + "WM_CHAR, 0x0070, 0x00000001)",
-                            w + "WM_KEYUP, 0x0050, 0xC0000001)", "# type Hi!", w + "WM_CHAR, 0x0048,",
+    // lParam: a repeat count of 1 and P's scan code, 0x19; the release adds bits 30 and 31.
+    EXPECT_TRUE(t.in_order({"# key P", w + "WM_KEYDOWN, 0x0050, 0x00190001)", w + "WM_CHAR, 0x0070, 0x00190001)",
+                            w + "WM_KEYUP, 0x0050, 0xC0190001)", "# type Hi!", w + "WM_CHAR, 0x0048,",
                             w + "WM_CHAR, 0x0069,", w + "WM_CHAR, 0x0021,"}));
     // With Alt held, keys are system keys: WM_SYSKEYDOWN with the context bit (29) set, for the
     // Alt key itself as for F4.

@@ -78,6 +78,49 @@ std::optional<KeyStroke> key_for_char(unsigned char c) {
     return std::nullopt;
 }
 
+std::uint8_t scan_code(std::uint16_t vk) {
+    static constexpr char kLetters[] = "\x1E\x30\x2E\x20\x12\x21\x22\x23\x17\x24\x25\x26\x32"
+                                       "\x31\x18\x19\x10\x13\x1F\x14\x16\x2F\x11\x2D\x15\x2C";  // A..Z
+    if (vk >= 'A' && vk <= 'Z') return std::uint8_t(kLetters[vk - 'A']);
+    if (vk >= '1' && vk <= '9') return std::uint8_t(0x02 + (vk - '1'));
+    if (vk == '0') return 0x0B;
+    if (vk >= VK_F1 && vk <= VK_F10) return std::uint8_t(0x3B + (vk - VK_F1));
+    switch (vk) {
+        case VK_ESCAPE: return 0x01;
+        case VK_BACK: return 0x0E;
+        case VK_TAB: return 0x0F;
+        case VK_RETURN: return 0x1C;
+        case VK_CONTROL: return 0x1D;
+        case VK_SHIFT: return 0x2A;
+        case VK_MENU: return 0x38;
+        case VK_SPACE: return 0x39;
+        case VK_F11: return 0x57;
+        case VK_F12: return 0x58;
+        case VK_HOME: return 0x47;
+        case VK_UP: return 0x48;
+        case VK_PRIOR: return 0x49;
+        case VK_LEFT: return 0x4B;
+        case VK_RIGHT: return 0x4D;
+        case VK_END: return 0x4F;
+        case VK_DOWN: return 0x50;
+        case VK_NEXT: return 0x51;
+        case VK_INSERT: return 0x52;
+        case VK_DELETE: return 0x53;
+        case 0xBA: return 0x27;  // ;
+        case 0xBB: return 0x0D;  // =
+        case 0xBC: return 0x33;  // ,
+        case 0xBD: return 0x0C;  // -
+        case 0xBE: return 0x34;  // .
+        case 0xBF: return 0x35;  // /
+        case 0xC0: return 0x29;  // `
+        case 0xDB: return 0x1A;  // [
+        case 0xDC: return 0x2B;  // backslash
+        case 0xDD: return 0x1B;  // ]
+        case 0xDE: return 0x28;  // '
+        default: return 0;
+    }
+}
+
 unsigned char char_for_key(std::uint16_t vk, bool shift, bool control) {
     if (vk >= 'A' && vk <= 'Z') {
         if (control) return static_cast<unsigned char>(vk - 'A' + 1);

@@ -17,6 +17,8 @@ struct KeyStroke {
 std::optional<std::uint16_t> key_by_name(std::string_view name);
 // The key and shift state that type a character, or nullopt when the layout has none.
 std::optional<KeyStroke> key_for_char(unsigned char c);
+// The key's scan code on a PC keyboard (set 1), as key messages carry it in lParam; 0 if none.
+std::uint8_t scan_code(std::uint16_t vk);
 // The character a key types, or 0.
 unsigned char char_for_key(std::uint16_t vk, bool shift, bool control);
 

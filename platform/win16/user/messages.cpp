@@ -176,7 +176,7 @@ bool key_to_message(const InputEvent& e, MSG& out) {
     out.hwnd = target->handle;
     out.message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
     out.wParam = e.vk;
-    DWORD lp = 1;
+    DWORD lp = 1 | (DWORD(scan_code(e.vk)) << 16);
     if (u.alt) lp |= 1u << 29;  // the context code: Alt is down (for the Alt key's own press too)
     if (!down) lp |= (1u << 30) | (1u << 31);
     out.lParam = LPARAM(lp);
