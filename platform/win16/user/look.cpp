@@ -458,14 +458,18 @@ void paint_edit_field(Framebuffer& fb, const Region& clip, const Box& box, std::
     int b = std::clamp(std::max(selection_start, selection_end), 0, n);
     // As in Windows, the selection shows only while the field has the focus.
     if (!has_focus) a = b = 0;
-    const int x = inner.left + edit_margin;
+    // Text wider than the field scrolls left, so that the caret (the selection's end) shows.
+    const int caret_at = font().text_width(text.substr(0, static_cast<std::size_t>(std::clamp(selection_end, 0, n))));
+    const int room = inner.width() - 2 * edit_margin;
+    const int scroll = has_focus && caret_at > room ? caret_at - room : 0;
+    const int x = inner.left + edit_margin - scroll;
     const int y = inner.top + std::max(0, (inner.height() - font().height()) / 2);
     const auto sa = static_cast<std::size_t>(a), sb = static_cast<std::size_t>(b);
     int pen = font().draw_text(fb, x, y, text.substr(0, sa), scheme::window_text, std::nullopt, inside);
     pen = font().draw_text(fb, pen, y, text.substr(sa, sb - sa), scheme::highlight_text, scheme::highlight, inside);
     font().draw_text(fb, pen, y, text.substr(sb), scheme::window_text, std::nullopt, inside);
     if (has_focus && a == b) {
-        const int caret = x + font().text_width(text.substr(0, static_cast<std::size_t>(std::clamp(selection_end, 0, n))));
+        const int caret = x + caret_at;
         fb.invert({caret, y, caret + metrics::cx_border, y + font().height()}, inside);
     }
 }
