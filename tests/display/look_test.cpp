@@ -257,6 +257,13 @@ TEST(Controls, EditFieldSelectionAndCaret) {
     const int caret = x0 + sys.text_width("hi");
     EXPECT_EQ(fb.pixel(caret, box.top + 12), vga::black);
     paint_edit_field(fb, fb.everywhere(), box, "hi", -5, 99, true);  // out of range: clamped
+
+    // Text wider than the field scrolls left: the caret at its end stays inside the field.
+    const std::string wide(60, 'w');
+    paint_edit_field(fb, fb.everywhere(), box, wide, 60, 60, true);
+    const int right_margin = box.right - 1 - edit_margin;
+    EXPECT_EQ(fb.pixel(right_margin, box.top + 12), vga::black) << "the caret at the field's right edge";
+    EXPECT_FALSE(ink_in(fb, {right_margin - 12, box.top + 1, right_margin, box.bottom - 1}, vga::black).empty());
 }
 
 TEST(Controls, ListBoxRowsAndSelection) {
