@@ -17,11 +17,7 @@ namespace fs = std::filesystem;
 namespace brelo_test {
 namespace {
 
-using win16::test::decode_literal;
-using win16::test::ScratchFolder;
-using win16::test::SessionResult;
-using win16::test::Snapshot;
-using win16::test::TraceView;
+using namespace win16::test;
 using win16::vga::black;
 using win16::vga::dark_blue;
 using win16::vga::white;
@@ -55,18 +51,18 @@ protected:
     }
     // A script that lies beside the tests.
     SessionResult script(const std::string& name, const std::vector<std::string>& options = {}) {
-        SessionResult r = win16::test::run_session(
+        SessionResult r = run_session(
             {.program = "brelo", .options = options, .script_file = (fs::path(SCRIPT_DIR) / name).string(), .folder = scratch});
         EXPECT_EQ(r.err, "");
         return r;
     }
     SessionResult written(const std::string& text, const std::vector<std::string>& options = {}) {
-        return win16::test::run_session({.program = "brelo", .options = options, .script = text,
+        return run_session({.program = "brelo", .options = options, .script = text,
                                          .script_name = "generated.script", .folder = scratch});
     }
     // The probe program in case `mode`, driven by the script `text`.
     SessionResult probe(const std::string& mode, const std::string& text) {
-        return win16::test::run_session({.program = PROBE_PATH, .args = {mode}, .script = text,
+        return run_session({.program = PROBE_PATH, .args = {mode}, .script = text,
                                          .script_name = "generated.script", .folder = scratch});
     }
     std::string quoted(const std::string& s) const { return "\"" + s + "\""; }
@@ -266,7 +262,7 @@ TEST_F(BreloTest, AFailedDialogStillReportsAndLeavesTheWindowUsable) {
 }
 
 TEST_F(BreloTest, DescribeShowsTheMenuTemplateByteForByte) {
-    SessionResult r = win16::test::run_session({.program = "brelo", .options = {"--describe"}, .folder = scratch});
+    SessionResult r = run_session({.program = "brelo", .options = {"--describe"}, .folder = scratch});
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("Imports:             KERNEL, USER, GDI, COMMDLG\n"), std::string::npos);
     EXPECT_NE(r.out.find("Resources: 1\n"

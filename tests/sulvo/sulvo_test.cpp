@@ -14,13 +14,8 @@ namespace {
 
 using printer_test::folder_entries;
 using printer_test::read_pdf;
-using win16::test::CallTree;
-using win16::test::find_calls;
-using win16::test::inner_names;
-using win16::test::ScratchFolder;
-using win16::test::SessionRequest;
-using win16::test::SessionResult;
-using Call = win16::test::TraceCall;
+using namespace win16::test;
+using Call = TraceCall;
 using Names = std::vector<std::string>;
 
 const std::filesystem::path scripts = SCRIPTS_DIR;
@@ -105,7 +100,7 @@ protected:
     std::filesystem::path folder() const { return scratch->path(); }
     // `win OPTIONS --script SCRIPT sulvo` in the folder, the script left in this test folder.
     Session run_script(const std::string& script, const std::vector<std::string>& options) const {
-        return Session(win16::test::run_session(
+        return Session(run_session(
             {.program = "sulvo", .options = options, .script_file = (scripts / script).string(), .folder = scratch}));
     }
     Session run(const std::string& script, const std::vector<std::string>& options = {}) {
@@ -330,7 +325,7 @@ TEST_F(SulvoTest, SpoolOptionNamesTheFolderTheJobLandsIn) {
 
 // The menu resource that the executable carries, as --describe shows its bytes.
 TEST_F(SulvoTest, DescribeShowsTheMenuTemplateByteForByte) {
-    const Session s(win16::test::run_session({.program = "sulvo", .options = {"--describe"}, .folder = scratch}));
+    const Session s(run_session({.program = "sulvo", .options = {"--describe"}, .folder = scratch}));
     EXPECT_EQ(s.status, 0);
     EXPECT_NE(s.out.find("MENU SULVO: MOVEABLE PURE DISCARDABLE (0x1030), 33 bytes"), std::string::npos) << s.out;
     // Header version 0, header size 0; "&File" a pop-up and the bar's last item; "&Print" 1001
