@@ -258,12 +258,15 @@ TEST(Controls, EditFieldSelectionAndCaret) {
     EXPECT_EQ(fb.pixel(caret, box.top + 12), vga::black);
     paint_edit_field(fb, fb.everywhere(), box, "hi", -5, 99, true);  // out of range: clamped
 
-    // Text wider than the field scrolls left: the caret at its end stays inside the field.
-    const std::string wide(60, 'w');
-    paint_edit_field(fb, fb.everywhere(), box, wide, 60, 60, true);
+    // Text wider than the field scrolls left: blanks then "XX", the caret at its end. Unscrolled,
+    // only blanks would show; scrolled, the Xs stand at the field's right edge.
+    const std::string wide = std::string(60, ' ') + "XX";
+    ASSERT_GT(sys.text_width(wide), box.width());
+    paint_edit_field(fb, fb.everywhere(), box, wide, int(wide.size()), int(wide.size()), true);
     const int right_margin = box.right - 1 - edit_margin;
-    EXPECT_EQ(fb.pixel(right_margin, box.top + 12), vga::black) << "the caret at the field's right edge";
-    EXPECT_FALSE(ink_in(fb, {right_margin - 12, box.top + 1, right_margin, box.bottom - 1}, vga::black).empty());
+    const Box ink = ink_in(fb, box.inset(1, 1), vga::black);
+    EXPECT_GE(ink.left, right_margin - sys.text_width("XX") - 1);
+    EXPECT_EQ(ink.right, right_margin + 1) << "the caret at the field's right edge";
 }
 
 TEST(Controls, ListBoxRowsAndSelection) {
