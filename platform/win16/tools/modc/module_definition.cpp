@@ -9,6 +9,7 @@
 #include <set>
 
 #include "input_error.h"
+#include "number.h"
 
 namespace modc {
 namespace {
@@ -148,21 +149,10 @@ private:
     }
 
     std::uint16_t number(const Line& line, const Token& token) const {
-        std::string_view s = token.text;
-        int base = 10;
-        if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
-            s.remove_prefix(2);
-            base = 16;
-        }
-        unsigned value = 0;
-        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, base);
-        if (token.quoted || s.empty() || ec == std::errc::invalid_argument || end != s.data() + s.size()) {
-            fail(line, "'" + token.text + "' is not a number");
-        }
-        if (ec == std::errc::result_out_of_range || value > 0xFFFF) {
-            fail(line, token.text + " does not fit in 16 bits");
-        }
-        return static_cast<std::uint16_t>(value);
+        std::uint16_t value = 0;
+        if (token.quoted) fail(line, "'" + token.text + "' is not a number");
+        if (std::string why = read_number16(token.text, value); !why.empty()) fail(line, why);
+        return value;
     }
 
     void read_statement(const std::string& keyword, const Line& line) {

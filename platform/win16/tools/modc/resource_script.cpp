@@ -7,6 +7,7 @@
 #include <charconv>
 
 #include "input_error.h"
+#include "number.h"
 #include "module_descriptor.h"
 
 namespace modc {
@@ -186,17 +187,9 @@ private:
     }
 
     std::uint16_t number(const Token& t) const {
-        std::string_view s = t.text;
-        int base = 10;
-        if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
-            s.remove_prefix(2);
-            base = 16;
-        }
-        unsigned value = 0;
-        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, base);
-        if (ec == std::errc::invalid_argument || end != s.data() + s.size()) fail(t, "'" + t.text + "' is not a number");
-        if (ec == std::errc::result_out_of_range || value > 0xFFFF) fail(t, t.text + " does not fit in 16 bits");
-        return static_cast<std::uint16_t>(value);
+        std::uint16_t value = 0;
+        if (std::string why = read_number16(t.text, value); !why.empty()) fail(t, why);
+        return value;
     }
 
     MenuResource read_resource() {
