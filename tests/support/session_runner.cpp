@@ -70,11 +70,30 @@ std::optional<std::string> ScratchFolder::read(const std::string& name) const {
 
 namespace {
 
+// Walks text from `from`, skipping string literals, and calls visit(i, depth) for each character
+// outside them, with the bracket depth after it (parentheses and braces); stops when visit says so.
+template <class Visit>
+void walk_outside_strings(std::string_view text, std::size_t from, Visit visit) {
+    int depth = 0;
+    bool in_string = false;
+    for (std::size_t i = from; i < text.size(); ++i) {
+        char c = text[i];
+        if (in_string) {
+            if (c == '\\') ++i;
+            else if (c == '"') in_string = false;
+            continue;
+        }
+        if (c == '"') in_string = true;
+        else if (c == '(' || c == '{') ++depth;
+        else if (c == ')' || c == '}') --depth;
+        else if (!visit(i, depth)) return;
+        if ((c == ')' || c == '}') && !visit(i, depth)) return;
+    }
+}
+
 // Splits at `sep` outside parentheses, braces and string literals; parts are trimmed.
 std::vector<std::string> split_top_level(std::string_view text, char sep) {
     std::vector<std::string> parts;
-    int depth = 0;
-    bool in_string = false;
     std::size_t start = 0;
     auto push = [&](std::size_t end) {
         std::string_view part = text.substr(start, end - start);
@@ -82,44 +101,28 @@ std::vector<std::string> split_top_level(std::string_view text, char sep) {
         while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
         parts.emplace_back(part);
     };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (in_string) {
-            if (c == '\\') ++i;
-            else if (c == '"') in_string = false;
-        } else if (c == '"') {
-            in_string = true;
-        } else if (c == '(' || c == '{') {
-            ++depth;
-        } else if (c == ')' || c == '}') {
-            --depth;
-        } else if (c == sep && depth == 0) {
+    walk_outside_strings(text, 0, [&](std::size_t i, int depth) {
+        if (text[i] == sep && depth == 0) {
             push(i);
             start = i + 1;
         }
-    }
+        return true;
+    });
     if (!text.empty()) push(text.size());
     return parts;
 }
 
 // The index of the bracket that closes the one at `open`, skipping string literals; npos if none.
 std::size_t matching_close(std::string_view text, std::size_t open) {
-    int depth = 0;
-    bool in_string = false;
-    for (std::size_t i = open; i < text.size(); ++i) {
-        char c = text[i];
-        if (in_string) {
-            if (c == '\\') ++i;
-            else if (c == '"') in_string = false;
-        } else if (c == '"') {
-            in_string = true;
-        } else if (c == '(' || c == '{') {
-            ++depth;
-        } else if (c == ')' || c == '}') {
-            if (--depth == 0) return i;
+    std::size_t found = std::string_view::npos;
+    walk_outside_strings(text, open, [&](std::size_t i, int depth) {
+        if ((text[i] == ')' || text[i] == '}') && depth == 0) {
+            found = i;
+            return false;
         }
-    }
-    return std::string_view::npos;
+        return true;
+    });
+    return found;
 }
 
 TraceLine parse_line(std::string_view raw) {
