@@ -275,7 +275,6 @@ bool next_message(MSG& out) {
         }
         if (u.input_ended || !u.source || !u.source->feed()) {
             u.input_ended = true;
-            if (u.on_input_end) u.on_input_end();
             // Nothing will come: hand out the quit message so every loop ends.
             out = {};
             out.message = WM_QUIT;

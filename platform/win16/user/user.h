@@ -39,7 +39,6 @@ public:
     std::deque<InputEvent> input;                  // the system queue of raw input
     InputSource* source = nullptr;
     bool input_ended = false;
-    std::function<void()> on_input_end;           // the session's end when input runs out
     std::function<void()> wait_for_turn;          // set by the session: a task that waits gives up its turn
 
     // Mouse and keyboard state.

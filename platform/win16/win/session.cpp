@@ -9,45 +9,16 @@
 #include "trace.h"
 #include "user.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <vector>
 
 namespace win16 {
 
 namespace {
 
-// The person closed the session's window: as Windows ends its session, every program's
-// top-level windows are asked, and told the outcome; when all agree, the programs end.
+// The person closed the session's window: the session ends as a Windows session does, and runs
+// on if a program refuses.
 void end_session_on_close() {
-    Trace& trace = Trace::get();
-    trace.note("# the session's window was closed: ending the session");
-    std::vector<HWND> tops;
-    for (Window* w : User::get().top_levels)
-        if (w->cls->module) tops.push_back(w->handle);
-    std::vector<HWND> asked;
-    bool agreed = true;
-    for (HWND h : tops) {
-        Window* w = User::get().window(h);
-        if (!w) continue;
-        asked.push_back(h);
-        if (!send_message(w, WM_QUERYENDSESSION, 0, 0)) {
-            agreed = false;
-            break;
-        }
-    }
-    for (HWND h : agreed ? tops : asked)
-        if (Window* w = User::get().window(h)) send_message(w, WM_ENDSESSION, agreed ? TRUE : FALSE, 0);
-    if (!agreed) {
-        trace.note("# the program refused to end the session");
-        trace.flush();
-        return;
-    }
-    trace.abandon();
-    trace.note("# exit status 0");
-    trace.flush();
-    std::fflush(stdout);
-    std::_Exit(0);
+    Trace::get().note("# the session's window was closed: ending the session");
+    SessionLoop::end_windows_session(0, true);
 }
 
 }  // namespace

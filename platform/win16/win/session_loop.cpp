@@ -106,22 +106,34 @@ void SessionLoop::finish(Task& task) {
     kernel.end_task(task);
 }
 
-void SessionLoop::end_of_input() {
+void SessionLoop::end_windows_session(int status, bool refusal_counts) {
     Trace& trace = Trace::get();
-    trace.note("# end of script: the program still runs; ending the session");
-    // Every program's windows are asked, then told that the session is over.
     std::vector<HWND> tops;
     for (Window* w : User::get().top_levels)
         if (w->cls->module) tops.push_back(w->handle);
-    for (HWND h : tops)
-        if (Window* w = User::get().window(h)) send_message(w, WM_QUERYENDSESSION, 0, 0);
-    for (HWND h : tops)
-        if (Window* w = User::get().window(h)) send_message(w, WM_ENDSESSION, TRUE, 0);
+    std::vector<HWND> asked;
+    bool agreed = true;
+    for (HWND h : tops) {
+        Window* w = User::get().window(h);
+        if (!w) continue;
+        asked.push_back(h);
+        if (!send_message(w, WM_QUERYENDSESSION, 0, 0) && refusal_counts) {
+            agreed = false;
+            break;
+        }
+    }
+    for (HWND h : asked)
+        if (Window* w = User::get().window(h)) send_message(w, WM_ENDSESSION, agreed ? TRUE : FALSE, 0);
+    if (!agreed) {
+        trace.note("# the program refused to end the session");
+        trace.flush();
+        return;
+    }
     trace.abandon();
-    trace.note("# exit status 3");
+    trace.note("# exit status " + std::to_string(status));
     trace.flush();
     std::fflush(stdout);
-    std::_Exit(3);
+    std::_Exit(status);
 }
 
 int SessionLoop::run() {
@@ -145,10 +157,9 @@ int SessionLoop::run() {
         }
         if (drop_unowned_input()) continue;
         if (!input_.feed()) {
-            if (scripted_) end_of_input();
-            // The desktop's session is over: the programs are ended as a Windows session ends them.
-            if (User::get().on_input_end) User::get().on_input_end();
-            break;
+            // The script has ended while programs still run: the session ends, as Windows' does.
+            if (scripted_) Trace::get().note("# end of script: the program still runs; ending the session");
+            end_windows_session(3, false);
         }
     }
     return first_status_;

@@ -26,9 +26,13 @@ public:
     // Runs until every program has ended; the exit status of the first one started.
     int run();
 
+    // Ends the session as Windows ends its session: every program's top-level windows are asked
+    // (WM_QUERYENDSESSION), then told the outcome (WM_ENDSESSION). When all agree, or when a
+    // refusal does not count, the process ends with `status`; else it returns, and runs on.
+    static void end_windows_session(int status, bool refusal_counts);
+
 private:
     void finish(Task& task);
-    [[noreturn]] void end_of_input();
     const ModuleDescriptor* identity_of(const std::string& path, const ModuleDescriptor& module);
 
     InputSource& input_;

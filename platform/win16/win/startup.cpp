@@ -3,16 +3,12 @@
 // options ask for and calls WinMain; started any other way, it runs the MS-DOS stub.
 #include <windows.h>
 
-#include "far_pointers.h"
-#include "kernel.h"
 #include "module_description.h"
 #include "options.h"
-#include "screen.h"
 #include "script.h"
 #include "session.h"
 #include "session_loop.h"
 #include "trace.h"
-#include "user.h"
 
 #include <cstdio>
 #include <cstdlib>
