@@ -73,7 +73,6 @@ public:
     // Milliseconds since the session started: driven by the input source, so scripted runs see
     // the same times on every run.
     std::uint32_t now() const { return clock_ms_; }
-    void advance_clock(std::uint32_t ms) { clock_ms_ += ms; }
     void set_clock(std::uint32_t ms) { clock_ms_ = ms; }
 
 private:

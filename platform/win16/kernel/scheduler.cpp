@@ -14,8 +14,6 @@ Scheduler& Scheduler::get() {
     return scheduler;
 }
 
-bool Scheduler::in_task() const { return g_self != nullptr; }
-
 void Scheduler::spawn(Task& task, std::function<void()> body) {
     Task* t = &task;
     task.thread = std::thread([this, t, body = std::move(body)] {

@@ -22,8 +22,6 @@ public:
     void run(Task& task);
     // A task's thread: gives the turn back to the session's thread and waits for the next one.
     void wait_for_turn();
-    // Whether the calling thread is a task's (and not the session's).
-    bool in_task() const;
 
 private:
     std::mutex mutex_;

@@ -194,7 +194,6 @@ const std::span<const Name> system_metrics{kSystemMetrics};
 const std::span<const Name> stock_objects{kStockObjects};
 const std::span<const Name> icon_names{kIcons};
 const std::span<const Name> cursor_names{kCursors};
-const std::span<const Name> message_box_styles{kMessageBoxStyles};
 const std::span<const Name> global_flags{kGlobalFlags};
 
 std::string message_box_style(UINT style);

@@ -59,7 +59,6 @@ extern const std::span<const Name> system_metrics;
 extern const std::span<const Name> stock_objects;
 extern const std::span<const Name> icon_names;
 extern const std::span<const Name> cursor_names;
-extern const std::span<const Name> message_box_styles;
 extern const std::span<const Name> global_flags;
 
 // The inverse of message(): a WM_ name or a number; false when it is neither.

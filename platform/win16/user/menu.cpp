@@ -354,8 +354,6 @@ int menu_bar_highlight(const Window* w) {
     return g_tracker->bar_index;
 }
 
-bool menu_is_tracking() { return g_tracker != nullptr; }
-
 void track_menu(Window* owner, bool sys, int start, bool by_keyboard, unsigned char key) {
     if (g_tracker || !owner) return;
     User& u = User::get();

@@ -39,7 +39,6 @@ int menu_bar_highlight(const Window* w);
 // The modal loop of a menu, entered from DefWindowProc's WM_SYSCOMMAND (SC_MOUSEMENU, SC_KEYMENU).
 // `start`: the bar item to open (-1: none yet), `sys`: the system menu, `key`: a mnemonic or 0.
 void track_menu(Window* owner, bool sys, int start, bool by_keyboard, unsigned char key);
-bool menu_is_tracking();
 
 // For scripts: where an item of the menu bar lies, and an item of the open pop-up.
 std::optional<Box> menu_bar_item_box(const Window* w, std::string_view text);
