@@ -28,6 +28,17 @@ static void too_large(const char* out_path)
     con.exit(1);
 }
 
+/* A zero byte would end the text there and silently drop the rest of the makefile. */
+static void holds_nul(const char* in_path)
+{
+    dos::Console& con = dos::console();
+
+    con.write("Input file holds a NUL byte: ");
+    con.write(in_path);
+    con.write("\n");
+    con.exit(1);
+}
+
 void clone_makefile(const char* old_name, const char* new_name, const char* suffix)
 {
     dos::Console& con = dos::console();
@@ -52,6 +63,7 @@ void clone_makefile(const char* old_name, const char* new_name, const char* suff
     memset(text_buf, 0, TEXT_SIZE);
     i = 0;
     while ((c = in.get()) != dos::END) {
+        if (c == 0) holds_nul(in_path);
         text_buf[i] = (char)c;
         i++;
         if (i == TEXT_SIZE) {
@@ -59,7 +71,7 @@ void clone_makefile(const char* old_name, const char* new_name, const char* suff
             con.exit(1);
         }
     }
-    /* A directory or an I/O fault: never clone half a makefile. */
+    /* An I/O fault: never clone half a makefile. */
     if (in.failed()) {
         in.close();
         cannot_open(in_path);

@@ -34,6 +34,16 @@ std::string resolve(const char* path)
     return path;
 }
 
+// Gives the new file the old one's owner and group as far as this user may, as `sed -i` does:
+// root keeps both; anyone else keeps at least a group they belong to.
+void keep_owner(int fd, const struct stat& old) noexcept
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0) return;
+    if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // Not a group of this user: the file is theirs now, as any rewrite by them would make it.
+    }
+}
+
 // Opens the file that will hold the new text, or gives -1 where the target cannot be written.
 int prepare(const char* path, std::string& target, std::string& temp)
 {
@@ -44,7 +54,7 @@ int prepare(const char* path, std::string& target, std::string& temp)
         if (!S_ISREG(st.st_mode)) return -1;
         // Ask the file system itself whether the target may be written (permissions, read-only
         // mounts); the probe changes nothing.
-        const int probe = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        const int probe = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
         if (probe < 0) return -1;
         ::close(probe);
     }
@@ -55,13 +65,8 @@ int prepare(const char* path, std::string& target, std::string& temp)
         return -1;
     }
     if (exists) {
-        ::fchmod(fd, st.st_mode & 07777);
-        if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
-            // Best effort: only a privileged user may give the file back to its owner.
-            if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
-            }
-            ::fchmod(fd, st.st_mode & 07777);
-        }
+        keep_owner(fd, st);
+        ::fchmod(fd, st.st_mode & 07777);  // after the change of owner, which may clear set-id bits
     } else {
         ::fchmod(fd, 0666 & ~current_umask());
     }

@@ -7,7 +7,8 @@ namespace dos {
 
 class InputFile {
 public:
-    // Opens an existing file; never creates one. is_open() tells whether it worked.
+    // Opens an existing regular file; never creates one. A folder, a FIFO or a device is refused
+    // without waiting and without a byte read. is_open() tells whether it worked.
     explicit InputFile(const char* path) noexcept;
     ~InputFile();
     InputFile(const InputFile&) = delete;
@@ -15,7 +16,7 @@ public:
 
     bool is_open() const noexcept { return fd_ >= 0; }
     int get() noexcept { return is_open() ? in_.get() : END; }
-    // Reading stopped on an error (a directory, an I/O fault), not at the end of the file.
+    // Reading stopped on an I/O fault, not at the end of the file.
     bool failed() const noexcept { return in_.failed(); }
     void close() noexcept;
 

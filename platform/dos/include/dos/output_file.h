@@ -24,7 +24,9 @@ public:
     void put(char c) noexcept { out_.put(c); }
 
     // Writes out the text and puts it in the target's place, keeping an existing target's
-    // permission bits. False, with the target untouched, when any write, the close or the move fails.
+    // permission bits and, where this user may set them, its owner and group. A symbolic link is
+    // written through to the file it names; a hard link is split, the other names keeping the old
+    // text. False, with the target untouched, when any write, the close or the move fails.
     bool close() noexcept;
 
 private:
