@@ -50,7 +50,7 @@ TEST_F(Files, InputFileReadsInTextMode)
     EXPECT_FALSE(in.failed());
 }
 
-TEST_F(Files, InputFileIsNeverCreatedAndAFolderFailsToRead)
+TEST_F(Files, InputFileIsNeverCreatedAndOnlyARegularFileOpens)
 {
     dos::InputFile missing(path("none.mak").c_str());
     EXPECT_FALSE(missing.is_open());
@@ -58,9 +58,12 @@ TEST_F(Files, InputFileIsNeverCreatedAndAFolderFailsToRead)
     EXPECT_FALSE(fs::exists(path("none.mak")));
 
     fs::create_directory(path("dir.mak"));
-    dos::InputFile folder(path("dir.mak").c_str());
-    EXPECT_EQ(folder.get(), dos::END);
-    EXPECT_TRUE(folder.failed());
+    ASSERT_EQ(::mkfifo(path("fifo.mak").c_str(), 0644), 0);
+    for (const std::string& other : {path("dir.mak"), path("fifo.mak"), std::string("/dev/zero")}) {
+        dos::InputFile in(other.c_str());  // a FIFO without a writer must not hold this up
+        EXPECT_FALSE(in.is_open()) << other;
+        EXPECT_EQ(in.get(), dos::END);
+    }
 }
 
 TEST_F(Files, OutputFileAppearsOnlyWhenClosed)

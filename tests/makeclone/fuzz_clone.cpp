@@ -134,7 +134,8 @@ void fuzz_clone(const std::string& bytes, const std::string& old_name, const std
         if (c == '\x1a') break;
         if (c != '\r') decoded += c;
     }
-    bool fatal = decoded.size() >= TEXT_SIZE;
+    // Reading stops at the 1000th character or at a NUL byte, whichever comes first.
+    bool fatal = decoded.size() >= TEXT_SIZE || decoded.find('\0') != std::string::npos;
     std::string text;
     if (!fatal) {
         text = model_replace(decoded, old_name, new_name);
@@ -159,8 +160,8 @@ void fuzz_clone(const std::string& bytes, const std::string& old_name, const std
     bool exists = false;
     const std::string written = contents(out_path, exists);
     if (fatal) {
-        check(status == 1, "exit status 1 on a text too large");
-        check(in_path == out_path ? written == bytes : !exists, "no output for a text too large");
+        check(status == 1, "exit status 1 on a text too large or holding a NUL byte");
+        check(in_path == out_path ? written == bytes : !exists, "no output for a text refused");
     } else {
         check(status == 0, "no exit on a text that fits");
         check(exists && written == encoded, "cloned makefile");

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <poll.h>
 #include <sstream>
 #include <stdexcept>
@@ -43,22 +44,49 @@ void ScratchDir::write(const std::string& name, const std::string& contents) con
     std::ofstream(p, std::ios::binary) << contents;
 }
 
+namespace {
+
+bool starts_with(const std::string& s, const std::string& prefix, std::string& rest)
+{
+    if (s.rfind(prefix, 0) != 0) return false;
+    rest = s.substr(prefix.size());
+    return true;
+}
+
+}  // namespace
+
 void ScratchDir::put(const Files& files) const
 {
+    const std::string symlink_mark = symlink_to(""), hard_link_mark = hard_link_to("");
+    std::string target;
     for (const auto& [name, contents] : files) {
-        if (contents == FOLDER)
-            fs::create_directories(fs::path(path_) / name);
-        else
+        const fs::path p = fs::path(path_) / name;
+        if (contents == FOLDER) {
+            fs::create_directories(p);
+        } else if (contents == FIFO) {
+            if (::mkfifo(p.c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed");
+        } else if (starts_with(contents, symlink_mark, target)) {
+            fs::create_symlink(target, p);
+        } else if (!starts_with(contents, hard_link_mark, target)) {
             write(name, contents);
+        }
     }
+    // Once every file they may name is there.
+    for (const auto& [name, contents] : files)
+        if (starts_with(contents, hard_link_mark, target))
+            fs::create_hard_link(fs::path(path_) / target, fs::path(path_) / name);
 }
 
 Files ScratchDir::files() const
 {
     Files found;
     for (const auto& entry : fs::recursive_directory_iterator(path_)) {
-        const std::string name = fs::relative(entry.path(), path_).string();
-        if (entry.is_directory()) {
+        const std::string name = entry.path().lexically_relative(path_).string();
+        if (entry.is_symlink()) {
+            found[name] = symlink_to(fs::read_symlink(entry.path()).string());
+        } else if (entry.is_fifo()) {
+            found[name] = FIFO;  // opening it would wait for a writer
+        } else if (entry.is_directory()) {
             found[name] = FOLDER;
         } else {
             std::ifstream in(entry.path(), std::ios::binary);
@@ -102,7 +130,9 @@ RunResult run_makeclone(const std::string& dir, const RunOptions& options)
         if (options.user != 0) {
             // The leak checker cannot stop the world once the process has given up root.
             ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-            if (::setgid(options.group) != 0 || ::setuid(options.user) != 0) ::_exit(126);
+            if (::setgroups(options.groups.size(), options.groups.data()) != 0 || ::setgid(options.group) != 0 ||
+                ::setuid(options.user) != 0)
+                ::_exit(126);
         }
         ::execl(MAKECLONE_PATH, "makeclone", static_cast<char*>(nullptr));
         ::_exit(127);

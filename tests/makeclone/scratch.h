@@ -4,12 +4,18 @@
 #include <map>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace test {
 
-// Path -> contents of every file under a folder; a folder itself is listed with the value FOLDER.
+// Path -> contents of every file under a folder; a folder itself is listed with the value FOLDER,
+// a FIFO with FIFO, and a symbolic link (never followed) as symlink_to its target.
 using Files = std::map<std::string, std::string>;
 inline const std::string FOLDER = "<folder>";
+inline const std::string FIFO = "<fifo>";
+inline std::string symlink_to(const std::string& target) { return "<symlink>" + target; }
+// For ScratchDir::put only: another name of an existing file, which files() lists by its contents.
+inline std::string hard_link_to(const std::string& existing) { return "<hardlink>" + existing; }
 
 class ScratchDir {
 public:
@@ -34,6 +40,7 @@ struct RunOptions {
     long file_size_limit = -1;   // RLIMIT_FSIZE in bytes, or -1 for none
     uid_t user = 0;              // run as this user and group when not 0
     gid_t group = 0;
+    std::vector<gid_t> groups;   // and with these supplementary groups
 };
 
 struct RunResult {
