@@ -27,7 +27,7 @@ int records() {
     char file[64] = "";
     OPENFILENAME o = base(file, sizeof file);
     int check = 1;
-    for (DWORD size : {DWORD(0), DWORD(60), DWORD(76), DWORD(sizeof(OPENFILENAME))}) {
+    for (DWORD size : {DWORD(0), DWORD(60), DWORD(76), DWORD(144)}) {  // 72 is right
         o.lStructSize = size;
         if (GetOpenFileName(&o)) return check;
     }

@@ -555,7 +555,7 @@ SessionResult run_session(const SessionRequest& request) {
         if (out.fd[0] >= 0) { out_at = int(n); fds[n++] = {out.fd[0], POLLIN, 0}; }
         if (err.fd[0] >= 0) { err_at = int(n); fds[n++] = {err.fd[0], POLLIN, 0}; }
         if (in.fd[1] >= 0) { in_at = int(n); fds[n++] = {in.fd[1], POLLOUT, 0}; }
-        int ready = ::poll(fds, n, int(std::min<long>(left.count(), 1000)));
+        int ready = ::poll(fds, n, int(std::min<std::chrono::milliseconds::rep>(left.count(), 1000)));
         if (ready < 0 && errno != EINTR) break;
         if (ready <= 0) continue;
         auto drain = [&](int at, Pipe& p, std::string& into) {

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <elf.h>
 #include <fcntl.h>
+#include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -16,7 +17,12 @@ namespace win16 {
 
 namespace {
 
-// The bytes of a named section of a 64-bit ELF file, checked against the file's size.
+// The ELF records of this build's word size: an image is a program of the same build.
+using FileHeader = ElfW(Ehdr);
+using SectionHeader = ElfW(Shdr);
+constexpr unsigned char native_class = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
+
+// The bytes of a named section of an ELF file of this build, checked against the file's size.
 bool read_section(const std::string& path, const char* wanted, std::vector<char>& out, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -27,25 +33,25 @@ bool read_section(const std::string& path, const char* wanted, std::vector<char>
     auto fits = [&](std::uint64_t offset, std::uint64_t size) {
         return offset <= file.size() && size <= file.size() - offset;
     };
-    Elf64_Ehdr eh;
+    FileHeader eh;
     if (!fits(0, sizeof eh) || (std::memcpy(&eh, file.data(), sizeof eh), std::memcmp(eh.e_ident, ELFMAG, SELFMAG) != 0) ||
-        eh.e_ident[EI_CLASS] != ELFCLASS64 || eh.e_shentsize != sizeof(Elf64_Shdr)) {
+        eh.e_ident[EI_CLASS] != native_class || eh.e_shentsize != sizeof(SectionHeader)) {
         error = path + " is not a program of this machine";
         return false;
     }
-    auto section = [&](unsigned i, Elf64_Shdr& sh) {
+    auto section = [&](unsigned i, SectionHeader& sh) {
         std::uint64_t at = eh.e_shoff + std::uint64_t(i) * sizeof sh;
         if (!fits(at, sizeof sh)) return false;
         std::memcpy(&sh, file.data() + at, sizeof sh);
         return true;
     };
-    Elf64_Shdr names;
+    SectionHeader names;
     if (eh.e_shstrndx >= eh.e_shnum || !section(eh.e_shstrndx, names) || !fits(names.sh_offset, names.sh_size)) {
         error = path + " has no section names";
         return false;
     }
     for (unsigned i = 0; i < eh.e_shnum; ++i) {
-        Elf64_Shdr sh;
+        SectionHeader sh;
         if (!section(i, sh) || sh.sh_name >= names.sh_size) continue;
         const char* name = file.data() + names.sh_offset + sh.sh_name;
         std::size_t room = names.sh_size - sh.sh_name;

@@ -28,7 +28,7 @@ std::vector<std::string> words_of(const std::string& line) {
     return out;
 }
 
-bool to_int(const std::string& text, long& out) {
+bool to_int(const std::string& text, std::int64_t& out) {
     std::string_view t = text;
     int base = 10;
     bool negative = false;
@@ -40,10 +40,10 @@ bool to_int(const std::string& text, long& out) {
         t.remove_prefix(2);
         base = 16;
     }
-    unsigned long v = 0;
+    std::uint64_t v = 0;
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v, base);
-    if (ec != std::errc() || end != t.data() + t.size() || t.empty() || v > 0xFFFFFFFFul) return false;
-    out = negative ? -long(v) : long(v);
+    if (ec != std::errc() || end != t.data() + t.size() || t.empty() || v > 0xFFFFFFFFull) return false;
+    out = negative ? -std::int64_t(v) : std::int64_t(v);
     return true;
 }
 
@@ -144,7 +144,7 @@ std::string Script::plan(const std::string& line) {
             button = w[from] == "left" ? 0 : w[from] == "right" ? 1 : 2;
             ++from;
         }
-        long lx, ly;
+        std::int64_t lx, ly;
         if (w.size() != from + 2 || !to_int(w[from], lx) || !to_int(w[from + 1], ly))
             return cmd + " takes [left|right] X Y";
         x = int(lx);
@@ -173,7 +173,7 @@ std::string Script::plan(const std::string& line) {
         return {};
     }
     if (cmd == "move") {
-        long x, y;
+        std::int64_t x, y;
         if (w.size() != 3 || !to_int(w[1], x) || !to_int(w[2], y)) return "move takes X Y";
         if (!Screen::get().box().contains(int(x), int(y))) return "the point " + w[1] + ", " + w[2] + " is off the screen";
         steps_.push_back([=, this] {
@@ -263,7 +263,7 @@ std::string Script::plan(const std::string& line) {
         return {};
     }
     if (cmd == "resize") {
-        long cx, cy;
+        std::int64_t cx, cy;
         if (w.size() != 3 || !to_int(w[1], cx) || !to_int(w[2], cy) || cx <= 0 || cy <= 0) return "resize takes W H";
         steps_.push_back([=, this]() -> std::string {
             Window* m = main_window();
@@ -307,11 +307,11 @@ std::string Script::plan(const std::string& line) {
     }
     if (cmd == "send" || cmd == "post") {
         UINT msg;
-        long wp, lp;
+        std::int64_t wp, lp;
         if (w.size() != 4) return cmd + " takes MESSAGE WPARAM LPARAM";
         if (!fmt::parse_message(w[1], msg)) return "unknown message '" + w[1] + "'";
         if (!to_int(w[2], wp) || wp < 0 || wp > 0xFFFF) return "WPARAM must be a 16-bit number, not '" + w[2] + "'";
-        if (!to_int(w[3], lp) || lp < -2147483648L || lp > 0xFFFFFFFFL) return "LPARAM must be a 32-bit number, not '" + w[3] + "'";
+        if (!to_int(w[3], lp) || lp < -2147483648LL || lp > 0xFFFFFFFFLL) return "LPARAM must be a 32-bit number, not '" + w[3] + "'";
         bool sending = cmd == "send";
         steps_.push_back([=]() -> std::string {
             Window* m = main_window();
