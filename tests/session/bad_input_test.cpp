@@ -59,7 +59,7 @@ const ScriptError kBadScripts[] = {
     {"NoBoxToPressAButtonIn", "button OK\n", "session\\.script:1: no box or dialog is active\n"},
     {"NoSuchButtonInTheBox", "click 100 100\nbutton Cancel\n", "session\\.script:2: the active box has no button 'Cancel'\n"},
     {"NoMenuBar", "menu File Open\n", "session\\.script:1: no menu item 'File' on the menu bar\n"},
-    {"ResizeOfZero", "resize 0 100\n", "session\\.script:1: resize takes W H\n"},
+    {"ResizeOfZero", "resize 0 100\n", "session\\.script:1: resize takes W H, each from 1 to 32767\n"},
     {"SystemCommandOfTheDisabledWindow", "click 100 100\nclose\n", "session\\.script:2: the main window is disabled\n"},
     {"SystemCommandOfAWindowNeverShown", "close\n", "session\\.script:1: the main window is not shown\n",
      {"--fail", "ShowWindow"}},
@@ -102,13 +102,13 @@ TEST_P(BadLaunch, EndsWithStatusTwoAndOneLine) {
 
 const LauncherError kBadLaunches[] = {
     {"UnknownOption", {"--bogus"}, "general", "unknown option '--bogus'"},
-    {"NoDisplayWithoutAScript", {}, "general", "no display to show the session on.*"},
+    {"NoDisplayWithoutAScript", {}, "general", "no desktop display could be opened \\(neither DISPLAY nor WAYLAND_DISPLAY is set\\); give a script with --script FILE"},
     {"ProgramNotFound", {"--script", "x"}, "nosuchprogram", "program 'nosuchprogram' not found"},
     {"ScreenWithoutHeight", {"--screen", "800", "--script", "x"}, "general", "--screen takes WxH.*"},
     {"ScreenTooSmall", {"--screen", "10x10", "--script", "x"}, "general", "--screen takes WxH.*"},
     {"ScreenTooBig", {"--screen", "99999x480", "--script", "x"}, "general", "--screen takes WxH.*"},
     {"ShowUnknown", {"--show", "hidden", "--script", "x"}, "general", "--show takes normal, minimized or maximized.*"},
-    {"ScriptNotThere", {"--script", "no-such.script"}, "general", "cannot read the script no-such\\.script"},
+    {"ScriptNotThere", {"--script", "no-such.script"}, "general", "cannot read the script no-such\\.script: No such file or directory"},
     {"OptionWithoutValue", {"--screen"}, "general", ".*"},
 };
 

@@ -99,6 +99,9 @@ std::optional<SessionOptions> parse_options(const std::vector<std::string>& argv
             o.no_printer = true;
         } else if (a == "--describe") {
             o.describe = true;
+        } else if (a == "--help") {
+            o.help = true;
+            return o;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
@@ -125,25 +128,91 @@ std::optional<SessionOptions> parse_options(const std::vector<std::string>& argv
     return o;
 }
 
+const char* const kUsage =
+    "usage: win [OPTIONS] PROGRAM [ARGS...] [+ PROGRAM [ARGS...]]...\n"
+    "Runs Windows programs in a session: from a script, or in a window on the desktop.\n"
+    "PROGRAM is a path, or a name found beside win (general, sulvo, brelo).\n"
+    "\n"
+    "  --script FILE        run the session from a script (-: standard input); trace to standard output\n"
+    "  --trace FILE         write the trace to FILE instead (-: standard output)\n"
+    "  --screen WxH         the screen's size, default 640x480 (320x200 to 4096x4096)\n"
+    "  --show STATE         normal, minimized or maximized: the show state given to WinMain\n"
+    "  --fail OPERATION     the operation returns its failure result (repeatable)\n"
+    "  --describe           print the module settings and resources the program carries\n"
+    "  --spool DIR          where the printer writes its PDF files (default: the current folder)\n"
+    "  --printer none       a session with no printer installed\n"
+    "  --help               print this and exit\n"
+    "\n"
+    "Exit status: the program's own (what WinMain returned); 2 for win's own errors (a bad\n"
+    "option, a script error, a program not found or not a Windows program, a trace that cannot\n"
+    "be written); 3 when the script ends while the program still runs.\n";
+
 std::string encode_options(const std::vector<std::string>& argv) {
     std::string out;
     for (const std::string& a : argv) {
+        out += std::to_string(a.size());
+        out += ':';
         out += a;
-        out += '\x1f';
     }
     return out;
 }
 
-std::vector<std::string> decode_options(const std::string& encoded) {
+std::optional<std::vector<std::string>> decode_options(std::string_view encoded) {
     std::vector<std::string> out;
-    std::string cur;
-    for (char c : encoded) {
-        if (c == '\x1f') {
-            out.push_back(cur);
-            cur.clear();
+    while (!encoded.empty()) {
+        std::size_t size = 0;
+        auto [end, ec] = std::from_chars(encoded.data(), encoded.data() + encoded.size(), size);
+        const std::size_t digits = std::size_t(end - encoded.data());
+        if (ec != std::errc() || digits == 0 || digits == encoded.size() || *end != ':' ||
+            size > encoded.size() - digits - 1)
+            return std::nullopt;
+        out.emplace_back(encoded.substr(digits + 1, size));
+        encoded.remove_prefix(digits + 1 + size);
+    }
+    return out;
+}
+
+namespace {
+
+// The length of the UTF-8 sequence of a printable character at the start of s (no C1 control,
+// no overlong form, no surrogate), or 0.
+std::size_t printable_utf8(std::string_view s) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t n = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (n == 0 || s.size() < n) return 0;
+    char32_t c = lead & (0x7F >> n);
+    for (std::size_t i = 1; i < n; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (byte(i) & 0x3F);
+    }
+    const char32_t least[] = {0, 0, 0xA0, 0x800, 0x10000};  // C1 controls end at 0x9F
+    if (c < least[n] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return 0;
+    return n;
+}
+
+}  // namespace
+
+std::string printable(std::string_view text) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const unsigned char c = static_cast<unsigned char>(text[0]);
+        std::size_t n = 1;
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c >= 0x20 && c < 0x7F) {
+            out += char(c);
+        } else if ((n = printable_utf8(text)) > 0) {
+            out.append(text.substr(0, n));
         } else {
-            cur += c;
+            n = 1;
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
         }
+        text.remove_prefix(n);
     }
     return out;
 }

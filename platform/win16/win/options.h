@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace win16 {
@@ -16,6 +17,7 @@ struct SessionOptions {
     std::optional<std::string> trace;    // "-" for standard output
     std::vector<std::string> fail;       // operations that return their failure result
     bool describe = false;
+    bool help = false;                   // --help: print the usage and do nothing else
     std::string spool = ".";
     bool no_printer = false;
     std::string program;
@@ -32,9 +34,19 @@ struct SessionOptions {
 // Parses argv[1..]; on a bad option returns nullopt and says why in `error`.
 std::optional<SessionOptions> parse_options(const std::vector<std::string>& argv, std::string& error);
 
-// The options as one string for the environment of the program's process, and back.
+// What `win --help` prints.
+extern const char* const kUsage;
+
+// The options as one string for the environment of the program's process, and back. Each
+// argument travels as its length in decimal, a ':' and its bytes, so that no byte of an
+// argument can end it or start another. Decoding refuses anything else (nullopt).
 std::string encode_options(const std::vector<std::string>& argv);
-std::vector<std::string> decode_options(const std::string& encoded);
+std::optional<std::vector<std::string>> decode_options(std::string_view encoded);
+
+// Text from outside (arguments, script lines, paths) as it may be shown on a terminal: control
+// bytes, DEL, and bytes that are not part of a printable UTF-8 character become \xHH, and a
+// backslash becomes \\, so that no escape sequence reaches the terminal.
+std::string printable(std::string_view text);
 
 inline constexpr const char* kSessionVariable = "WIN16_SESSION";
 

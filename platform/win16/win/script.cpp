@@ -6,6 +6,8 @@
 #include "kernel.h"
 #include "keyboard.h"
 #include "menu.h"
+#include "options.h"
+#include "program_file.h"
 #include "screen.h"
 #include "session_loop.h"
 #include "trace.h"
@@ -14,6 +16,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <unistd.h>
 #include <sstream>
 #include <vector>
 
@@ -28,6 +31,7 @@ std::vector<std::string> words_of(const std::string& line) {
     return out;
 }
 
+// A number in decimal or 0x hex, optionally negative, of at most 32 bits' magnitude.
 bool to_int(const std::string& text, std::int64_t& out) {
     std::string_view t = text;
     int base = 10;
@@ -42,9 +46,22 @@ bool to_int(const std::string& text, std::int64_t& out) {
     }
     std::uint64_t v = 0;
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v, base);
-    if (ec != std::errc() || end != t.data() + t.size() || t.empty() || v > 0xFFFFFFFFull) return false;
+    if (ec != std::errc() || end != t.data() + t.size() || t.empty() || v > 0xFFFFFFFFu) return false;
     out = negative ? -std::int64_t(v) : std::int64_t(v);
     return true;
+}
+
+// A screen coordinate as Windows carries it in a message: a 16-bit signed number. Whether the
+// point is on the screen is asked when the command runs.
+bool to_coordinate(const std::string& text, int& out) {
+    std::int64_t v;
+    if (!to_int(text, v) || v < -32768 || v > 32767) return false;
+    out = int(v);
+    return true;
+}
+
+std::string off_screen(int x, int y) {
+    return "the point " + std::to_string(x) + ", " + std::to_string(y) + " is off the screen";
 }
 
 // The main window of the active program (or of the first one, while none is active): its first
@@ -68,12 +85,29 @@ Box center_of(const Box& b) { return {(b.left + b.right) / 2, (b.top + b.bottom)
 
 }  // namespace
 
-Script::Script(std::unique_ptr<std::istream> in, std::string name) : in_(std::move(in)), name_(std::move(name)) {}
+std::string script_error(const std::string& name, int line, const std::string& message) {
+    return printable(name) + ":" + std::to_string(line) + ": " + printable(message);
+}
+
+Script::Script(std::string name) : name_(std::move(name)) {}
+
+std::unique_ptr<Script> Script::check(const std::vector<ScriptLine>& lines, const std::string& name, std::string& error) {
+    std::unique_ptr<Script> script(new Script(name));
+    for (const ScriptLine& line : lines) {
+        Command command{line.number, line.command, {}};
+        if (std::string why = script->plan(command.text, command.steps); !why.empty()) {
+            error = script_error(name, line.number, why);
+            return nullptr;
+        }
+        script->commands_.push_back(std::move(command));
+    }
+    return script;
+}
 
 void Script::fail(const std::string& message) {
     Trace::get().flush();
     std::fflush(stdout);
-    std::fprintf(stderr, "%s:%d: %s\n", name_.c_str(), line_no_, message.c_str());
+    std::fprintf(stderr, "%s\n", script_error(name_, line_no_, message).c_str());
     std::_Exit(2);
 }
 
@@ -96,7 +130,7 @@ void Script::queue_key(std::uint16_t vk, bool down) {
 }
 
 std::string Script::click(int button, int x, int y, int times) {
-    if (!Screen::get().box().contains(x, y)) return "the point " + std::to_string(x) + ", " + std::to_string(y) + " is off the screen";
+    if (!Screen::get().box().contains(x, y)) return off_screen(x, y);
     User& u = User::get();
     if (u.mouse_x != x || u.mouse_y != y) queue_mouse(InputEvent::Kind::MouseMove, button, x, y);
     for (int i = 0; i < times; ++i) {
@@ -107,35 +141,23 @@ std::string Script::click(int button, int x, int y, int times) {
 }
 
 bool Script::feed() {
-    while (steps_.empty()) {
-        if (!next_line()) return false;
+    if (next_command_ == commands_.size()) return false;
+    const Command& command = commands_[next_command_];
+    if (next_step_ == 0) {
+        line_no_ = command.line;
+        clock_ += 1000;  // commands are a person's pace apart: never a double click
+        Trace::get().note("# " + command.text);
     }
-    Step step = std::move(steps_.front());
-    steps_.pop_front();
-    std::string error = step();
+    std::string error = command.steps[next_step_]();
+    if (++next_step_ == command.steps.size()) {
+        ++next_command_;
+        next_step_ = 0;
+    }
     if (!error.empty()) fail(error);
     return true;
 }
 
-bool Script::next_line() {
-    std::string line;
-    if (!std::getline(*in_, line)) return false;
-    ++line_no_;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    auto hash = line.find('#');
-    std::string command = hash == std::string::npos ? line : line.substr(0, hash);
-    if (words_of(command).empty()) return true;
-    while (!command.empty() && (command.back() == ' ' || command.back() == '\t')) command.pop_back();
-    std::size_t start = command.find_first_not_of(" \t");
-    command = command.substr(start);
-    clock_ += 1000;  // commands are a person's pace apart: never a double click
-    std::string error = plan(command);
-    if (!error.empty()) fail(error);
-    Trace::get().note("# " + command);
-    return true;
-}
-
-std::string Script::plan(const std::string& line) {
+std::string Script::plan(const std::string& line, std::vector<Step>& steps) {
     std::vector<std::string> w = words_of(line);
     const std::string& cmd = w[0];
     auto button_and_point = [&](std::size_t from, int& button, int& x, int& y) -> std::string {
@@ -144,12 +166,8 @@ std::string Script::plan(const std::string& line) {
             button = w[from] == "left" ? 0 : w[from] == "right" ? 1 : 2;
             ++from;
         }
-        std::int64_t lx, ly;
-        if (w.size() != from + 2 || !to_int(w[from], lx) || !to_int(w[from + 1], ly))
-            return cmd + " takes [left|right] X Y";
-        x = int(lx);
-        y = int(ly);
-        if (!Screen::get().box().contains(x, y)) return "the point " + w[from] + ", " + w[from + 1] + " is off the screen";
+        if (w.size() != from + 2 || !to_coordinate(w[from], x) || !to_coordinate(w[from + 1], y))
+            return cmd + " takes [left|right|middle] X Y, each from -32768 to 32767";
         return {};
     };
 
@@ -157,14 +175,15 @@ std::string Script::plan(const std::string& line) {
         int b, x, y;
         if (auto e = button_and_point(1, b, x, y); !e.empty()) return e;
         int times = cmd == "click" ? 1 : 2;
-        steps_.push_back([=, this] { return click(b, x, y, times); });
+        steps.push_back([=, this] { return click(b, x, y, times); });
         return {};
     }
     if (cmd == "press" || cmd == "release") {
         int b, x, y;
         if (auto e = button_and_point(1, b, x, y); !e.empty()) return e;
         bool down = cmd == "press";
-        steps_.push_back([=, this] {
+        steps.push_back([=, this] {
+            if (!Screen::get().box().contains(x, y)) return off_screen(x, y);
             User& u = User::get();
             if (u.mouse_x != x || u.mouse_y != y) queue_mouse(InputEvent::Kind::MouseMove, b, x, y);
             queue_mouse(down ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp, b, x, y);
@@ -173,11 +192,12 @@ std::string Script::plan(const std::string& line) {
         return {};
     }
     if (cmd == "move") {
-        std::int64_t x, y;
-        if (w.size() != 3 || !to_int(w[1], x) || !to_int(w[2], y)) return "move takes X Y";
-        if (!Screen::get().box().contains(int(x), int(y))) return "the point " + w[1] + ", " + w[2] + " is off the screen";
-        steps_.push_back([=, this] {
-            queue_mouse(InputEvent::Kind::MouseMove, 0, int(x), int(y));
+        int x, y;
+        if (w.size() != 3 || !to_coordinate(w[1], x) || !to_coordinate(w[2], y))
+            return "move takes X Y, each from -32768 to 32767";
+        steps.push_back([=, this] {
+            if (!Screen::get().box().contains(x, y)) return off_screen(x, y);
+            queue_mouse(InputEvent::Kind::MouseMove, 0, x, y);
             return std::string();
         });
         return {};
@@ -197,7 +217,7 @@ std::string Script::plan(const std::string& line) {
             if (plus == std::string::npos) break;
             pos = plus + 1;
         }
-        steps_.push_back([=, this] {
+        steps.push_back([=, this] {
             for (std::uint16_t k : keys) queue_key(k, true);
             for (auto it = keys.rbegin(); it != keys.rend(); ++it) queue_key(*it, false);
             return std::string();
@@ -212,7 +232,7 @@ std::string Script::plan(const std::string& line) {
             if (!s) return std::string("cannot type the character ") + fmt::literal(std::string(1, char(c)));
             strokes.push_back(*s);
         }
-        steps_.push_back([=, this] {
+        steps.push_back([=, this] {
             for (const KeyStroke& s : strokes) {
                 if (s.shift) queue_key(VK_SHIFT, true);
                 queue_key(s.vk, true);
@@ -226,7 +246,7 @@ std::string Script::plan(const std::string& line) {
     if (cmd == "menu") {
         if (w.size() < 2) return "menu takes the texts of its items, e.g. menu File Print";
         std::vector<std::string> path(w.begin() + 1, w.end());
-        steps_.push_back([=, this]() -> std::string {
+        steps.push_back([=, this]() -> std::string {
             Window* m = main_window();
             if (!m) return "the program has no main window";
             if (!is_enabled_for_input(m)) return m->visible ? "the main window is disabled" : "the main window is not shown";
@@ -237,7 +257,7 @@ std::string Script::plan(const std::string& line) {
         });
         for (std::size_t i = 1; i < path.size(); ++i) {
             std::string item = path[i];
-            steps_.push_back([=, this]() -> std::string {
+            steps.push_back([=, this]() -> std::string {
                 bool enabled = true;
                 auto box = open_popup_item_box(item, enabled);
                 if (!box) return "no menu item '" + item + "' in the open menu";
@@ -251,7 +271,7 @@ std::string Script::plan(const std::string& line) {
     if (cmd == "button") {
         std::string label = line.size() > 7 ? line.substr(7) : "";
         if (label.empty()) return "button takes the text of a button";
-        steps_.push_back([=, this]() -> std::string {
+        steps.push_back([=, this]() -> std::string {
             Window* a = User::get().active;
             if (!is_dialog(a)) return "no box or dialog is active";
             Window* b = dialog_button(a, label);
@@ -263,15 +283,16 @@ std::string Script::plan(const std::string& line) {
         return {};
     }
     if (cmd == "resize") {
-        std::int64_t cx, cy;
-        if (w.size() != 3 || !to_int(w[1], cx) || !to_int(w[2], cy) || cx <= 0 || cy <= 0) return "resize takes W H";
-        steps_.push_back([=, this]() -> std::string {
+        int cx, cy;
+        if (w.size() != 3 || !to_coordinate(w[1], cx) || !to_coordinate(w[2], cy) || cx <= 0 || cy <= 0)
+            return "resize takes W H, each from 1 to 32767";
+        steps.push_back([=, this]() -> std::string {
             Window* m = main_window();
             if (!m) return "the program has no main window";
             if (!is_enabled_for_input(m)) return m->visible ? "the main window is disabled" : "the main window is not shown";
             if (m->minimized() || m->maximized()) return "only a normal window can be resized by its border";
             int from_x = m->rect.right - 1, from_y = m->rect.bottom - 1;
-            int to_x = m->rect.left + int(cx) - 1, to_y = m->rect.top + int(cy) - 1;
+            int to_x = m->rect.left + cx - 1, to_y = m->rect.top + cy - 1;
             Box screen = Screen::get().box();
             if (!screen.contains(from_x, from_y)) return "the window's corner is off the screen";
             if (!screen.contains(to_x, to_y)) return "the new corner would be off the screen";
@@ -286,7 +307,7 @@ std::string Script::plan(const std::string& line) {
     if (cmd == "minimize" || cmd == "maximize" || cmd == "restore" || cmd == "close") {
         if (w.size() != 1) return cmd + " takes nothing";
         std::string item = cmd == "minimize" ? "Minimize" : cmd == "maximize" ? "Maximize" : cmd == "restore" ? "Restore" : "Close";
-        steps_.push_back([=, this]() -> std::string {
+        steps.push_back([=, this]() -> std::string {
             Window* m = main_window();
             if (!m) return "the program has no main window";
             if (!is_enabled_for_input(m)) return m->visible ? "the main window is disabled" : "the main window is not shown";
@@ -295,7 +316,7 @@ std::string Script::plan(const std::string& line) {
             Box c = center_of(*box);
             return click(0, c.left, c.top, 1);
         });
-        steps_.push_back([=, this]() -> std::string {
+        steps.push_back([=, this]() -> std::string {
             bool enabled = true;
             auto box = open_popup_item_box(item, enabled);
             if (!box) return "the system menu did not open";
@@ -313,7 +334,7 @@ std::string Script::plan(const std::string& line) {
         if (!to_int(w[2], wp) || wp < 0 || wp > 0xFFFF) return "WPARAM must be a 16-bit number, not '" + w[2] + "'";
         if (!to_int(w[3], lp) || lp < -2147483648LL || lp > 0xFFFFFFFFLL) return "LPARAM must be a 32-bit number, not '" + w[3] + "'";
         bool sending = cmd == "send";
-        steps_.push_back([=]() -> std::string {
+        steps.push_back([=]() -> std::string {
             Window* m = main_window();
             if (!m) return "the program has no main window";
             if (sending) send_message(m, msg, WPARAM(wp), LPARAM(std::uint32_t(lp)));
@@ -326,17 +347,20 @@ std::string Script::plan(const std::string& line) {
         if (w.size() < 2) return "start takes a program and its arguments";
         std::string program = w[1];
         std::vector<std::string> args(w.begin() + 2, w.end());
-        steps_.push_back([=]() -> std::string {
+        steps.push_back([=]() -> std::string {
             SessionLoop* session = SessionLoop::current();
             if (!session) return "no session to start a program in";
-            return session->start(program_path(program), args, SW_SHOWNORMAL);
+            // Named as it was typed: where the session looks for it is no business of the script's.
+            const std::string path = program_path(program);
+            if (std::string why = check_program(path, program); !why.empty()) return why;
+            return session->start(path, args, SW_SHOWNORMAL);
         });
         return {};
     }
     if (cmd == "snapshot") {
         std::string file = line.size() > 9 ? line.substr(9) : "";
         if (file.empty()) return "snapshot takes a file name";
-        steps_.push_back([=]() -> std::string {
+        steps.push_back([=]() -> std::string {
             std::string error;
             if (!write_png(Screen::get().framebuffer(), file, error)) return "snapshot: " + error;
             return std::string();

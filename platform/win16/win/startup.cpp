@@ -8,12 +8,17 @@
 #include "script.h"
 #include "session.h"
 #include "session_loop.h"
+#include "script_reader.h"
 #include "trace.h"
+#include "trace_output.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
+#include <cstring>
 #include <optional>
 
 using namespace win16;
@@ -26,10 +31,38 @@ int dos_stub() {
     return 1;
 }
 
+// A script error, already in its form "NAME:LINE: message".
+[[noreturn]] void script_failure(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::_Exit(2);
+}
+
 [[noreturn]] void launcher_error(const std::string& message) {
     std::fflush(stdout);
-    std::fprintf(stderr, "win: %s\n", message.c_str());
+    std::fprintf(stderr, "win: %s\n", printable(message).c_str());
     std::_Exit(2);  // tasks may be waiting for their turn: nothing is left to tidy
+}
+
+// The whole script, read and checked before the session starts; `identity` is its file's, when
+// it is a regular file, so that the trace cannot be written over it.
+std::unique_ptr<Script> read_script(const std::string& where, std::optional<FileIdentity>& identity) {
+    const bool from_stdin = where == "-";
+    const std::string shown = from_stdin ? "from standard input" : where;
+    const int fd = from_stdin ? STDIN_FILENO : open(where.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) launcher_error("cannot read the script " + shown + ": " + std::strerror(errno));
+    identity = regular_file_identity(fd);
+    std::vector<ScriptLine> lines;
+    int error_line = 0;
+    std::string error;
+    const bool read = win16::read_script(fd, lines, error_line, error);
+    if (!from_stdin) close(fd);
+    // Errors name a script on standard input "script", as a file is named by its path.
+    const std::string name = from_stdin ? "script" : where;
+    if (!read && error_line == 0) launcher_error("cannot read the script " + shown + ": " + error);
+    if (!read) script_failure(script_error(name, error_line, error));
+    auto script = Script::check(lines, name, error);
+    if (!script) script_failure(error);
+    return script;
 }
 
 }  // namespace
@@ -38,10 +71,11 @@ int main(int argc, char** argv) {
     const char* request = std::getenv(kSessionVariable);
     std::optional<SessionOptions> options;
     if (request) {
-        std::vector<std::string> args = decode_options(request);
+        auto args = decode_options(request);
         unsetenv(kSessionVariable);
+        if (!args) launcher_error(std::string("the session's options in ") + kSessionVariable + " are not win's");
         std::string error;
-        options = parse_options(args, error);
+        options = parse_options(*args, error);
         if (!options) launcher_error(error);
     } else {
         // Not started by win: on a desktop the program opens a session of its own there; with
@@ -53,34 +87,30 @@ int main(int argc, char** argv) {
     }
     if (options->describe) {
         std::fputs(describe_module(win16_module).c_str(), stdout);
+        if (std::fflush(stdout) != 0 || std::ferror(stdout))
+            launcher_error(std::string("cannot write the description: ") + std::strerror(errno));
         return 0;
     }
 
     std::unique_ptr<InputSource> source;
-    if (options->script) {
-        std::unique_ptr<std::istream> in;
-        if (*options->script == "-") {
-            in = std::make_unique<std::istream>(std::cin.rdbuf());
-        } else {
-            auto file = std::make_unique<std::ifstream>(*options->script);
-            if (!*file) launcher_error("cannot read the script " + *options->script);
-            in = std::move(file);
-        }
-        source = std::make_unique<Script>(std::move(in), options->script == "-" ? std::string("script") : *options->script);
-    }
+    std::optional<FileIdentity> script_file;
+    if (options->script) source = read_script(*options->script, script_file);
     configure_session(*options);
     if (!source) {
         std::string program = options->program.substr(options->program.rfind('/') + 1);
         std::string why;
         source = open_desktop_session(program, why);
         if (!source && !request) return dos_stub();
-        if (!source) launcher_error("no display to show the session on (" + why + "); give a script with --script FILE");
+        if (!source) launcher_error("no desktop display could be opened (" + why + "); give a script with --script FILE");
     }
     // A scripted session traces to standard output unless told otherwise; an interactive one
     // only when asked.
-    std::FILE* trace_out = options->script ? stdout : nullptr;
-    if (options->trace) trace_out = *options->trace == "-" ? stdout : std::fopen(options->trace->c_str(), "w");
-    if (options->trace && !trace_out) launcher_error("cannot write the trace to " + *options->trace);
+    std::FILE* trace_out = nullptr;
+    if (options->script || options->trace) {
+        std::string error;
+        trace_out = open_trace(options->trace.value_or("-"), script_file, error);
+        if (!trace_out) launcher_error(error);
+    }
     Trace::get().set_output(trace_out);
 
     SessionLoop session(*source, options->script.has_value());
@@ -92,7 +122,7 @@ int main(int argc, char** argv) {
     }
     int status = session.run();
     Trace::get().note("# exit status " + std::to_string(status));
-    Trace::get().flush();
-    if (trace_out && trace_out != stdout) std::fclose(trace_out);
+    Trace::get().set_output(nullptr);
+    close_trace(trace_out);
     return status & 0xFF;
 }

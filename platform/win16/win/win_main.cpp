@@ -1,12 +1,14 @@
 // win: runs a Windows program of this project in a session. It checks the options, finds the
 // program, and starts it with the session's options in its environment.
 #include "options.h"
+#include "program_file.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,7 +19,7 @@ using namespace win16;
 namespace {
 
 [[noreturn]] void fail(const std::string& message) {
-    std::fprintf(stderr, "win: %s\n", message.c_str());
+    std::fprintf(stderr, "win: %s\n", printable(message).c_str());
     std::exit(2);
 }
 
@@ -33,6 +35,19 @@ std::string find_program(const std::string& name) {
     return dir + name;
 }
 
+bool is_open(int fd) { return fcntl(fd, F_GETFD) != -1; }
+
+// A closed standard stream would be taken by the next file the session opens (the trace, a
+// snapshot, a printed page), which would then receive what was meant for that stream. A stream
+// the session reads or writes must be open; the others are opened on /dev/null.
+void check_standard_streams(const SessionOptions& options) {
+    if (options.script == "-" && !is_open(STDIN_FILENO)) fail("cannot read the script from standard input: it is closed");
+    const bool trace_to_stdout = options.trace ? *options.trace == "-" : options.script.has_value();
+    if (trace_to_stdout && !is_open(STDOUT_FILENO)) fail("cannot write the trace to standard output: it is closed");
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
+        if (!is_open(fd) && open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY) != fd) std::exit(2);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,8 +55,17 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = parse_options(args, error);
     if (!options) fail(error);
+    check_standard_streams(*options);
+    if (options->help) {
+        std::fputs(kUsage, stdout);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 2;
+    }
+    // Every program of the command line is checked before anything runs: a file that carries
+    // no module image is never started, not even to describe it.
     std::string path = find_program(options->program);
-    if (access(path.c_str(), X_OK) != 0) fail("program '" + options->program + "' not found");
+    if (std::string why = check_program(path, options->program); !why.empty()) fail(why);
+    for (const SessionOptions::Program& p : options->more)
+        if (std::string why = check_program(find_program(p.name), p.name); !why.empty()) fail(why);
     struct stat spool{};
     if (stat(options->spool.c_str(), &spool) != 0 || !S_ISDIR(spool.st_mode))
         fail("the spool folder '" + options->spool + "' is not a folder");
@@ -53,5 +77,5 @@ int main(int argc, char** argv) {
     for (std::string& a : options->args) child.push_back(a.data());
     child.push_back(nullptr);
     execv(path.c_str(), child.data());
-    fail("cannot start " + path + ": " + std::strerror(errno));
+    fail("cannot start " + options->program + ": " + std::strerror(errno));
 }
