@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -168,38 +170,86 @@ std::string system_error(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
 }
 
-}  // namespace
+// The PNG's bytes, encoded in memory so that nothing on the disk is touched until they are whole.
+bool encode_to_memory(Image& img, std::vector<char>& bytes, std::string& error) {
+    char* data = nullptr;
+    std::size_t size = 0;
+    std::FILE* memory = open_memstream(&data, &size);
+    if (!memory) {
+        error = std::string("cannot encode the snapshot: ") + std::strerror(errno);
+        return false;
+    }
+    ErrorText err;
+    bool ok = encode(memory, img, err);
+    if (std::fclose(memory) != 0 && ok) {
+        std::snprintf(err.text, sizeof err.text, "%s", std::strerror(errno));
+        ok = false;
+    }
+    if (ok) bytes.assign(data, data + size);
+    else error = std::string("cannot encode the snapshot: ") + err.text;
+    std::free(data);
+    return ok;
+}
 
-bool write_png(const Framebuffer& fb, const std::string& path, std::string& error) {
-    Image img = prepare(fb);
+bool write_all(int fd, const std::vector<char>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += std::size_t(n);
+    }
+    return true;
+}
 
-    // Written beside the target and renamed over it, so a reader never sees half a file.
-    std::string tmp = path + ".XXXXXX";
-    const int fd = mkstemp(tmp.data());
+// A file with other names too: written in place, so that every name shows the new picture.
+bool write_in_place(const std::string& path, const struct stat& was, const std::vector<char>& bytes, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = system_error("cannot write", path);
+        return false;
+    }
+    struct stat now{};
+    bool ok = fstat(fd, &now) == 0 && S_ISREG(now.st_mode) && now.st_ino == was.st_ino && now.st_dev == was.st_dev;
+    if (!ok) error = path + " changed while it was being written";
+    if (ok && (ftruncate(fd, 0) != 0 || !write_all(fd, bytes))) {
+        error = system_error("cannot write", path);
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        error = system_error("cannot write", path);
+        ok = false;
+    }
+    return ok;
+}
+
+// A new file, or the only name of a file: written beside it and renamed over it, so that a
+// reader never sees half a picture. A new file gets what the umask leaves of mode 0666; a
+// replaced one keeps its mode and, where allowed, its owner.
+bool write_beside(const std::string& path, const struct stat* was, const std::vector<char>& bytes, std::string& error) {
+    const mode_t mode = was ? (was->st_mode & 07777) : 0666;
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        tmp = path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         error = system_error("cannot create", path);
         return false;
     }
-    std::FILE* file = fdopen(fd, "wb");
-    if (!file) {
-        error = system_error("cannot write", path);
-        close(fd);
-        unlink(tmp.c_str());
-        return false;
+    bool ok = true;
+    if (was) {
+        // Only root, or an owner in the file's group, may keep the owner: elsewhere it is ours.
+        if (fchown(fd, was->st_uid, was->st_gid) != 0) errno = 0;
+        ok = fchmod(fd, mode) == 0;  // the umask took bits that the old file had
     }
-    ErrorText err;
-    bool ok = encode(file, img, err);
-    if (!ok) error = "cannot encode " + path + ": " + err.text;
-    if (ok && (std::fflush(file) != 0 || std::ferror(file))) {
+    if (!ok || !write_all(fd, bytes)) {
         error = system_error("cannot write", path);
         ok = false;
     }
-    if (std::fclose(file) != 0 && ok) {
-        error = system_error("cannot write", path);
-        ok = false;
-    }
-    // mkstemp makes the file private; a snapshot is an ordinary file.
-    if (ok && chmod(tmp.c_str(), 0644) != 0) {
+    if (::close(fd) != 0 && ok) {
         error = system_error("cannot write", path);
         ok = false;
     }
@@ -209,6 +259,36 @@ bool write_png(const Framebuffer& fb, const std::string& path, std::string& erro
     }
     if (!ok) unlink(tmp.c_str());
     return ok;
+}
+
+}  // namespace
+
+bool write_png(const Framebuffer& fb, const std::string& path, std::string& error) {
+    // Only a regular file is ever replaced: a device, a FIFO or a folder at the path is refused,
+    // and so is a file that may not be written (read-only binds root too).
+    struct stat was{};
+    const bool exists = ::stat(path.c_str(), &was) == 0;
+    if (!exists && errno != ENOENT) {
+        error = system_error("cannot write", path);
+        return false;
+    }
+    if (exists && S_ISDIR(was.st_mode)) {
+        error = path + " is a folder";
+        return false;
+    }
+    if (exists && !S_ISREG(was.st_mode)) {
+        error = path + " is not a regular file";
+        return false;
+    }
+    if (exists && ((was.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0)) {
+        error = path + " is read-only";
+        return false;
+    }
+    Image img = prepare(fb);
+    std::vector<char> bytes;
+    if (!encode_to_memory(img, bytes, error)) return false;
+    if (exists && was.st_nlink > 1) return write_in_place(path, was, bytes, error);
+    return write_beside(path, exists ? &was : nullptr, bytes, error);
 }
 
 std::optional<Framebuffer> read_png(const std::string& path, std::string& error) {

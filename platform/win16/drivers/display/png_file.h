@@ -8,8 +8,12 @@
 
 namespace win16 {
 
-// Writes the framebuffer as a PNG: a palette image when it has at most 256 colours, else 8-bit RGB. The file appears whole or not at all: on failure
-// nothing is left at `path`, and `error` says what went wrong.
+// Writes the framebuffer as a PNG: a palette image when it has at most 256 colours, else 8-bit
+// RGB. Only a new file or an existing regular file that may be written is written: anything else
+// at `path` (a folder, a device, a FIFO, a read-only file) is refused and left as it is. A new
+// file gets the mode that the umask leaves of 0666, a replaced one keeps its mode. The picture
+// appears whole or not at all, except in a file with several hard links, which is written in
+// place so that every link shows it. On failure `error` says what went wrong.
 bool write_png(const Framebuffer& fb, const std::string& path, std::string& error);
 
 // Reads a PNG (any colour type libpng can turn into 8-bit RGB) into a new framebuffer of its size.
