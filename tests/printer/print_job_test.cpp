@@ -109,6 +109,21 @@ TEST_F(PrintJobTest, ALaterJobTakesTheNextNameAndTheSameJobGivesTheSameBytes) {
     EXPECT_EQ(folder_entries(spool.path()).size(), 4u);
 }
 
+TEST_F(PrintJobTest, NamesGoPastTenThousandAndALaterJobGoesOnFromTheLastOne) {
+    // Files of another program's making fill every name up to TestDoc-10000.pdf.
+    std::ofstream(spool.path() / "TestDoc.pdf") << "not ours";
+    for (int n = 2; n <= 10000; ++n) std::ofstream(spool.path() / ("TestDoc-" + std::to_string(n) + ".pdf")) << "not ours";
+    PrintJob job(printer());
+    EXPECT_EQ(print_one_line(job), (spool.path() / "TestDoc-10001.pdf").string());
+    // A name freed below is not looked for again: the next job goes on from the last one.
+    std::filesystem::remove(spool.path() / "TestDoc-5.pdf");
+    EXPECT_EQ(print_one_line(job), (spool.path() / "TestDoc-10002.pdf").string());
+    EXPECT_EQ(file_bytes(spool.path() / "TestDoc-10000.pdf"), "not ours");
+    // A folder whose files of that name have gone starts from the first name again.
+    for (const auto& e : std::filesystem::directory_iterator(spool.path())) std::filesystem::remove(e.path());
+    EXPECT_EQ(print_one_line(job), (spool.path() / "TestDoc.pdf").string());
+}
+
 TEST_F(PrintJobTest, TwoContextsPrintingAtOnceGetTwoFiles) {
     PrintJob one(printer()), two(printer());
     ASSERT_GT(one.start_doc("TestDoc"), 0);

@@ -9,6 +9,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <tuple>
 #include <vector>
 
 #include "spool_name.h"
@@ -16,8 +19,41 @@
 namespace win16 {
 namespace {
 
-constexpr int most_numbered_names = 9999;
 constexpr mode_t file_mode = 0644;
+
+// The number each name of a folder is next tried with, so that the hundredth job of a name
+// tries one name, not a hundred. A remembered number counts only while the name made with the
+// one before it is there: a folder made anew (which may have the old one's inode) or emptied
+// starts from 1 again.
+class NextNumbers {
+public:
+    static NextNumbers& get() {
+        static NextNumbers numbers;
+        return numbers;
+    }
+    std::uint64_t first_to_try(int folder_fd, const std::string& stem) {
+        std::lock_guard lock(mutex_);
+        auto it = next_.find(key(folder_fd, stem));
+        if (it == next_.end()) return 1;
+        struct stat st{};
+        const std::string last = spool_file_name(stem, it->second - 1);
+        return ::fstatat(folder_fd, last.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? it->second : 1;
+    }
+    void taken(int folder_fd, const std::string& stem, std::uint64_t n) {
+        std::lock_guard lock(mutex_);
+        next_[key(folder_fd, stem)] = n + 1;
+    }
+
+private:
+    using Key = std::tuple<dev_t, ino_t, std::string>;
+    static Key key(int folder_fd, const std::string& stem) {
+        struct stat st{};
+        ::fstat(folder_fd, &st);
+        return {st.st_dev, st.st_ino, stem};
+    }
+    std::mutex mutex_;
+    std::map<Key, std::uint64_t> next_;
+};
 
 std::string describe(const std::string& what, const std::filesystem::path& where, int err) {
     return what + " " + where.string() + ": " + std::strerror(err);
@@ -103,9 +139,13 @@ std::filesystem::path SpoolFile::commit(const std::string& stem, std::string& er
         discard();
         return {};
     }
-    for (int n = 1; n <= most_numbered_names; ++n) {
+    // Every name taken ends the loop with a link that fails otherwise, or with one that works:
+    // a folder holds finitely many files.
+    NextNumbers& numbers = NextNumbers::get();
+    for (std::uint64_t n = numbers.first_to_try(folder_fd_, stem);; ++n) {
         const std::string name = spool_file_name(stem, n);
         if (link_as(name)) {
+            numbers.taken(folder_fd_, stem, n);
             discard();  // closes the descriptor; a temporary name goes, the new one stays
             return folder_ / name;
         }
@@ -116,10 +156,6 @@ std::filesystem::path SpoolFile::commit(const std::string& stem, std::string& er
             return {};
         }
     }
-    errno_ = EEXIST;
-    error = "every name for " + stem + " is taken in " + folder_.string();
-    discard();
-    return {};
 }
 
 }  // namespace win16

@@ -22,10 +22,12 @@ public:
     bool write(const void* data, std::size_t size);
     int error_number() const { return errno_; }
 
-    // Flushes the file to disk and links it under the first free name made from stem
-    // ("stem.pdf", "stem-2.pdf", ...). A name is taken only if no file has it, checked by the
-    // link itself, so two sessions spooling at once cannot overwrite each other. On failure
-    // returns an empty path and says why in error; the file is then gone.
+    // Flushes the file to disk and links it under a free name made from stem ("stem.pdf",
+    // "stem-2.pdf", ... with no upper limit): the first free one for the first job of a stem in
+    // a folder, after that the first free one after the name the last job got, so that a job
+    // costs the same however many came before. A name is taken only if no file has it, checked
+    // by the link itself, so two sessions spooling at once cannot overwrite each other. On
+    // failure returns an empty path and says why in error; the file is then gone.
     std::filesystem::path commit(const std::string& stem, std::string& error);
 
     // Drops the file; later writes fail.

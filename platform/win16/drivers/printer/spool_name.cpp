@@ -61,7 +61,7 @@ std::string spool_stem(std::string_view job_name) {
     return stem.empty() ? "Untitled" : stem;
 }
 
-std::string spool_file_name(const std::string& stem, int n) {
+std::string spool_file_name(const std::string& stem, std::uint64_t n) {
     return n <= 1 ? stem + ".pdf" : stem + "-" + std::to_string(n) + ".pdf";
 }
 

@@ -2,6 +2,7 @@
 // calls its document, the file lands in the spool folder, visible, and never on top of another.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,6 @@ inline constexpr std::size_t spool_stem_limit = 80;
 std::string spool_stem(std::string_view job_name);
 
 // The n-th name tried for a stem: "stem.pdf", then "stem-2.pdf", "stem-3.pdf", ...
-std::string spool_file_name(const std::string& stem, int n);
+std::string spool_file_name(const std::string& stem, std::uint64_t n);
 
 }  // namespace win16
