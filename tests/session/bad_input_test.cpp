@@ -65,6 +65,21 @@ const ScriptError kBadScripts[] = {
      {"--fail", "ShowWindow"}},
     {"SnapshotWithoutAName", "snapshot\n", "session\\.script:1: snapshot takes a file name\n"},
     {"SnapshotIntoNoFolder", "snapshot no/such/folder/x.png\n", "session\\.script:1: snapshot: .*\n"},
+    {"SnapshotOverAFolder", "snapshot .\n", "session\\.script:1: snapshot: \\. is a folder\n"},
+    // Numbers are 16-bit coordinates: nothing wraps into a point on the screen, nothing overflows.
+    {"ClickFarOutOfRange", "click -4294967196 -4294967196\n",
+     "session\\.script:1: click takes \\[left\\|right\\|middle\\] X Y, each from -32768 to 32767\n"},
+    {"ClickWithAButtonOfNoMouse", "click centre 1 1\n", "session\\.script:1: click takes \\[left\\|right\\|middle\\] X Y.*\n"},
+    {"MoveOutOfRange", "move 32768 0\n", "session\\.script:1: move takes X Y, each from -32768 to 32767\n"},
+    {"ResizeThatWouldOverflow", "resize 2147483648 100\n", "session\\.script:1: resize takes W H, each from 1 to 32767\n"},
+    {"LParamOverThirtyTwoBits", "post WM_NULL 0 0x100000000\n", "session\\.script:1: LPARAM must be .*\n"},
+    // The whole script is checked first: a typo after the program's end stops the session before it starts.
+    {"TypoAfterTheProgramEnds", "click right 100 100\nclose\nclik 1 2\n", "session\\.script:3: unknown command 'clik'\n"},
+    {"LineOverTheLimit", "type " + std::string(5000, 'a') + "\n", "session\\.script:1: the line is longer than 4096 bytes\n"},
+    // Bytes of the script are shown escaped: no escape sequence reaches the terminal.
+    {"RawBytesAreShownEscaped", "\x1b]0;title\x07 1\n", "session\\.script:1: unknown command '\\\\x1B\\]0;title\\\\x07'\n"},
+    {"StartOfNoSuchProgramNamesItAsTyped", "start nosuch\n", "session\\.script:1: program 'nosuch' not found\n"},
+    {"StartOfAProgramThatIsNotForWindows", "start makeclone\n", "session\\.script:1: makeclone is not a Windows program\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, BadScript, ::testing::ValuesIn(kBadScripts),
@@ -84,6 +99,7 @@ struct LauncherError {
     std::vector<std::string> options;
     std::string program;
     std::string error;  // regex over standard error
+    std::vector<std::string> args = {};
 };
 
 // Named in test listings by its name alone, not by its bytes.
@@ -93,7 +109,7 @@ class BadLaunch : public ::testing::TestWithParam<LauncherError> {};
 
 TEST_P(BadLaunch, EndsWithStatusTwoAndOneLine) {
     const LauncherError& c = GetParam();
-    SessionResult r = run_session({.program = c.program, .options = c.options});
+    SessionResult r = run_session({.program = c.program, .options = c.options, .args = c.args});
     expect_no_crash(r);
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(std::regex_match(r.err, std::regex("win: " + c.error + "\n"))) << r.err;
@@ -110,6 +126,17 @@ const LauncherError kBadLaunches[] = {
     {"ShowUnknown", {"--show", "hidden", "--script", "x"}, "general", "--show takes normal, minimized or maximized.*"},
     {"ScriptNotThere", {"--script", "no-such.script"}, "general", "cannot read the script no-such\\.script: No such file or directory"},
     {"OptionWithoutValue", {"--screen"}, "general", ".*"},
+    {"ScriptIsAFolder", {"--script", "."}, "general", "cannot read the script \\.: Is a directory"},
+    {"TraceToAFullDevice", {"--trace", "/dev/full", "--script", "/dev/null"}, "general",
+     "cannot write the trace to /dev/full: No space left on device"},
+    // Nothing that carries no module image is started, not even to describe it.
+    {"NotAWindowsProgram", {"--script", "/dev/null"}, "makeclone", "makeclone is not a Windows program"},
+    {"DescribeOfNoWindowsProgram", {"--describe"}, "makeclone", "makeclone is not a Windows program"},
+    {"AFolderAsTheProgram", {"--describe"}, "/", "/ is not a Windows program"},
+    {"FurtherProgramNotFound", {"--script", "/dev/null"}, "general", "program 'nosuch' not found", {"+", "nosuch"}},
+    {"FurtherProgramNotForWindows", {"--script", "/dev/null"}, "general", "makeclone is not a Windows program",
+     {"+", "makeclone"}},
+    {"ArgumentsAreShownEscaped", {"--show", "\x1b[2J"}, "general", "--show takes .*, not '\\\\x1B\\[2J'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Options, BadLaunch, ::testing::ValuesIn(kBadLaunches),

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdint>
+#include <memory>
 #include <sstream>
 #include <ostream>
 #include <string>
@@ -97,5 +100,19 @@ TEST_P(Describe, PrintsTheModuleSettingsAndResourcesWithoutStartingTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(ThreePrograms, Describe, ::testing::ValuesIn(kPrograms),
                          [](const auto& p) { return std::string(p.param.program); });
+
+// A file without a module image is never run, whether to describe it or to start it.
+TEST(Describe, AnExecutableThatIsNoWindowsProgramIsNotRun) {
+    auto folder = std::make_shared<ScratchFolder>();
+    folder->write("any.sh", "#!/bin/sh\necho ran > ran.txt\n");
+    ASSERT_EQ(::chmod((*folder / "any.sh").c_str(), 0755), 0);
+    for (const std::vector<std::string>& options : {std::vector<std::string>{"--describe"}, {"--script", "/dev/null"}}) {
+        SessionResult r = run_session({.program = "./any.sh", .options = options, .folder = folder});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "win: ./any.sh is not a Windows program\n");
+        EXPECT_EQ(r.out, "");
+        EXPECT_FALSE(folder->read("ran.txt")) << "the script ran";
+    }
+}
 
 }  // namespace
