@@ -322,7 +322,7 @@ TEST(NoDesktop, WinSaysSoAndTheProgramRunsItsStub) {
         SCOPED_TRACE(c.name);
         Ran win = run({program_path("win"), "general"}, c.env);
         EXPECT_EQ(win.status, 2);
-        EXPECT_TRUE(win.err.starts_with("win: no display to show the session on (")) << win.err;
+        EXPECT_TRUE(win.err.starts_with("win: no desktop display could be opened (")) << win.err;
         EXPECT_EQ(std::count(win.err.begin(), win.err.end(), '\n'), 1) << win.err;
         EXPECT_EQ(win.out, "");
         Ran direct = run({program_path("general")}, c.env);
