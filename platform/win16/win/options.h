@@ -43,10 +43,6 @@ extern const char* const kUsage;
 std::string encode_options(const std::vector<std::string>& argv);
 std::optional<std::vector<std::string>> decode_options(std::string_view encoded);
 
-// Text from outside (arguments, script lines, paths) as it may be shown on a terminal: control
-// bytes, DEL, and bytes that are not part of a printable UTF-8 character become \xHH, and a
-// backslash becomes \\, so that no escape sequence reaches the terminal.
-std::string printable(std::string_view text);
 
 inline constexpr const char* kSessionVariable = "WIN16_SESSION";
 

@@ -6,7 +6,7 @@
 #include "kernel.h"
 #include "keyboard.h"
 #include "menu.h"
-#include "options.h"
+#include "printable.h"
 #include "program_file.h"
 #include "screen.h"
 #include "session_loop.h"

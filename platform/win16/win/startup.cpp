@@ -5,6 +5,7 @@
 
 #include "module_description.h"
 #include "options.h"
+#include "printable.h"
 #include "script.h"
 #include "session.h"
 #include "session_loop.h"

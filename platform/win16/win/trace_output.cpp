@@ -1,7 +1,7 @@
 // The trace's stream: a stdio stream over a file descriptor whose writes check every result.
 #include "trace_output.h"
 
-#include "options.h"
+#include "printable.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

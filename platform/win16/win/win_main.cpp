@@ -1,6 +1,7 @@
 // win: runs a Windows program of this project in a session. It checks the options, finds the
 // program, and starts it with the session's options in its environment.
 #include "options.h"
+#include "printable.h"
 #include "program_file.h"
 
 #include <cerrno>
