@@ -31,9 +31,7 @@ std::string printable(std::string_view text) {
     while (!text.empty()) {
         const unsigned char c = static_cast<unsigned char>(text[0]);
         std::size_t n = 1;
-        if (c == '\\') {
-            out += "\\\\";
-        } else if (c >= 0x20 && c < 0x7F) {
+        if (c >= 0x20 && c < 0x7F) {
             out += char(c);
         } else if ((n = printable_utf8(text)) > 0) {
             out.append(text.substr(0, n));

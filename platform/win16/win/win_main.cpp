@@ -44,6 +44,7 @@ bool is_open(int fd) { return fcntl(fd, F_GETFD) != -1; }
 void check_standard_streams(const SessionOptions& options) {
     if (options.script == "-" && !is_open(STDIN_FILENO)) fail("cannot read the script from standard input: it is closed");
     const bool trace_to_stdout = options.trace ? *options.trace == "-" : options.script.has_value();
+    if (options.describe && !is_open(STDOUT_FILENO)) fail("cannot write the description to standard output: it is closed");
     if (trace_to_stdout && !is_open(STDOUT_FILENO)) fail("cannot write the trace to standard output: it is closed");
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
         if (!is_open(fd) && open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY) != fd) std::exit(2);
@@ -56,11 +57,11 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = parse_options(args, error);
     if (!options) fail(error);
-    check_standard_streams(*options);
     if (options->help) {
         std::fputs(kUsage, stdout);
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 2;
     }
+    check_standard_streams(*options);
     // Every program of the command line is checked before anything runs: a file that carries
     // no module image is never started, not even to describe it.
     std::string path = find_program(options->program);
