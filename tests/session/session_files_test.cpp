@@ -79,7 +79,7 @@ TEST(ScriptFile, EndlessInputIsRefusedAtTheLimits) {
 
     std::string err;
     ScratchFolder folder;
-    EXPECT_EQ(run_shell(folder, "yes 'move 1 1' | \"$WIN\" --script - general >/dev/null", err), 2);
+    EXPECT_EQ(run_shell(folder, "yes 'move 1 1' 2>/dev/null | \"$WIN\" --script - general >/dev/null", err), 2);
     EXPECT_EQ(err, "win: cannot read the script from standard input: it is longer than 16 MiB\n");
 }
 
