@@ -169,15 +169,17 @@ const NotAFile kNotFiles[] = {
 INSTANTIATE_TEST_SUITE_P(Paths, SnapshotRefuses, ::testing::ValuesIn(kNotFiles),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST(SnapshotFile, KeepsHardLinksTheModeAndTheUmask) {
+TEST(SnapshotFile, KeepsLinksTheModeAndTheUmask) {
     auto folder = std::make_shared<ScratchFolder>();
     folder->write("shot.png", "old");
     ASSERT_EQ(::link((*folder / "shot.png").c_str(), (*folder / "other-name.png").c_str()), 0);
     folder->write("kept.png", "old");
     ASSERT_EQ(::chmod((*folder / "kept.png").c_str(), 0640), 0);
+    folder->write("real.png", "old");
+    ASSERT_EQ(::symlink("real.png", (*folder / "symlink.png").c_str()), 0);
     const mode_t old_mask = ::umask(077);
-    SessionResult r = run_session({.script = "snapshot shot.png\nsnapshot kept.png\nsnapshot new.png\nclose\n",
-                                   .folder = folder});
+    SessionResult r = run_session(
+        {.script = "snapshot shot.png\nsnapshot kept.png\nsnapshot new.png\nsnapshot symlink.png\nclose\n", .folder = folder});
     ::umask(old_mask);
     ASSERT_EQ(r.status, 0) << r.err;
     // Both names show the new picture.
@@ -187,6 +189,11 @@ TEST(SnapshotFile, KeepsHardLinksTheModeAndTheUmask) {
     EXPECT_EQ(st.st_nlink, 2u);
     EXPECT_EQ(mode_of(*folder / "kept.png") & 07777, 0640u);
     EXPECT_EQ(mode_of(*folder / "new.png") & 07777, 0600u);
+    // A symbolic link stays one, and the file it leads to gets the picture.
+    struct stat link{};
+    ASSERT_EQ(::lstat((*folder / "symlink.png").c_str(), &link), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode));
+    EXPECT_EQ(folder->read("real.png"), folder->read("new.png"));
 }
 
 TEST(Launch, HelpPrintsTheUsageAndExitsZero) {

@@ -284,11 +284,23 @@ bool write_png(const Framebuffer& fb, const std::string& path, std::string& erro
         error = path + " is read-only";
         return false;
     }
+    // A symbolic link to a file stays one: the file it leads to is the one replaced.
+    std::string target = path;
+    struct stat link{};
+    if (exists && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        char* real = ::realpath(path.c_str(), nullptr);
+        if (!real) {
+            error = system_error("cannot write", path);
+            return false;
+        }
+        target = real;
+        std::free(real);
+    }
     Image img = prepare(fb);
     std::vector<char> bytes;
     if (!encode_to_memory(img, bytes, error)) return false;
-    if (exists && was.st_nlink > 1) return write_in_place(path, was, bytes, error);
-    return write_beside(path, exists ? &was : nullptr, bytes, error);
+    if (exists && was.st_nlink > 1) return write_in_place(target, was, bytes, error);
+    return write_beside(target, exists ? &was : nullptr, bytes, error);
 }
 
 std::optional<Framebuffer> read_png(const std::string& path, std::string& error) {

@@ -13,7 +13,8 @@ namespace win16 {
 // at `path` (a folder, a device, a FIFO, a read-only file) is refused and left as it is. A new
 // file gets the mode that the umask leaves of 0666, a replaced one keeps its mode. The picture
 // appears whole or not at all, except in a file with several hard links, which is written in
-// place so that every link shows it. On failure `error` says what went wrong.
+// place so that every link shows it; a symbolic link leads to the file that is written. On
+// failure `error` says what went wrong.
 bool write_png(const Framebuffer& fb, const std::string& path, std::string& error);
 
 // Reads a PNG (any colour type libpng can turn into 8-bit RGB) into a new framebuffer of its size.
