@@ -74,6 +74,7 @@ const ScriptError kBadScripts[] = {
     {"ResizeThatWouldOverflow", "resize 2147483648 100\n", "session\\.script:1: resize takes W H, each from 1 to 32767\n"},
     {"LParamOverThirtyTwoBits", "post WM_NULL 0 0x100000000\n", "session\\.script:1: LPARAM must be .*\n"},
     // The whole script is checked first: a typo after the program's end stops the session before it starts.
+    {"BlankLinesOfEveryKindAreSkipped", "\v\n\f \t\r\n  # only a comment\nbogus\n", "session\\.script:4: unknown command 'bogus'\n"},
     {"TypoAfterTheProgramEnds", "click right 100 100\nclose\nclik 1 2\n", "session\\.script:3: unknown command 'clik'\n"},
     {"LineOverTheLimit", "type " + std::string(5000, 'a') + "\n", "session\\.script:1: the line is longer than 4096 bytes\n"},
     // Bytes of the script are shown escaped: no escape sequence reaches the terminal.

@@ -16,7 +16,6 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <unistd.h>
 #include <sstream>
 #include <vector>
 
@@ -159,6 +158,7 @@ bool Script::feed() {
 
 std::string Script::plan(const std::string& line, std::vector<Step>& steps) {
     std::vector<std::string> w = words_of(line);
+    if (w.empty()) return "no command";
     const std::string& cmd = w[0];
     auto button_and_point = [&](std::size_t from, int& button, int& x, int& y) -> std::string {
         button = 0;

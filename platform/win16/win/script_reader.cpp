@@ -15,9 +15,10 @@ namespace {
 std::string command_of(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     line = line.substr(0, line.find('#'));
-    const std::size_t first = line.find_first_not_of(" \t");
+    constexpr std::string_view blanks = " \t\v\f\r";
+    const std::size_t first = line.find_first_not_of(blanks);
     if (first == std::string_view::npos) return {};
-    const std::size_t last = line.find_last_not_of(" \t");
+    const std::size_t last = line.find_last_not_of(blanks);
     return std::string(line.substr(first, last - first + 1));
 }
 

@@ -7,9 +7,9 @@
 #include "options.h"
 #include "printable.h"
 #include "script.h"
+#include "script_reader.h"
 #include "session.h"
 #include "session_loop.h"
-#include "script_reader.h"
 #include "trace.h"
 #include "trace_output.h"
 
@@ -46,7 +46,7 @@ int dos_stub() {
 
 // The whole script, read and checked before the session starts; `identity` is its file's, when
 // it is a regular file, so that the trace cannot be written over it.
-std::unique_ptr<Script> read_script(const std::string& where, std::optional<FileIdentity>& identity) {
+std::unique_ptr<Script> load_script(const std::string& where, std::optional<FileIdentity>& identity) {
     const bool from_stdin = where == "-";
     const std::string shown = from_stdin ? "from standard input" : where;
     const int fd = from_stdin ? STDIN_FILENO : open(where.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
@@ -55,7 +55,7 @@ std::unique_ptr<Script> read_script(const std::string& where, std::optional<File
     std::vector<ScriptLine> lines;
     int error_line = 0;
     std::string error;
-    const bool read = win16::read_script(fd, lines, error_line, error);
+    const bool read = read_script(fd, lines, error_line, error);
     if (!from_stdin) close(fd);
     // Errors name a script on standard input "script", as a file is named by its path.
     const std::string name = from_stdin ? "script" : where;
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<InputSource> source;
     std::optional<FileIdentity> script_file;
-    if (options->script) source = read_script(*options->script, script_file);
+    if (options->script) source = load_script(*options->script, script_file);
     configure_session(*options);
     if (!source) {
         std::string program = options->program.substr(options->program.rfind('/') + 1);
