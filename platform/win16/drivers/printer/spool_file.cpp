@@ -12,7 +12,6 @@
 #include <map>
 #include <mutex>
 #include <tuple>
-#include <vector>
 
 #include "spool_name.h"
 
@@ -72,14 +71,14 @@ std::unique_ptr<SpoolFile> SpoolFile::create(const std::filesystem::path& folder
     int fd = ::openat(folder_fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, file_mode);
     std::string temp_name;
     if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-        const std::string path = (dir / ".spool-XXXXXX.part").string();
-        std::vector<char> name_template(path.begin(), path.end());
-        name_template.push_back('\0');
-        fd = ::mkostemps(name_template.data(), 5, O_CLOEXEC);
-        if (fd >= 0) {
-            ::fchmod(fd, file_mode);
-            temp_name = std::filesystem::path(name_template.data()).filename().string();
+        // Created with the file's own mode, so that the umask applies as it does to the
+        // unnamed file, under a name no other file has.
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            temp_name = ".spool-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".part";
+            fd = ::openat(folder_fd, temp_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, file_mode);
+            if (fd >= 0 || errno != EEXIST) break;
         }
+        if (fd < 0) temp_name.clear();
     }
     if (fd < 0) {
         error = describe("cannot create a file in the spool folder", dir, errno);
