@@ -1,7 +1,8 @@
 // The session on a desktop: `win PROGRAM` under a virtual X display, used with xdotool's mouse
 // and keyboard, shows what a scripted session of the same steps shows; its window's title and
-// scale; double clicks by the desktop's times; closing the window; no display; the desktop entries.
-#include "x_display.h"
+// scale, a screen larger than the monitor; double clicks by the desktop's times; closing the
+// window; no display; the desktop entries. (Under a window manager: window_manager_test.cpp.)
+#include "desktop_session.h"
 
 #include <gtest/gtest.h>
 
@@ -13,130 +14,6 @@ namespace win16::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-struct Point {
-    int x, y;
-};
-
-// A session of `win` on the virtual display, with its window found.
-struct DesktopRun {
-    std::unique_ptr<Process> win;
-    unsigned long window = 0;
-    WindowPlace place;
-    int scale = 1;
-    int screen_width = 640;
-};
-
-class DesktopTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        stage_.write("session.script", "");
-        start_display(1280, 1024);
-    }
-
-    void start_display(int width, int height) {
-        std::string why;
-        display_.reset();
-        display_ = VirtualDisplay::start(width, height, why);
-        if (!display_) GTEST_SKIP() << "no virtual X display to run the session on: " << why;
-    }
-
-    // Starts `win ARGS...` (or, with direct, the program's own executable) and waits for its window.
-    DesktopRun start(const std::vector<std::string>& args, const std::string& program, bool direct = false,
-                     int screen_width = 640) {
-        DesktopRun r;
-        std::vector<std::string> argv{direct ? program_path(program) : program_path("win")};
-        if (!direct) argv.insert(argv.end(), args.begin(), args.end());
-        // "general + sulvo": several programs in one session, which takes its title from the first.
-        std::istringstream words(program);
-        std::string first;
-        words >> first;
-        if (!direct)
-            for (std::string w = first; !w.empty(); w.clear(), words >> w) argv.push_back(w);
-        r.win = std::make_unique<Process>(argv, display_->env(), folder_, stage_.path());
-        auto window = display_->find_window("Windows 3.1 session - " + first, 20s);
-        EXPECT_TRUE(window) << "no window titled for " << program << "; stderr: " << r.win->err();
-        if (!window) return r;
-        r.window = *window;
-        r.place = display_->place(*window).value_or(WindowPlace{});
-        r.screen_width = screen_width;
-        r.scale = r.place.width / screen_width;
-        return r;
-    }
-
-    // The person's mouse at a point of the session's screen: the middle of its pixel on the desktop.
-    std::vector<std::string> at(const DesktopRun& r, Point p) {
-        return {"mousemove", std::to_string(r.place.x + p.x * r.scale + r.scale / 2),
-                std::to_string(r.place.y + p.y * r.scale + r.scale / 2)};
-    }
-    void click(const DesktopRun& r, Point p, int button = 1) {
-        auto args = at(r, p);
-        args.insert(args.end(), {"click", std::to_string(button)});
-        display_->xdotool(args);
-    }
-    void keys(const std::vector<std::string>& names) {
-        std::vector<std::string> args{"key", "--delay", "30"};
-        args.insert(args.end(), names.begin(), names.end());
-        display_->xdotool(args);
-    }
-
-    // The session's window shows the snapshot, within a few seconds.
-    ::testing::AssertionResult shows(const DesktopRun& r, const Snapshot& expected) {
-        std::string why;
-        auto deadline = std::chrono::steady_clock::now() + 10s;
-        do {
-            auto place = display_->place(r.window);
-            if (place && test::shows(display_->capture(), *place, r.scale, expected, why))
-                return ::testing::AssertionSuccess();
-            std::this_thread::sleep_for(50ms);
-        } while (std::chrono::steady_clock::now() < deadline);
-        return ::testing::AssertionFailure() << "the desktop window does not show the scripted session's screen: " << why;
-    }
-
-    // A scripted session of the same steps, run where the desktop session runs (the Open dialog
-    // lists that folder and names it), ending with a snapshot of that name unless it is empty.
-    // Its trace is kept for point_of.
-    std::optional<Snapshot> headless(const std::string& program, const std::string& steps, const std::string& shot,
-                                     std::vector<std::string> options = {}) {
-        std::string script = steps + (shot.empty() ? "" : "snapshot " + *folder_ / shot + "\n");
-        stage_.write("session.script", script);
-        std::vector<std::string> argv{program_path("win"), "--script", "session.script"};
-        argv.insert(argv.end(), options.begin(), options.end());
-        argv.push_back(program);
-        Process p(argv, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, folder_, stage_.path());
-        auto status = p.wait(60s);
-        EXPECT_TRUE(status == 0 || status == 3) << p.err();
-        headless_trace_ = TraceView(p.out());
-        if (shot.empty()) return std::nullopt;
-        return Snapshot::load(*folder_ / shot);
-    }
-
-    // Where the scripted session's click of a message happened: pt of the first message of that name.
-    Point point_of(const std::string& message) {
-        std::size_t i = headless_trace_.find("message=" + message + ",");
-        EXPECT_NE(i, npos) << "no " << message << " in the scripted session";
-        if (i == npos) return {0, 0};
-        const TraceLine& line = headless_trace_.result_line(i);
-        std::string record = headless_trace_[i].kind == TraceLine::Kind::Call && headless_trace_[i].has_result
-                                 ? headless_trace_[i].filled()
-                                 : line.filled();
-        auto pt = record_fields(record_fields(record)["pt"]);
-        return {std::stoi(pt["x"]), std::stoi(pt["y"])};
-    }
-
-    int ended(DesktopRun& r) {
-        auto status = r.win->wait(15s);
-        EXPECT_TRUE(status) << "the session did not end";
-        return status.value_or(-1);
-    }
-
-    std::shared_ptr<ScratchFolder> folder_ = std::make_shared<ScratchFolder>();
-    // Where the desktop session runs: what the Open dialog lists must be what the scripted
-    // session's folder held, its script alone.
-    ScratchFolder stage_;
-    std::unique_ptr<VirtualDisplay> display_;
-    TraceView headless_trace_;
-};
 
 TEST_F(DesktopTest, GeneralByMouseAndKeyShowsWhatItsScriptShowsAndClosingEndsTheSession) {
     Snapshot expected = *headless("general", "click right 100 100\nclick 100 100\nkey Enter\n", "shot.png");
@@ -166,11 +43,11 @@ TEST_F(DesktopTest, GeneralByMouseAndKeyShowsWhatItsScriptShowsAndClosingEndsThe
     EXPECT_EQ(trace.size() ? trace[trace.size() - 1].text : "", "# exit status 0");
 }
 
-// With several programs in the session, closing the window asks each of them.
+// With several programs in the session, the title names the active one, and closing the window
+// asks each of them.
 TEST_F(DesktopTest, ClosingTheWindowAsksEveryProgramOfTheSession) {
-    DesktopRun r = start({"--trace", "-"}, "general + sulvo");
+    DesktopRun r = start({"--trace", "-"}, "general + sulvo", false, 640, "sulvo");
     ASSERT_NE(r.window, 0u);
-    std::this_thread::sleep_for(500ms);  // sulvo starts after general's window shows
     display_->request_close(r.window);
     EXPECT_EQ(ended(r), 0) << r.win->err();
     TraceView t(r.win->out());
@@ -178,22 +55,6 @@ TEST_F(DesktopTest, ClosingTheWindowAsksEveryProgramOfTheSession) {
     ASSERT_NE(closed, npos) << r.win->out().substr(0, 2000);
     EXPECT_EQ(t.count(LineMatch::regex("^WNDPROC\\(0x[0-9A-F]{4}, WM_QUERYENDSESSION, "), closed), 2u);
     EXPECT_EQ(t.count(LineMatch::regex("^WNDPROC\\(0x[0-9A-F]{4}, WM_ENDSESSION, 0x0001, "), closed), 2u);
-}
-
-// Ctrl+Alt+S on the desktop starts a further program, sulvo, beside general; the keys never
-// reach general.
-TEST_F(DesktopTest, CtrlAltLetterStartsAFurtherProgram) {
-    DesktopRun r = start({"--trace", "-"}, "general");
-    ASSERT_NE(r.window, 0u);
-    keys({"ctrl+alt+s"});
-    std::this_thread::sleep_for(1000ms);
-    display_->request_close(r.window);
-    EXPECT_EQ(ended(r), 0) << r.win->err();
-    TraceView t(r.win->out());
-    EXPECT_TRUE(t.in_order({"# Ctrl+Alt+S: start sulvo", "starts, hPrevInstance NULL", "lpszClassName=\"sulvo\"",
-                            "# the session's window was closed"}))
-        << r.win->out().substr(0, 3000);
-    EXPECT_EQ(t.count(LineMatch::regex("WM_KEYDOWN, 0x0053")), 0u);
 }
 
 // Two clicks on the system-menu box make a double click, which closes the window, only when the
@@ -295,6 +156,31 @@ TEST_F(DesktopTest, TheScreenIsScaledByAWholeFactorThatFits) {
         display_->request_close(r.window);
         EXPECT_EQ(ended(r), 0);
     }
+}
+
+// A screen larger than the monitor is shown smaller, whole, and the mouse still lands where the
+// person points; standard error says why the picture is not sharp.
+TEST_F(DesktopTest, AScreenLargerThanTheMonitorIsShownSmallerToFit) {
+    start_display(1024, 768);
+    if (!display_) return;
+    DesktopRun r = start({"--trace", "-", "--screen", "1600x1200"}, "general", false, 1600);
+    ASSERT_NE(r.window, 0u);
+    EXPECT_LE(r.place.width, 1024);
+    EXPECT_LE(r.place.height, 768);
+    EXPECT_NEAR(double(r.place.width) / r.place.height, 1600.0 / 1200.0, 0.01);
+    const Point target{800, 600};
+    display_->xdotool({"mousemove", std::to_string(r.place.x + target.x * r.place.width / 1600),
+                       std::to_string(r.place.y + target.y * r.place.height / 1200), "click", "3"});
+    std::this_thread::sleep_for(500ms);
+    display_->request_close(r.window);
+    EXPECT_EQ(ended(r), 0) << r.win->err();
+    EXPECT_NE(r.win->err().find("win: the 1600x1200 screen is larger than the monitor (1024x768): shown at "),
+              std::string::npos) << r.win->err();
+    headless_trace_ = TraceView(r.win->out());
+    Point got = point_of("WM_RBUTTONDOWN");
+    // One desktop pixel covers more than one of the screen's.
+    EXPECT_NEAR(got.x, target.x, 2);
+    EXPECT_NEAR(got.y, target.y, 2);
 }
 
 // Started directly on a desktop, a program runs in a session of its own there.

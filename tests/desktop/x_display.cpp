@@ -112,7 +112,7 @@ Ran run(const std::vector<std::string>& argv, const std::map<std::string, std::s
     return r;
 }
 
-std::unique_ptr<VirtualDisplay> VirtualDisplay::start(int width, int height, std::string& why) {
+std::unique_ptr<VirtualDisplay> VirtualDisplay::start(int width, int height, std::string& why, bool window_manager) {
     std::unique_ptr<VirtualDisplay> d(new VirtualDisplay);
     auto folder = std::make_shared<ScratchFolder>();
     std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
@@ -147,10 +147,57 @@ std::unique_ptr<VirtualDisplay> VirtualDisplay::start(int width, int height, std
         why = "cannot connect to Xvfb on " + d->name_;
         return nullptr;
     }
+    if (!window_manager) return d;
+    try {
+        // The stock configuration only: a configuration folder of its own, empty.
+        std::map<std::string, std::string> env = d->env();
+        env["XDG_CONFIG_HOME"] = folder->path();
+        d->window_manager_ = std::make_unique<Process>(std::vector<std::string>{"openbox", "--sm-disable"}, env, folder);
+    } catch (const std::exception& e) {
+        why = e.what();
+        return nullptr;
+    }
+    deadline = std::chrono::steady_clock::now() + 10s;
+    while (!d->window_manager_running()) {
+        if (!d->window_manager_->running() || std::chrono::steady_clock::now() >= deadline) {
+            why = "openbox did not start: " + d->window_manager_->err();
+            return nullptr;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
     return d;
 }
 
+// A window manager that follows the desktop conventions says so on the root window.
+bool VirtualDisplay::window_manager_running() {
+    Atom check = XInternAtom(dpy(x_), "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    bool found = XGetWindowProperty(dpy(x_), DefaultRootWindow(dpy(x_)), check, 0, 1, False, XA_WINDOW, &type, &format,
+                                    &count, &after, &data) == Success &&
+                 data && count == 1;
+    if (data) XFree(data);
+    return found;
+}
+
+bool VirtualDisplay::keyboard_grabbed(std::chrono::milliseconds timeout) {
+    Display* d = dpy(x_);
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    do {
+        // Our own grab fails while another client holds the keyboard.
+        int result = XGrabKeyboard(d, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+        if (result == GrabSuccess) XUngrabKeyboard(d, CurrentTime);
+        XSync(d, False);
+        if (result == AlreadyGrabbed) return true;
+        std::this_thread::sleep_for(20ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+}
+
 VirtualDisplay::~VirtualDisplay() {
+    window_manager_.reset();
     if (x_) XCloseDisplay(dpy(x_));
     server_.reset();  // ends Xvfb
 }

@@ -58,16 +58,18 @@ struct ScreenImage {
     std::uint32_t at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
 };
 
-// A window's place on the X screen, its inside only (an X window has no frame without a window manager).
+// A window's place on the X screen, its inside only (without a window manager an X window has no
+// frame; with one, the frame is around this).
 struct WindowPlace {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-// Xvfb on a display number it picks itself, for the life of the object.
+// Xvfb on a display number it picks itself, for the life of the object; with a window manager
+// (openbox, with its stock key bindings: Alt+F4 closes, Alt+Space opens its window menu) when asked.
 class VirtualDisplay {
 public:
-    // Null, with the reason in `why`, when Xvfb cannot start.
-    static std::unique_ptr<VirtualDisplay> start(int width, int height, std::string& why);
+    // Null, with the reason in `why`, when Xvfb (or the window manager) cannot start.
+    static std::unique_ptr<VirtualDisplay> start(int width, int height, std::string& why, bool window_manager = false);
     ~VirtualDisplay();
 
     const std::string& name() const { return name_; }  // ":N"
@@ -82,6 +84,8 @@ public:
     // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
     void request_close(unsigned long window);
     ScreenImage capture();
+    // Whether a client holds the keyboard (an active grab), waiting for it up to `timeout`.
+    bool keyboard_grabbed(std::chrono::milliseconds timeout);
     // xdotool with these arguments on this display; fails the test when it fails.
     void xdotool(const std::vector<std::string>& args);
 
@@ -89,7 +93,9 @@ private:
     VirtualDisplay() = default;
     void* x_ = nullptr;  // Display*
     std::string name_;
+    bool window_manager_running();
     std::unique_ptr<Process> server_;
+    std::unique_ptr<Process> window_manager_;
 };
 
 // Whether the box of the X screen at `place` shows the snapshot's pixels, each as a scale x scale

@@ -3,12 +3,14 @@
 
 #include "drivers/desktop/desktop_input.h"
 #include "failures.h"
+#include "kernel.h"
 #include "printing.h"
 #include "screen.h"
 #include "session_loop.h"
 #include "trace.h"
 #include "user.h"
 
+#include <cstdio>
 
 namespace win16 {
 
@@ -19,6 +21,14 @@ namespace {
 void end_session_on_close() {
     Trace::get().note("# the session's window was closed: ending the session");
     SessionLoop::end_windows_session(0, true);
+}
+
+// "Windows 3.1 session - sulvo" while sulvo is the active program; empty (the title stays) while
+// no program is active.
+std::string session_title() {
+    const Task* task = Kernel::get().find_task(User::get().active_task);
+    if (!task || !task->instance || task->state == Task::State::ended) return "";
+    return "Windows 3.1 session - " + task->instance->program;
 }
 
 }  // namespace
@@ -37,6 +47,7 @@ std::unique_ptr<InputSource> open_desktop_session(const std::string& program, st
     Framebuffer& screen = Screen::get().framebuffer();
     auto window = DesktopWindow::open("Windows 3.1 session - " + program, screen.width(), screen.height(), why);
     if (!window) return nullptr;
+    if (!window->shrunk().empty()) std::fprintf(stderr, "win: %s\n", window->shrunk().c_str());
     // The session's keys: Ctrl+Alt+G, +S and +B start a further general, sulvo or brelo.
     auto start_key = [](char letter) {
         const char* name = letter == 'g' ? "general" : letter == 's' ? "sulvo" : letter == 'b' ? "brelo" : nullptr;
@@ -47,7 +58,8 @@ std::unique_ptr<InputSource> open_desktop_session(const std::string& program, st
         if (!error.empty()) Trace::get().note("# " + error);
         return true;
     };
-    return std::make_unique<DesktopInput>(std::move(window), screen, end_session_on_close, start_key);
+    return std::make_unique<DesktopInput>(std::move(window), screen, end_session_on_close, start_key,
+                                          session_title);
 }
 
 }  // namespace win16

@@ -29,21 +29,22 @@ int button_of(std::uint8_t sdl_button) {
 }  // namespace
 
 DesktopInput::DesktopInput(std::unique_ptr<DesktopWindow> window, const Framebuffer& screen, CloseRequest on_close,
-                           SessionKey on_session_key)
+                           SessionKey on_session_key, Title title)
     : window_(std::move(window)), screen_(screen), on_close_(std::move(on_close)),
-      on_session_key_(std::move(on_session_key)) {}
+      on_session_key_(std::move(on_session_key)), title_(std::move(title)) {}
 
 bool DesktopInput::feed() {
     for (;;) {
         // The session is idle, so the screen is as the program left it: show it, and bring the
         // trace up to date for whoever watches it.
+        if (title_) window_->set_title(title_());
         window_->present(screen_);
         Trace::get().flush();
         SDL_Event ev;
         if (!sdl().WaitEventTimeout(&ev, kWaitMilliseconds)) continue;
-        bool queued = take(&ev);
-        while (sdl().PollEvent(&ev)) queued = take(&ev) || queued;
-        if (queued) return true;
+        bool work = take(&ev);
+        while (sdl().PollEvent(&ev)) work = take(&ev) || work;
+        if (work) return true;
     }
 }
 
@@ -58,6 +59,13 @@ void DesktopInput::deliver(InputEvent e) {
     if (e.kind == InputEvent::Kind::KeyDown) keys_down_.insert(e.vk);
     if (e.kind == InputEvent::Kind::KeyUp) keys_down_.erase(e.vk);
     queue_input(e);
+}
+
+bool DesktopInput::release_held() {
+    std::vector<InputEvent> held;
+    held.swap(held_);
+    for (const InputEvent& e : held) deliver(e);
+    return !held.empty();
 }
 
 // The renderer maps window points to the screen's, but points beside the picture (the window
@@ -93,7 +101,10 @@ bool DesktopInput::take(const void* sdl_event) {
             return false;
         case SDL_WINDOWEVENT_FOCUS_LOST: {
             // Keys released while another window had the keyboard never reach us: let them go
-            // now, so that the session does not hold Alt or Shift down for ever.
+            // now, so that the session does not hold Alt or Shift down for ever. Keys held back
+            // or taken by the session never reached it, and go without a word.
+            held_.clear();
+            taken_.clear();
             if (keys_down_.empty()) return false;
             std::uint32_t t = stamp(ev.window.timestamp);
             for (std::uint16_t vk : std::set<std::uint16_t>(keys_down_)) {
@@ -116,6 +127,8 @@ bool DesktopInput::take(const void* sdl_event) {
         int button = button_of(ev.button.button);
         if (button < 0) return false;
         std::uint32_t t = stamp(ev.button.timestamp);
+        // Ctrl or Shift with a click is the program's (MK_CONTROL), not a session key.
+        release_held();
         // A press comes where the mouse is: the session sees it move there first, as a script's click does.
         mouse_to(ev.button.x, ev.button.y, t);
         InputEvent e{ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp};
@@ -127,23 +140,50 @@ bool DesktopInput::take(const void* sdl_event) {
         return true;
     }
     case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-        std::uint16_t vk = virtual_key_for(ev.key.keysym.sym);
-        if (!vk) return false;
-        bool down = ev.type == SDL_KEYDOWN;
-        if (!down && !keys_down_.count(vk)) return false;  // its press went to another window
-        // Ctrl+Alt+letter belongs to the session, not the program (its release is then ignored).
-        if (down && on_session_key_ && vk >= 'A' && vk <= 'Z' && (ev.key.keysym.mod & KMOD_CTRL) &&
-            (ev.key.keysym.mod & KMOD_ALT) && on_session_key_(char(vk - 'A' + 'a')))
-            return false;
-        InputEvent e{down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp};
-        e.vk = vk;
-        e.time = stamp(ev.key.timestamp);
+    case SDL_KEYUP: return take_key(sdl_event);
+    default: return false;
+    }
+}
+
+// Keys, with the session's own held apart: Ctrl and Alt wait until the next key shows whether
+// they belong to Ctrl+Alt+letter; when the session takes the letter, none of the three, pressed
+// or released, reaches a program (a lone Alt press let through would put the program that had
+// the focus into its keyboard menu mode).
+bool DesktopInput::take_key(const void* sdl_event) {
+    const SDL_KeyboardEvent& key = static_cast<const SDL_Event*>(sdl_event)->key;
+    std::uint16_t vk = virtual_key_for(key.keysym.sym);
+    if (!vk) return false;
+    const bool down = key.type == SDL_KEYDOWN;
+    InputEvent e{down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp};
+    e.vk = vk;
+    e.time = stamp(key.timestamp);
+    auto held = std::find_if(held_.begin(), held_.end(), [vk](const InputEvent& h) { return h.vk == vk; });
+    if (!down) {
+        if (taken_.erase(vk)) return false;
+        // A Ctrl or Alt pressed and let go alone: the program gets both halves (Alt alone opens its menu).
+        if (held != held_.end()) {
+            release_held();
+        } else if (!keys_down_.count(vk)) {
+            return false;  // its press went to another window
+        }
         deliver(e);
         return true;
     }
-    default: return false;
+    if (taken_.count(vk)) return false;  // a session key held down repeats
+    if ((vk == VK_CONTROL || vk == VK_MENU) && !keys_down_.count(vk)) {
+        if (held == held_.end()) held_.push_back(e);
+        return false;
     }
+    if (on_session_key_ && !key.repeat && vk >= 'A' && vk <= 'Z' && (key.keysym.mod & KMOD_CTRL) &&
+        (key.keysym.mod & KMOD_ALT) && on_session_key_(char(vk - 'A' + 'a'))) {
+        taken_.insert(vk);
+        for (const InputEvent& h : held_) taken_.insert(h.vk);
+        held_.clear();
+        return true;  // nothing queued, but a program to start: the session has work
+    }
+    release_held();
+    deliver(e);
+    return true;
 }
 
 }  // namespace win16

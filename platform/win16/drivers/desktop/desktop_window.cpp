@@ -34,14 +34,36 @@ std::string display_names() {
     return out;
 }
 
-// The largest whole factor at which the screen fits on the monitor (at least 1).
-int scale_for(int width, int height) {
-    SDL_Rect usable{};
-    if (sdl().GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return 1;
-    int by_width = usable.w / width;
-    int by_height = std::max(usable.h - kDecorationAllowance, height) / height;
-    return std::max(1, std::min(by_width, by_height));
+// How the screen is shown on the monitor: enlarged by the largest whole factor that fits, so
+// that its pixels stay sharp. A screen larger than the monitor is made as small as it must be
+// to fit, smoothed: a window larger than the monitor would put part of the screen where the
+// mouse cannot reach it, and a factor below 1 cannot be whole.
+struct Fit {
+    int scale = 1;  // the whole factor; 1 when shrunk
+    int width = 0, height = 0;
+    bool shrunk = false;
+    SDL_Rect monitor{};
+};
+
+Fit fit_for(int width, int height) {
+    Fit fit{1, width, height, false, {}};
+    SDL_Rect& usable = fit.monitor;
+    if (sdl().GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return fit;
+    const int room_height = std::max(usable.h - kDecorationAllowance, 1);
+    if (width <= usable.w && height <= usable.h) {
+        fit.scale = std::max(1, std::min(usable.w / width, std::max(room_height, height) / height));
+        fit.width = width * fit.scale;
+        fit.height = height * fit.scale;
+        return fit;
+    }
+    const double factor = std::min(double(usable.w) / width, double(room_height) / height);
+    fit.width = std::max(1, int(width * factor));
+    fit.height = std::max(1, int(height * factor));
+    fit.shrunk = true;
+    return fit;
 }
+
+std::string size_text(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
 
 }  // namespace
 
@@ -78,14 +100,25 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int
     std::unique_ptr<DesktopWindow> w(new DesktopWindow);
     w->width_ = width;
     w->height_ = height;
-    w->scale_ = scale_for(width, height);
-    w->window_ = sdl().CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * w->scale_,
-                                  height * w->scale_, SDL_WINDOW_RESIZABLE);
+    const Fit fit = fit_for(width, height);
+    w->scale_ = fit.scale;
+    w->title_ = title;
+    if (fit.shrunk) {
+        int percent = std::max(1, fit.width * 100 / width);
+        w->shrunk_ = "the " + size_text(width, height) + " screen is larger than the monitor (" +
+                     size_text(fit.monitor.w, fit.monitor.h) + "): shown at " + std::to_string(percent) +
+                     "% of its size, smoothed, so its pixels are not sharp";
+        // Nearest-pixel scaling below 1 would drop whole rows and columns: one-pixel lines and
+        // strokes of text would vanish.
+        sdl().SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    }
+    w->window_ = sdl().CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fit.width,
+                                    fit.height, SDL_WINDOW_RESIZABLE);
     if (w->window_) w->renderer_ = sdl().CreateRenderer(w->window_, -1, 0);
     if (w->renderer_) {
         sdl().SetRenderDrawColor(w->renderer_, 0, 0, 0, 255);
         sdl().RenderSetLogicalSize(w->renderer_, width, height);  // also maps mouse points to the screen's
-        sdl().RenderSetIntegerScale(w->renderer_, SDL_TRUE);
+        sdl().RenderSetIntegerScale(w->renderer_, fit.shrunk ? SDL_FALSE : SDL_TRUE);
         // The framebuffer's 0x00RRGGBB pixels are SDL's RGB888.
         w->texture_ = sdl().CreateTexture(w->renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
     }
@@ -94,7 +127,12 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int
         return nullptr;
     }
     w->id_ = sdl().GetWindowID(w->window_);
-    sdl().SetWindowMinimumSize(w->window_, width, height);
+    sdl().SetWindowMinimumSize(w->window_, fit.width / fit.scale, fit.height / fit.scale);
+    // The keyboard is the session's while its window has the focus, so that a window manager's
+    // own keys (Alt+F4, Alt+Space, Alt+Tab) reach the program as they do under Windows. SDL takes
+    // the grab when the window gains the focus and gives it up when it loses it. (SDL's hint
+    // SDL_HINT_GRAB_KEYBOARD is for SDL_SetWindowGrab, which would confine the mouse as well.)
+    sdl().SetWindowKeyboardGrab(w->window_, SDL_TRUE);
     // The session reads keys, not composed text: no input method in between.
     sdl().StopTextInput();
     return w;
@@ -106,6 +144,12 @@ DesktopWindow::~DesktopWindow() {
     if (window_) sdl().DestroyWindow(window_);
     // SDL stays up until the process ends, which follows at once: shutting it down would unload
     // the desktop's libraries, and memory they keep could then no longer be told from the session's.
+}
+
+void DesktopWindow::set_title(const std::string& title) {
+    if (title.empty() || title == title_) return;
+    title_ = title;
+    sdl().SetWindowTitle(window_, title_.c_str());
 }
 
 bool DesktopWindow::present(const Framebuffer& fb) {

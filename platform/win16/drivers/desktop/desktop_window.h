@@ -1,5 +1,6 @@
 // The session's screen in a window of the desktop (X11 or Wayland, through SDL2): the framebuffer
-// scaled by a whole factor so that its pixels stay crisp, redrawn only when the screen changed.
+// scaled by a whole factor so that its pixels stay crisp (or, for a screen larger than the
+// monitor, made smaller to fit), redrawn only when the screen changed.
 #pragma once
 
 #include "drivers/display/framebuffer.h"
@@ -30,9 +31,14 @@ public:
     bool present(const Framebuffer& fb);
     // The desktop uncovered or resized the window: show the last picture again at the next present.
     void damaged() { damaged_ = true; }
+    void set_title(const std::string& title);
 
     std::uint32_t id() const { return id_; }
+    // The whole factor the screen is enlarged by; 1 also when it is shown smaller (see shrunk).
     int scale() const { return scale_; }
+    // For a screen larger than the monitor, what the person should know: it is shown smaller,
+    // and smoothed; empty otherwise.
+    const std::string& shrunk() const { return shrunk_; }
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -44,6 +50,8 @@ private:
     SDL_Texture* texture_ = nullptr;
     std::uint32_t id_ = 0;
     int width_ = 0, height_ = 0, scale_ = 1;
+    std::string title_;
+    std::string shrunk_;
     bool shown_any_ = false;
     bool damaged_ = true;
     std::uint64_t shown_generation_ = 0;
