@@ -1,5 +1,5 @@
 # The two commands (and the benchmarks): install what is missing, configure, build, run.
-#   make demo   build everything and show each program at work
+#   make demo   build the programs and show each of them at work
 #   make test   build with sanitizers under GCC and Clang and run every test
 #   make bench  build optimised and run the benchmarks
 #   make install  build optimised, without sanitizers, and install into $(PREFIX)
@@ -19,7 +19,7 @@ PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             libpng-dev libcairo2-dev libfreetype-dev xfonts-75dpi \
             poppler-utils fonts-liberation2 hyperfine time \
-            libsdl2-dev libx11-dev libxtst-dev xvfb xdotool desktop-file-utils
+            libsdl2-dev libx11-dev libxtst-dev xvfb xdotool openbox desktop-file-utils
 # ... and for the 32-bit build, the compilers' 32-bit libraries and the i386 libraries.
 ifeq ($(WIN16_I386),ON)
 PACKAGES += gcc-multilib g++-multilib \
@@ -58,7 +58,9 @@ $(BUILD)/build.ninja: | deps
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-demo: build
+# The demo builds only what it runs (target `programs`), not the tests.
+demo: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target programs
 	@bash examples/demo.sh $(BUILD)
 
 test: build

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# make demo, several programs in one session: general and sulvo side by side, then a second
+# make demo, several programs in one session: general beside sulvo's Print dialog, then a second
 # general with a count of its own; the turns they take show in the trace's "# " lines.
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -9,10 +9,12 @@ rm -rf "$work"
 mkdir -p "$work"
 
 cat > "$work/session.script" <<'SCRIPT'
-# sulvo's Print dialog stays open while general, started after it, takes right clicks;
-# then a second general counts its own clicks, and each program ends by itself.
+# sulvo's Print dialog stays open while general, started after it and made smaller so that
+# both show, takes right clicks; then a second general counts its own clicks, and each program
+# ends by itself.
 menu File Print
 start general
+resize 280 170
 click right 100 100
 snapshot 1-general-over-the-print-dialog.png
 start general
