@@ -61,11 +61,10 @@ void DesktopInput::deliver(InputEvent e) {
     queue_input(e);
 }
 
-bool DesktopInput::release_held() {
+void DesktopInput::release_held() {
     std::vector<InputEvent> held;
     held.swap(held_);
     for (const InputEvent& e : held) deliver(e);
-    return !held.empty();
 }
 
 // The renderer maps window points to the screen's, but points beside the picture (the window

@@ -42,7 +42,7 @@ private:
     bool take_key(const void* sdl_event);
     void deliver(InputEvent e);
     // Delivers the Ctrl and Alt presses held back so far, in the order they came.
-    bool release_held();
+    void release_held();
     std::uint32_t stamp(std::uint32_t sdl_time);
     void mouse_to(int x, int y, std::uint32_t time);
 
