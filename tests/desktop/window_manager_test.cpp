@@ -18,9 +18,18 @@ protected:
         start_display(1024, 768, true);
     }
 
-    // The session's window has the focus and holds the keyboard, so keys typed now are its own.
+    // The window manager gave the session's window the focus, and the session holds the keyboard:
+    // keys typed now are its own.
     void wait_for_the_keyboard(const DesktopRun& r) {
-        ASSERT_TRUE(display_->keyboard_grabbed(10s)) << "the session's window does not hold the keyboard";
+        ASSERT_TRUE(display_->has_focus(r.window, 10s)) << "the session's window does not get the focus";
+        // The session takes the keyboard when it gets the focus, and again at each key; F13, which
+        // the session has no use for, makes it try again should the test's look have got in the way.
+        auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!display_->keyboard_grabbed()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the session's window does not hold the keyboard";
+            keys({"F13"});
+            std::this_thread::sleep_for(50ms);
+        }
         display_->xdotool(at(r, {320, 300}));  // the mouse rests in the window, as the script's does
     }
 };

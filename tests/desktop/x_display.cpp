@@ -182,15 +182,21 @@ bool VirtualDisplay::window_manager_running() {
     return found;
 }
 
-bool VirtualDisplay::keyboard_grabbed(std::chrono::milliseconds timeout) {
+bool VirtualDisplay::keyboard_grabbed() {
     Display* d = dpy(x_);
+    int result = XGrabKeyboard(d, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    if (result == GrabSuccess) XUngrabKeyboard(d, CurrentTime);
+    XSync(d, False);
+    return result == AlreadyGrabbed;
+}
+
+bool VirtualDisplay::has_focus(unsigned long window, std::chrono::milliseconds timeout) {
     auto deadline = std::chrono::steady_clock::now() + timeout;
     do {
-        // Our own grab fails while another client holds the keyboard.
-        int result = XGrabKeyboard(d, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync, CurrentTime);
-        if (result == GrabSuccess) XUngrabKeyboard(d, CurrentTime);
-        XSync(d, False);
-        if (result == AlreadyGrabbed) return true;
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(dpy(x_), &focus, &revert);
+        if (focus == window) return true;
         std::this_thread::sleep_for(20ms);
     } while (std::chrono::steady_clock::now() < deadline);
     return false;

@@ -84,8 +84,11 @@ public:
     // Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
     void request_close(unsigned long window);
     ScreenImage capture();
-    // Whether a client holds the keyboard (an active grab), waiting for it up to `timeout`.
-    bool keyboard_grabbed(std::chrono::milliseconds timeout);
+    // Whether the window has the keyboard focus, waiting for it up to `timeout`.
+    bool has_focus(unsigned long window, std::chrono::milliseconds timeout);
+    // Whether a client holds the keyboard (an active grab) now. To learn it the test grabs the
+    // keyboard itself for a moment, which makes another client's grab at that moment fail.
+    bool keyboard_grabbed();
     // xdotool with these arguments on this display; fails the test when it fails.
     void xdotool(const std::vector<std::string>& args);
 

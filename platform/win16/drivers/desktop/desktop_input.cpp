@@ -150,6 +150,7 @@ bool DesktopInput::take(const void* sdl_event) {
 // the focus into its keyboard menu mode).
 bool DesktopInput::take_key(const void* sdl_event) {
     const SDL_KeyboardEvent& key = static_cast<const SDL_Event*>(sdl_event)->key;
+    if (key.type == SDL_KEYDOWN && !key.repeat) window_->hold_keyboard();
     std::uint16_t vk = virtual_key_for(key.keysym.sym);
     if (!vk) return false;
     const bool down = key.type == SDL_KEYDOWN;

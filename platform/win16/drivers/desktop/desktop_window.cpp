@@ -146,6 +146,15 @@ DesktopWindow::~DesktopWindow() {
     // the desktop's libraries, and memory they keep could then no longer be told from the session's.
 }
 
+// SDL takes the keyboard when the window gains the focus, but the X server refuses while another
+// client holds it at that moment (a window manager's Alt+Tab hands the focus over before it
+// lets the keyboard go), and SDL does not try again. A key that reaches the window shows that it
+// has the focus: taking the keyboard then makes sure that the keys after it are the session's.
+void DesktopWindow::hold_keyboard() {
+    sdl().SetWindowKeyboardGrab(window_, SDL_FALSE);
+    sdl().SetWindowKeyboardGrab(window_, SDL_TRUE);
+}
+
 void DesktopWindow::set_title(const std::string& title) {
     if (title.empty() || title == title_) return;
     title_ = title;

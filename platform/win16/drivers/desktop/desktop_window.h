@@ -32,6 +32,8 @@ public:
     // The desktop uncovered or resized the window: show the last picture again at the next present.
     void damaged() { damaged_ = true; }
     void set_title(const std::string& title);
+    // Takes the keyboard again while the window has the focus (see desktop_window.cpp).
+    void hold_keyboard();
 
     std::uint32_t id() const { return id_; }
     // The whole factor the screen is enlarged by; 1 also when it is shown smaller (see shrunk).
