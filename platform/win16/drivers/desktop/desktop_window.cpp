@@ -133,6 +133,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int
     // the grab when the window gains the focus and gives it up when it loses it. (SDL's hint
     // SDL_HINT_GRAB_KEYBOARD is for SDL_SetWindowGrab, which would confine the mouse as well.)
     sdl().SetWindowKeyboardGrab(w->window_, SDL_TRUE);
+    const char* driver = sdl().GetCurrentVideoDriver();
+    w->on_x11_ = driver && std::string(driver) == "x11";
     // The session reads keys, not composed text: no input method in between.
     sdl().StopTextInput();
     return w;
@@ -150,7 +152,9 @@ DesktopWindow::~DesktopWindow() {
 // client holds it at that moment (a window manager's Alt+Tab hands the focus over before it
 // lets the keyboard go), and SDL does not try again. A key that reaches the window shows that it
 // has the focus: taking the keyboard then makes sure that the keys after it are the session's.
+// (Under Wayland the grab is a request to the compositor, which stands once granted.)
 void DesktopWindow::hold_keyboard() {
+    if (!on_x11_) return;
     sdl().SetWindowKeyboardGrab(window_, SDL_FALSE);
     sdl().SetWindowKeyboardGrab(window_, SDL_TRUE);
 }

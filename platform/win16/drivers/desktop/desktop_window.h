@@ -54,6 +54,7 @@ private:
     int width_ = 0, height_ = 0, scale_ = 1;
     std::string title_;
     std::string shrunk_;
+    bool on_x11_ = false;
     bool shown_any_ = false;
     bool damaged_ = true;
     std::uint64_t shown_generation_ = 0;

@@ -14,7 +14,8 @@ namespace win16 {
     X(CreateRenderer) X(SetRenderDrawColor) X(RenderSetLogicalSize) X(RenderSetIntegerScale)       \
     X(CreateTexture) X(GetWindowID) X(SetWindowMinimumSize) X(StopTextInput) X(DestroyTexture)     \
     X(DestroyRenderer) X(DestroyWindow) X(UpdateTexture) X(RenderClear) X(RenderCopy)              \
-    X(RenderPresent) X(WaitEventTimeout) X(PollEvent) X(SetWindowTitle) X(SetWindowKeyboardGrab)
+    X(RenderPresent) X(WaitEventTimeout) X(PollEvent) X(SetWindowTitle) X(SetWindowKeyboardGrab)     \
+    X(GetCurrentVideoDriver)
 
 struct SdlLibrary {
     // SDL, loaded on first use; null, with the reason in `why`, when it cannot be loaded.
