@@ -48,6 +48,49 @@ TEST(ModuleDefinition, ReadsEveryStatement) {
     EXPECT_EQ(def.imports, (std::vector<std::string>{"KERNEL", "USER", "COMMDLG"}));
 }
 
+TEST(ModuleDefinition, ReadsLibrariesSegmentsRealModeAndInternalNames) {
+    const ModuleDefinition def = parse_module_definition(
+        "LIBRARY   Tools INITINSTANCE\r\n"
+        "EXETYPE   WINDOWS\r\n"
+        "REALMODE\r\n"
+        "SEGMENTS  _TEXT2 CLASS 'CODE' MOVEABLE DISCARDABLE\r\n"
+        "          'INIT_TEXT' PRELOAD\r\n"
+        "EXPORTS   WEP @1 RESIDENTNAME\r\n"
+        "          About=AboutDlgProc\r\n"
+        "\x1A",
+        "d.def");
+    EXPECT_EQ(def.name, "Tools");
+    EXPECT_TRUE(def.library);
+    EXPECT_TRUE(def.real_mode);
+    ASSERT_EQ(def.segments.size(), 2u);
+    EXPECT_EQ(def.segments[0].name, "_TEXT2");
+    EXPECT_EQ(def.segments[0].class_name, "CODE");
+    EXPECT_EQ(def.segments[0].attributes, "MOVEABLE DISCARDABLE");
+    EXPECT_EQ(def.segments[1].name, "INIT_TEXT");
+    EXPECT_EQ(def.segments[1].attributes, "PRELOAD");
+    ASSERT_EQ(def.exports.size(), 2u);
+    EXPECT_EQ(def.exports[1].name, "About");
+    EXPECT_EQ(def.exports[1].function, "AboutDlgProc");
+    EXPECT_EQ(def.exports[1].ordinal, 2);
+}
+
+// 65,535 exports fill every ordinal, quickly; one more is refused, not wrapped round to 0.
+TEST(ModuleDefinition, ExportsFillTheOrdinalsAndNoMore) {
+    std::string text = "NAME X\nEXETYPE WINDOWS\nEXPORTS\n";
+    for (unsigned i = 0; i < kMaxExports; ++i) text += "  F" + std::to_string(i) + (i == 7 ? " @1\n" : "\n");
+    const ModuleDefinition def = parse_module_definition(text, "d.def");
+    ASSERT_EQ(def.exports.size(), kMaxExports);
+    EXPECT_EQ(def.exports[0].ordinal, 2);
+    EXPECT_EQ(def.exports[7].ordinal, 1);
+    EXPECT_EQ(def.exports.back().ordinal, 65535);
+    try {
+        parse_module_definition(text + "  ONEMORE\n", "d.def");
+        ADD_FAILURE() << "65,536 exports were taken";
+    } catch (const InputError& e) {
+        EXPECT_STREQ(e.what(), "d.def:65539: a module holds at most 65535 exports");
+    }
+}
+
 TEST(ModuleDefinition, DefaultsWhereAStatementIsLeftOut) {
     const ModuleDefinition def = parse_module_definition("NAME X\nEXETYPE WINDOWS\n", "d.def");
     EXPECT_EQ(def.expected_version, 0x0300);
@@ -87,7 +130,7 @@ TEST(ModuleDefinition, FaultsNameTheirLine) {
         {"NAME X\nEXETYPE OS2\n", "bad.def:2: EXETYPE OS2 is not supported: a program of this session is WINDOWS"},
         {"NAME X\nEXETYPE WINDOWS 3.x\n", "bad.def:2: '3.x' is not a Windows version"},
         {"NAME X\nEXETYPE WINDOWS 3.1 extra\n", "bad.def:2: unexpected 'extra' after EXETYPE"},
-        {"EXETYPE WINDOWS\n\n", "bad.def:2: no NAME statement"},
+        {"EXETYPE WINDOWS\n\n", "bad.def:2: no NAME or LIBRARY statement"},
         {"NAME X\n", "bad.def:1: no EXETYPE statement"},
         {head + "NAME Y\n", "bad.def:3: NAME given twice"},
         {head + "HEAPSIZE\n", "bad.def:3: HEAPSIZE needs a value"},
@@ -95,8 +138,12 @@ TEST(ModuleDefinition, FaultsNameTheirLine) {
         {head + "DESCRIPTION demo\n", "bad.def:3: DESCRIPTION needs a quoted text"},
         {head + "DESCRIPTION 'demo\n", "bad.def:3: unterminated string"},
         {head + "FOO 1\n", "bad.def:3: expected a statement, found 'FOO'"},
-        {head + "LIBRARY X\n", "bad.def:3: LIBRARY is not supported for a program of this session"},
-        {head + "SEGMENTS _TEXT\n", "bad.def:3: SEGMENTS is not supported for a program of this session"},
+        {head + "LIBRARY X\n", "bad.def:3: a module has NAME or LIBRARY, not both"},
+        {head + "PROTMODE\nREALMODE\n", "bad.def:4: PROTMODE and REALMODE exclude each other"},
+        {head + "APPLOADER __MSLANGLOAD\n", "bad.def:3: APPLOADER is not supported for a program of this session"},
+        {head + "SEGMENTS _TEXT BIG\n", "bad.def:3: 'BIG' is not an attribute of a segment"},
+        {head + "SEGMENTS _TEXT\n _text\n", "bad.def:4: segment _text given twice"},
+        {head + "SEGMENTS _TEXT CLASS\n", "bad.def:3: CLASS needs a class name"},
         {head + "HEAPSIZE 70000\n", "bad.def:3: 70000 does not fit in 16 bits"},
         {head + "STACKSIZE 8k\n", "bad.def:3: '8k' is not a number"},
         {head + "STACKSIZE 8192 8192\n", "bad.def:3: unexpected '8192' after STACKSIZE"},
@@ -110,8 +157,11 @@ TEST(ModuleDefinition, FaultsNameTheirLine) {
         {head + "EXPORTS\n  WNDPROC @1\n  OTHER @1\n", "bad.def:5: ordinal 1 is already used by WNDPROC"},
         {head + "EXPORTS\n  WNDPROC @1\n  WNDPROC @2\n", "bad.def:5: export WNDPROC given twice"},
         {head + "EXPORTS WND-PROC @1\n", "bad.def:3: 'WND-PROC' is not an export name"},
-        {head + "EXPORTS WndProc=Inner @1\n",
-         "bad.def:3: an export is its own function here: 'name=internal' is not supported"},
+        {head + "EXPORTS WndProc=\n", "bad.def:3: '=' needs the internal name after it"},
+        {head + "EXPORTS int\n", "bad.def:3: 'int' cannot be a C function's name: it is a keyword"},
+        {head + "EXPORTS About=class\n", "bad.def:3: 'class' cannot be a C function's name: it is a keyword"},
+        {head + "EXPORTS __Proc\n", "bad.def:3: '__Proc' cannot be a C function's name"},
+        {head + "EXPORTS About=A.B\n", "bad.def:3: 'A.B' cannot be a C function's name"},
         {head + "EXPORTS WNDPROC @1 PRIVATE\n", "bad.def:3: unexpected 'PRIVATE' in export WNDPROC"},
         {head + "IMPORTS\n  KERNEL\n  SHELL.DragAcceptFiles\n",
          "bad.def:5: unknown module 'SHELL' (known: KERNEL, USER, GDI, COMMDLG)"},

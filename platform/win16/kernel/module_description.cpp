@@ -2,10 +2,11 @@
 // with its memory flags, its menu items as a tree in the resource script's words, and its bytes.
 #include "module_description.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <span>
 
-#include "menu_template.h"
+#include "resource_description.h"
 
 namespace win16 {
 namespace {
@@ -74,36 +75,6 @@ std::string resource_flags(std::uint16_t flags) {
     return out + " (" + hex4(flags) + ")";
 }
 
-std::string item_flags(std::uint16_t flags) {
-    static constexpr struct {
-        std::uint16_t bit;
-        const char* name;
-    } kNames[] = {{MFT_GRAYED, "MF_GRAYED"},   {MFT_DISABLED, "MF_DISABLED"},
-                  {MFT_CHECKED, "MF_CHECKED"}, {MFT_POPUP, "MF_POPUP"},
-                  {MFT_MENUBARBREAK, "MF_MENUBARBREAK"}, {MFT_MENUBREAK, "MF_MENUBREAK"},
-                  {MFT_END, "MF_END"},         {MFT_HELP, "MF_HELP"}};
-    std::string out;
-    for (const auto& n : kNames) {
-        if (flags & n.bit) out += (out.empty() ? "" : "|") + std::string(n.name);
-    }
-    return out.empty() ? "none" : out;
-}
-
-void menu_items(std::string& out, const std::vector<MenuTemplateItem>& items, int depth) {
-    for (const MenuTemplateItem& item : items) {
-        out += std::string(static_cast<std::size_t>(depth) * 2, ' ');
-        if (item.is_popup()) {
-            out += "POPUP " + quoted(item.text);
-        } else if (item.id == 0 && item.text.empty()) {
-            out += "MENUITEM SEPARATOR";
-        } else {
-            out += "MENUITEM " + quoted(item.text) + ", " + std::to_string(item.id);
-        }
-        out += "  flags " + item_flags(item.flags) + "\n";
-        menu_items(out, item.children, depth + 1);
-    }
-}
-
 void hex_dump(std::string& out, std::span<const std::uint8_t> bytes) {
     for (std::size_t row = 0; row < bytes.size(); row += 16) {
         char buf[32];
@@ -117,33 +88,40 @@ void hex_dump(std::string& out, std::span<const std::uint8_t> bytes) {
     }
 }
 
+// Bytes past this many are counted, not shown: a bitmap's pixels say little as hex.
+constexpr std::size_t kMaxDumpedBytes = 512;
+
 void resource(std::string& out, const ResourceEntry& r) {
     const std::span<const std::uint8_t> bytes(r.data, r.data ? r.size : 0);
-    const std::string type = r.type == RESTYPE_MENU ? "MENU" : "type " + std::to_string(r.type);
+    const std::string word = resource_type_word(r.type);
+    const std::string type = r.type == 0 && r.type_name ? std::string(r.type_name)
+                             : !word.empty()            ? word
+                                                        : "type " + std::to_string(r.type);
     out += "  " + type + " " + text_or_empty(r.name) + ": " + resource_flags(r.flags) + ", " +
            std::to_string(bytes.size()) + " bytes\n";
-    if (r.type == RESTYPE_MENU) {
-        if (const auto items = parse_menu_template(bytes)) {
-            menu_items(out, *items, 2);
-        } else {
-            out += "    (not a valid menu template)\n";
-        }
-    }
+    out += describe_resource_contents(r.type, r.name, bytes, 4);
     out += "    bytes:\n";
-    hex_dump(out, bytes);
+    hex_dump(out, bytes.first(std::min(bytes.size(), kMaxDumpedBytes)));
+    if (bytes.size() > kMaxDumpedBytes) out += "      ... " + std::to_string(bytes.size() - kMaxDumpedBytes) + " more\n";
 }
 
 }  // namespace
 
 std::string describe_module(const ModuleDescriptor& m) {
-    std::string out = "Module " + text_or_empty(m.name) + "\n";
+    std::string out = "Module " + text_or_empty(m.name) + (m.library ? " (library)" : "") + "\n";
     const std::string description = text_or_empty(m.description);
     if (!description.empty()) line(out, "Description", quoted(description));
     line(out, "Executable type", text_or_empty(m.exe_type) + ", expects Windows " + version(m.expected_version));
-    line(out, "Protected mode only", m.protected_mode_only ? "yes" : "no");
+    line(out, "Protected mode only", m.protected_mode_only ? "yes" : m.real_mode ? "no (REALMODE)" : "no");
     const std::string code = text_or_empty(m.segments.code);
     line(out, "Code segments", std::to_string(m.segments.code_count) + (code.empty() ? "" : " (" + code + ")"));
     line(out, "Data segment", data_segment(m.segments));
+    for (std::size_t i = 0; m.named_segments && i < m.named_segment_count; ++i) {
+        const NamedSegment& s = m.named_segments[i];
+        const std::string cls = text_or_empty(s.class_name), attributes = text_or_empty(s.attributes);
+        line(out, "Segment", text_or_empty(s.name) + (cls.empty() ? "" : " CLASS '" + cls + "'") +
+                                 (attributes.empty() ? "" : " (" + attributes + ")"));
+    }
     line(out, "Local heap", std::to_string(m.heap_size) + " bytes");
     line(out, "Stack", std::to_string(m.stack_size) + " bytes");
 

@@ -24,16 +24,30 @@ enum ResourceFlags : std::uint16_t {
     RES_DISCARDABLE = 0x1000,
 };
 
+// The numbered resource types of Windows 3.1 (RT_CURSOR ... RT_GROUP_ICON).
 enum ResourceType : std::uint16_t {
+    RESTYPE_CURSOR = 1,
+    RESTYPE_BITMAP = 2,
+    RESTYPE_ICON = 3,
     RESTYPE_MENU = 4,
+    RESTYPE_DIALOG = 5,
+    RESTYPE_STRING = 6,
+    RESTYPE_FONTDIR = 7,
+    RESTYPE_FONT = 8,
+    RESTYPE_ACCELERATOR = 9,
+    RESTYPE_RCDATA = 10,
+    RESTYPE_GROUP_CURSOR = 12,
+    RESTYPE_GROUP_ICON = 14,
 };
 
 struct ResourceEntry {
-    std::uint16_t type;          // RESTYPE_MENU
-    const char* name;            // "SULVO" (upper case, as the resource compiler stores names)
+    std::uint16_t type;          // ResourceType; 0 for a type named by a word (type_name)
+    const char* name;            // "SULVO" (upper case, as the resource compiler stores names),
+                                 // or "#5" for a resource named by number
     std::uint16_t flags;         // ResourceFlags
     const std::uint8_t* data;    // the resource in its Windows 3.1 binary format
     std::size_t size;
+    const char* type_name;       // "POEM" for a user-defined type named by a word, else nullptr
 };
 
 // How the automatic data segment is shared among instances (the DATA statement's NONE, SINGLE,
@@ -49,6 +63,13 @@ struct SegmentSettings {
     const char* code;                // attributes as the .def gives them, e.g. "PRELOAD MOVEABLE"
     DataInstancing data_instancing;  // from the DATA statement
     const char* data;                // e.g. "PRELOAD MOVEABLE MULTIPLE"
+};
+
+// A segment that the SEGMENTS statement names, with its class and attributes as written.
+struct NamedSegment {
+    const char* name;        // "_TEXT2"
+    const char* class_name;  // "CODE", or "" when none is given
+    const char* attributes;  // "MOVEABLE DISCARDABLE"
 };
 
 struct ModuleDescriptor {
@@ -67,6 +88,10 @@ struct ModuleDescriptor {
     std::size_t import_count;
     const ResourceEntry* resources;
     std::size_t resource_count;
+    bool library;                     // LIBRARY in place of NAME
+    bool real_mode;                   // REALMODE
+    const NamedSegment* named_segments;  // the SEGMENTS statement's, in order
+    std::size_t named_segment_count;
 };
 
 }  // namespace win16

@@ -91,13 +91,17 @@ function(win16_module_descriptor out_file imports_var)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${def}")
   list(JOIN imports "," imports_arg)
 
+  # The .rc's #include <windows.h> finds the session's header; the depfile names every header
+  # and resource file the scripts read, so that a change to any of them remakes the descriptor.
+  get_property(tools_dir GLOBAL PROPERTY WIN16_TOOLS_DIR)
   add_custom_command(OUTPUT "${out_file}"
-    COMMAND win16_modc --def "${def}" ${rc_args} --imports "${imports_arg}" ${symbol_args} -o "${out_file}"
+    COMMAND win16_modc --def "${def}" ${rc_args} -I "${tools_dir}/../include" --imports "${imports_arg}"
+            ${symbol_args} --depfile "${out_file}.d" -o "${out_file}"
     DEPENDS win16_modc "${def}" ${rc}
+    DEPFILE "${out_file}.d"
     COMMENT "Making the module descriptor ${out_file}"
     VERBATIM)
   # The generated source alone reaches into the kernel for the descriptor's declaration.
-  get_property(tools_dir GLOBAL PROPERTY WIN16_TOOLS_DIR)
   set_source_files_properties("${out_file}" PROPERTIES
     GENERATED TRUE
     INCLUDE_DIRECTORIES "${tools_dir}/../kernel;${tools_dir}/../include")

@@ -3,6 +3,10 @@
 #include "descriptor_source.h"
 
 #include <cstdio>
+#include <iterator>
+#include <set>
+
+#include "c_identifier.h"
 
 namespace modc {
 namespace {
@@ -48,26 +52,45 @@ const char* instancing(win16::DataInstancing d) {
     return "win16::DataInstancing::multiple";
 }
 
+const char* type_word(const Resource& r) {
+    static const char* const kWords[] = {"", "CURSOR", "BITMAP", "ICON", "MENU", "DIALOG", "STRINGTABLE", "FONTDIR",
+                                         "FONT", "ACCELERATORS", "RCDATA", "", "GROUP_CURSOR", "", "GROUP_ICON"};
+    return r.type < std::size(kWords) ? kWords[r.type] : "";
+}
+
 }  // namespace
 
-std::string descriptor_source(const ModuleDefinition& def, const std::vector<MenuResource>& menus,
-                              const SourceNames& names) {
+std::string check_symbol(const std::string& symbol, const ModuleDefinition& def) {
+    if (!is_c_identifier(symbol)) return "'" + symbol + "' cannot be a C++ name";
+    if (symbol == kTablesNamespace) return "'" + symbol + "' is the generated tables' own name";
+    for (const Export& e : def.exports) {
+        if (e.function == symbol) return "'" + symbol + "' is also an exported function";
+    }
+    return {};
+}
+
+// Names from the .def and .rc reach the source only as string literals (and exported functions
+// as checked identifiers), so no file or resource name can change what the source says.
+std::string descriptor_source(const ModuleDefinition& def, const std::vector<Resource>& resources,
+                              const SourceOptions& options) {
     std::string out;
-    out += "// The module descriptor of " + def.name + ", made by win16_modc from " + names.def_file;
-    if (!names.rc_file.empty()) out += " and " + names.rc_file;
-    out += ".\n// Generated at build time: edit those files, not this one.\n";
+    out += "// A module descriptor, made by win16_modc from a .def file and resource scripts.\n";
+    out += "// Generated at build time: edit those files, not this one.\n";
     out += "#include <windows.h>\n\n#include \"module_descriptor.h\"\n\n";
 
+    std::set<std::string> declared;
     for (const Export& e : def.exports) {
-        out += "LRESULT CALLBACK " + e.name + "(HWND, UINT, WPARAM, LPARAM);\n";
+        if (!declared.insert(e.function).second) continue;
+        out += std::string(options.c_exports ? "extern \"C\" " : "") + "LRESULT CALLBACK " + e.function +
+               "(HWND, UINT, WPARAM, LPARAM);\n";
     }
     if (!def.exports.empty()) out += "\n";
 
-    out += "namespace {\n\n";
+    out += std::string("namespace ") + kTablesNamespace + " {\n\n";
     if (!def.exports.empty()) {
         out += "const win16::ExportEntry exports[] = {\n";
         for (const Export& e : def.exports) {
-            out += "    {" + literal(e.name) + ", " + std::to_string(e.ordinal) + ", &" + e.name + "},\n";
+            out += "    {" + literal(e.name) + ", " + std::to_string(e.ordinal) + ", &::" + e.function + "},\n";
         }
         out += "};\n\n";
     }
@@ -78,28 +101,40 @@ std::string descriptor_source(const ModuleDefinition& def, const std::vector<Men
         }
         out += "};\n\n";
     }
-    for (std::size_t r = 0; r < menus.size(); ++r) {
-        const std::vector<std::uint8_t> bytes = win16::encode_menu_template(menus[r].items);
-        out += "// MENU " + menus[r].name + "\n";
+    if (!def.segments.empty()) {
+        out += "const win16::NamedSegment segments[] = {\n";
+        for (const Segment& seg : def.segments) {
+            out += "    {" + literal(seg.name) + ", " + literal(seg.class_name) + ", " + literal(seg.attributes) + "},\n";
+        }
+        out += "};\n\n";
+    }
+    for (std::size_t r = 0; r < resources.size(); ++r) {
+        const std::vector<std::uint8_t>& bytes = resources[r].data;
         out += "const std::uint8_t resource" + std::to_string(r) + "[] = {";
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             out += std::string(i % 12 == 0 ? "\n    " : " ") + hex_byte(bytes[i]) + ",";
         }
+        if (bytes.empty()) out += "0";  // an array cannot be empty; the size below says 0
         out += "\n};\n\n";
     }
-    if (!menus.empty()) {
+    if (!resources.empty()) {
         out += "const win16::ResourceEntry resources[] = {\n";
-        for (std::size_t r = 0; r < menus.size(); ++r) {
+        for (std::size_t r = 0; r < resources.size(); ++r) {
+            const Resource& res = resources[r];
             const std::string array = "resource" + std::to_string(r);
-            out += "    {win16::RESTYPE_MENU, " + literal(menus[r].name) + ", " + hex_word(menus[r].flags) +
-                   ", " + array + ", sizeof " + array + "},\n";
+            out += "    {" + std::to_string(res.type) + ", " + literal(res.name) + ", " + hex_word(res.flags) + ", " +
+                   array + ", " + (res.data.empty() ? std::string("0") : "sizeof " + array) + ", " +
+                   (res.type_name.empty() ? std::string("nullptr") : literal(res.type_name)) + "},";
+            if (*type_word(res)) out += "  // " + std::string(type_word(res));
+            out += "\n";
         }
         out += "};\n\n";
     }
-    out += "}  // namespace\n\n";
+    out += std::string("}  // namespace ") + kTablesNamespace + "\n\n";
 
-    out += "extern const win16::ModuleDescriptor " + names.symbol + ";\n";
-    out += "const win16::ModuleDescriptor " + names.symbol + " = {\n";
+    const std::string t = std::string(kTablesNamespace) + "::";
+    out += "extern const win16::ModuleDescriptor " + options.symbol + ";\n";
+    out += "const win16::ModuleDescriptor " + options.symbol + " = {\n";
     out += "    " + literal(def.name) + ",\n";
     out += "    " + literal(def.description) + ",\n";
     out += "    " + literal(def.exe_type) + ",\n";
@@ -110,9 +145,11 @@ std::string descriptor_source(const ModuleDefinition& def, const std::vector<Men
     out += "    " + std::to_string(def.heap_size) + ",\n";
     out += "    " + std::to_string(def.stack_size) + ",\n";
     out += "    " + literal(def.stub) + ",\n";
-    out += def.exports.empty() ? "    nullptr, 0,\n" : "    exports, sizeof exports / sizeof exports[0],\n";
-    out += def.imports.empty() ? "    nullptr, 0,\n" : "    imports, sizeof imports / sizeof imports[0],\n";
-    out += menus.empty() ? "    nullptr, 0,\n" : "    resources, sizeof resources / sizeof resources[0],\n";
+    out += def.exports.empty() ? "    nullptr, 0,\n" : "    " + t + "exports, sizeof " + t + "exports / sizeof " + t + "exports[0],\n";
+    out += def.imports.empty() ? "    nullptr, 0,\n" : "    " + t + "imports, sizeof " + t + "imports / sizeof " + t + "imports[0],\n";
+    out += resources.empty() ? "    nullptr, 0,\n" : "    " + t + "resources, sizeof " + t + "resources / sizeof " + t + "resources[0],\n";
+    out += std::string("    ") + (def.library ? "true" : "false") + ", " + (def.real_mode ? "true" : "false") + ",\n";
+    out += def.segments.empty() ? "    nullptr, 0,\n" : "    " + t + "segments, sizeof " + t + "segments / sizeof " + t + "segments[0],\n";
     out += "};\n";
     return out;
 }

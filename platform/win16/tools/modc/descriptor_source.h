@@ -10,13 +10,18 @@
 
 namespace modc {
 
-struct SourceNames {
-    std::string def_file;    // named in the opening comment
-    std::string rc_file;     // "" when there is none
+struct SourceOptions {
     std::string symbol = "win16_module";  // the descriptor's name; tests link several at once
+    bool c_exports = false;               // the exported functions are C functions (extern "C")
 };
 
-std::string descriptor_source(const ModuleDefinition& def, const std::vector<MenuResource>& menus,
-                              const SourceNames& names);
+// The namespace that holds the generated tables, so that no export name can meet them.
+inline constexpr const char* kTablesNamespace = "win16_modc_tables";
+
+// Why `symbol` cannot name the descriptor, or "" when it can.
+std::string check_symbol(const std::string& symbol, const ModuleDefinition& def);
+
+std::string descriptor_source(const ModuleDefinition& def, const std::vector<Resource>& resources,
+                              const SourceOptions& options);
 
 }  // namespace modc

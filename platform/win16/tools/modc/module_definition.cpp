@@ -7,6 +7,9 @@
 #include <cctype>
 #include <charconv>
 #include <set>
+#include <unordered_set>
+
+#include "c_identifier.h"
 
 #include "input_error.h"
 #include "number.h"
@@ -36,6 +39,7 @@ bool is_word_char(char c) {
 }
 
 std::vector<Line> split_lines(std::string_view text, const std::string& file) {
+    text = text.substr(0, text.find('\x1A'));  // Ctrl-Z ends a file, as MS-DOS editors wrote it
     std::vector<Line> lines;
     int number = 0;
     std::size_t pos = 0;
@@ -83,10 +87,16 @@ bool is_identifier(std::string_view s) {
     });
 }
 
-constexpr std::array kStatements = {"NAME", "DESCRIPTION", "EXETYPE", "PROTMODE", "STUB",
-                                    "CODE", "DATA", "HEAPSIZE", "STACKSIZE", "EXPORTS",
-                                    "IMPORTS"};
-constexpr std::array kUnsupported = {"LIBRARY", "SEGMENTS", "REALMODE", "APPLOADER", "OLD"};
+constexpr std::array kStatements = {"NAME", "LIBRARY", "DESCRIPTION", "EXETYPE", "PROTMODE",
+                                    "REALMODE", "STUB", "CODE", "DATA", "SEGMENTS", "HEAPSIZE",
+                                    "STACKSIZE", "EXPORTS", "IMPORTS"};
+constexpr std::array kUnsupported = {"APPLOADER", "OLD"};
+
+// The attributes a segment may carry in CODE, DATA and SEGMENTS; one word of each group.
+const std::vector<std::vector<std::string>> kSegmentAttributes = {
+    {"PRELOAD", "LOADONCALL"}, {"MOVEABLE", "FIXED"}, {"DISCARDABLE", "NONDISCARDABLE"},
+    {"PURE", "IMPURE", "SHARED", "NONSHARED"}, {"EXECUTEONLY", "EXECUTEREAD", "READONLY", "READWRITE"},
+    {"CONFORMING", "NONCONFORMING"}, {"IOPL", "NOIOPL"}};
 
 bool is_statement(const Token& t) {
     if (t.quoted) return false;
@@ -109,7 +119,7 @@ public:
                 fail(line, "expected a statement, found '" + first.text + "'");
             }
             const std::string keyword = upper(first.text);
-            const bool section = keyword == "EXPORTS" || keyword == "IMPORTS";
+            const bool section = keyword == "EXPORTS" || keyword == "IMPORTS" || keyword == "SEGMENTS";
             if (!section && !seen_.insert(keyword).second) fail(line, keyword + " given twice");
             if (section) {
                 // The entries: the rest of this line, then every line up to the next statement.
@@ -122,13 +132,16 @@ public:
                 }
                 for (const Line& entry : entries) {
                     if (keyword == "EXPORTS") read_export(entry);
+                    else if (keyword == "SEGMENTS") read_segment(entry);
                     else read_imports(entry);
                 }
             } else {
                 read_statement(keyword, line);
             }
         }
-        if (!seen_.count("NAME")) throw InputError(file_, last_line_, "no NAME statement");
+        if (!seen_.count("NAME") && !seen_.count("LIBRARY")) {
+            throw InputError(file_, last_line_, "no NAME or LIBRARY statement");
+        }
         if (!seen_.count("EXETYPE")) throw InputError(file_, last_line_, "no EXETYPE statement");
         assign_ordinals();
         return def_;
@@ -159,35 +172,42 @@ private:
         const auto& args = line.tokens;
         if (std::find(kUnsupported.begin(), kUnsupported.end(), keyword) != kUnsupported.end()) {
             fail(line, keyword + " is not supported for a program of this session");
-        } else if (keyword == "NAME") {
-            expect_args(line, 1);
+        } else if (keyword == "NAME" || keyword == "LIBRARY") {
+            if (seen_.count("NAME") && seen_.count("LIBRARY")) fail(line, "a module has NAME or LIBRARY, not both");
+            // LIBRARY may end with INITGLOBAL or INITINSTANCE, NAME with the OS/2 words.
+            const std::vector<std::string> extras = keyword == "LIBRARY"
+                ? std::vector<std::string>{"INITGLOBAL", "INITINSTANCE"}
+                : std::vector<std::string>{"WINDOWAPI", "WINDOWCOMPAT", "NOTWINDOWCOMPAT"};
+            if (args.size() == 3 && !args[2].quoted &&
+                std::find(extras.begin(), extras.end(), upper(args[2].text)) != extras.end()) {
+                expect_args(Line{line.number, {args[0], args[1]}}, 1);
+            } else {
+                expect_args(line, 1);
+            }
             if (!is_identifier(args[1].text)) fail(line, "'" + args[1].text + "' is not a module name");
             def_.name = args[1].text;
+            def_.library = keyword == "LIBRARY";
         } else if (keyword == "DESCRIPTION") {
             expect_args(line, 1);
             if (!args[1].quoted) fail(line, "DESCRIPTION needs a quoted text");
             def_.description = args[1].text;
         } else if (keyword == "EXETYPE") {
             read_exe_type(line);
-        } else if (keyword == "PROTMODE") {
+        } else if (keyword == "PROTMODE" || keyword == "REALMODE") {
             expect_args(line, 0);
-            def_.protected_mode_only = true;
+            if (seen_.count("PROTMODE") && seen_.count("REALMODE")) fail(line, "PROTMODE and REALMODE exclude each other");
+            (keyword == "PROTMODE" ? def_.protected_mode_only : def_.real_mode) = true;
         } else if (keyword == "STUB") {
             expect_args(line, 1);
             def_.stub = args[1].text;
         } else if (keyword == "CODE") {
-            def_.code_attributes = attributes(line, {{"PRELOAD", "LOADONCALL"},
-                                                     {"MOVEABLE", "FIXED"},
-                                                     {"DISCARDABLE", "NONDISCARDABLE"},
-                                                     {"PURE", "IMPURE"},
-                                                     {"SHARED", "NONSHARED"},
-                                                     {"EXECUTEONLY", "EXECUTEREAD"}});
+            def_.code_attributes = attributes(line, 1, kSegmentAttributes, "CODE");
         } else if (keyword == "DATA") {
-            def_.data_attributes = attributes(line, {{"PRELOAD", "LOADONCALL"},
+            def_.data_attributes = attributes(line, 1, {{"PRELOAD", "LOADONCALL"},
                                                      {"MOVEABLE", "FIXED"},
                                                      {"NONE", "SINGLE", "MULTIPLE"},
                                                      {"READONLY", "READWRITE"},
-                                                     {"SHARED", "NONSHARED"}});
+                                                     {"SHARED", "NONSHARED"}}, "DATA");
             for (const Token& t : args) {
                 const std::string word = upper(t.text);
                 if (word == "NONE") def_.data_instancing = win16::DataInstancing::none;
@@ -228,10 +248,11 @@ private:
 
     // The attribute words of CODE or DATA, at most one of each group, kept as written (upper
     // case) in the order given.
-    std::string attributes(const Line& line, std::vector<std::vector<std::string>> groups) const {
+    std::string attributes(const Line& line, std::size_t first, const std::vector<std::vector<std::string>>& groups,
+                           const std::string& owner) const {
         std::string out;
         std::vector<std::string> chosen(groups.size());
-        for (std::size_t i = 1; i < line.tokens.size(); ++i) {
+        for (std::size_t i = first; i < line.tokens.size(); ++i) {
             const std::string word = upper(line.tokens[i].text);
             bool known = false;
             for (std::size_t g = 0; g < groups.size(); ++g) {
@@ -245,23 +266,29 @@ private:
             }
             if (!known || line.tokens[i].quoted) {
                 fail(line, "'" + line.tokens[i].text + "' is not an attribute of " +
-                               upper(line.tokens[0].text));
+                               owner);
             }
             out += (out.empty() ? "" : " ") + word;
         }
         return out;
     }
 
-    // name [@ordinal] [RESIDENTNAME] [NODATA]
+    // name[=internal] [@ordinal] [RESIDENTNAME] [NODATA]
     void read_export(const Line& line) {
         const auto& t = line.tokens;
         Export entry;
         entry.line = line.number;
         if (t[0].quoted || !is_identifier(t[0].text)) fail(line, "'" + t[0].text + "' is not an export name");
-        entry.name = t[0].text;
+        entry.name = entry.function = t[0].text;
         std::size_t i = 1;
-        if (i < t.size() && t[i].text == "=") {
-            fail(line, "an export is its own function here: 'name=internal' is not supported");
+        if (i < t.size() && t[i].text == "=" && !t[i].quoted) {
+            if (i + 1 >= t.size() || t[i + 1].quoted) fail(line, "'=' needs the internal name after it");
+            entry.function = t[i + 1].text;
+            i += 2;
+        }
+        if (!is_c_identifier(entry.function)) {
+            fail(line, "'" + entry.function + "' cannot be a C function's name" +
+                           (is_c_keyword(entry.function) ? ": it is a keyword" : ""));
         }
         if (i < t.size() && t[i].text == "@" && !t[i].quoted) {
             if (i + 1 >= t.size()) fail(line, "@ needs an ordinal");
@@ -275,13 +302,37 @@ private:
                 fail(line, "unexpected '" + t[i].text + "' in export " + entry.name);
             }
         }
-        for (const Export& other : def_.exports) {
-            if (other.name == entry.name) fail(line, "export " + entry.name + " given twice");
-            if (entry.ordinal != 0 && other.ordinal == entry.ordinal) {
-                fail(line, "ordinal " + std::to_string(entry.ordinal) + " is already used by " + other.name);
+        if (def_.exports.size() == kMaxExports) {
+            fail(line, "a module holds at most " + std::to_string(kMaxExports) + " exports");
+        }
+        if (!export_names_.insert(entry.name).second) fail(line, "export " + entry.name + " given twice");
+        if (entry.ordinal != 0) {
+            if (!ordinal_owner_[entry.ordinal].empty()) {
+                fail(line, "ordinal " + std::to_string(entry.ordinal) + " is already used by " +
+                               ordinal_owner_[entry.ordinal]);
             }
+            ordinal_owner_[entry.ordinal] = entry.name;
         }
         def_.exports.push_back(entry);
+    }
+
+    // name [CLASS 'class'] [attributes], one to a line
+    void read_segment(const Line& line) {
+        const auto& t = line.tokens;
+        Segment segment;
+        if (t[0].text.empty() || t[0].text == "=" || t[0].text == "@") fail(line, "expected a segment name");
+        segment.name = t[0].text;
+        std::size_t i = 1;
+        if (i < t.size() && !t[i].quoted && upper(t[i].text) == "CLASS") {
+            if (i + 1 >= t.size()) fail(line, "CLASS needs a class name");
+            segment.class_name = t[i + 1].text;
+            i += 2;
+        }
+        segment.attributes = attributes(line, i, kSegmentAttributes, "a segment");
+        for (const Segment& other : def_.segments) {
+            if (upper(other.name) == upper(segment.name)) fail(line, "segment " + segment.name + " given twice");
+        }
+        def_.segments.push_back(segment);
     }
 
     // [internal=]module[.function] ..., one or more to a line
@@ -311,15 +362,14 @@ private:
     }
 
     // Exports without @ get the lowest ordinals not taken, in their order, as the linker does.
+    // There are never more exports than ordinals 1..65535, so a free one is always found.
     void assign_ordinals() {
-        std::set<std::uint16_t> used;
-        for (const Export& e : def_.exports) used.insert(e.ordinal);
-        std::uint16_t next = 1;
+        unsigned next = 1;
         for (Export& e : def_.exports) {
             if (e.ordinal != 0) continue;
-            while (used.count(next)) ++next;
-            e.ordinal = next;
-            used.insert(next);
+            while (!ordinal_owner_[next].empty()) ++next;
+            e.ordinal = static_cast<std::uint16_t>(next);
+            ordinal_owner_[next] = e.name;
         }
     }
 
@@ -328,6 +378,8 @@ private:
     int last_line_;
     ModuleDefinition def_;
     std::set<std::string> seen_;
+    std::unordered_set<std::string> export_names_;
+    std::vector<std::string> ordinal_owner_ = std::vector<std::string>(0x10000);  // by ordinal
 };
 
 }  // namespace

@@ -13,13 +13,26 @@
 namespace modc {
 
 struct Export {
-    std::string name;           // also the C++ function it stands for
+    std::string name;           // the exported name
+    std::string function;       // the C function it stands for: the name, or the internal
+                                // name of 'name=internal'
     std::uint16_t ordinal = 0;  // given with @, or the lowest free one
     int line = 0;
 };
 
+struct Segment {
+    std::string name;
+    std::string class_name;  // "" when none is given
+    std::string attributes;  // upper case, as written
+};
+
+// A module holds at most this many exports: ordinals are 16 bits and 0 is none.
+inline constexpr std::size_t kMaxExports = 0xFFFF;
+
 struct ModuleDefinition {
     std::string name;
+    bool library = false;  // LIBRARY in place of NAME
+    bool real_mode = false;
     std::string description;
     std::string exe_type = "WINDOWS";
     std::uint16_t expected_version = 0x0300;  // EXETYPE WINDOWS without a version: 3.0
@@ -30,6 +43,7 @@ struct ModuleDefinition {
     std::uint16_t heap_size = 0;
     std::uint16_t stack_size = 0;
     std::string stub;
+    std::vector<Segment> segments;
     std::vector<Export> exports;
     std::vector<std::string> imports;  // module names, each once, in the order first named
 };

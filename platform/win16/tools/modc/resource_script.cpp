@@ -1,226 +1,154 @@
-// The .rc reader: a tokenizer (words, numbers, strings, commas, braces; // and /* */ comments)
-// and a recursive reader of MENU statements.
+// The statement level of a resource script: each resource's name, type and memory options, then
+// its body to the reader of its type; duplicates, string table blocks and image numbering.
 #include "resource_script.h"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
+#include <set>
 
 #include "input_error.h"
-#include "number.h"
 #include "module_descriptor.h"
+#include "rc_readers.h"
 
 namespace modc {
+
 namespace {
 
-enum class Kind { word, number, string, comma, begin, end, eof };
+constexpr std::uint16_t kPureDiscardable = win16::RES_MOVEABLE | win16::RES_PURE | win16::RES_DISCARDABLE;
+constexpr std::uint16_t kPure = win16::RES_MOVEABLE | win16::RES_PURE;
 
-struct Token {
-    Kind kind = Kind::eof;
-    std::string text;  // a string's text with its escapes resolved
-    int line = 0;
+struct TypeInfo {
+    const char* word;
+    std::uint16_t type;
+    std::uint16_t default_flags;  // the resource compiler's, before the options change them
 };
 
-std::string upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
+constexpr TypeInfo kTypes[] = {
+    {"MENU", win16::RESTYPE_MENU, kPureDiscardable},
+    {"DIALOG", win16::RESTYPE_DIALOG, kPureDiscardable},
+    {"ACCELERATORS", win16::RESTYPE_ACCELERATOR, kPure},
+    {"RCDATA", win16::RESTYPE_RCDATA, kPure},
+    {"ICON", win16::RESTYPE_GROUP_ICON, kPureDiscardable},
+    {"CURSOR", win16::RESTYPE_GROUP_CURSOR, kPureDiscardable},
+    {"BITMAP", win16::RESTYPE_BITMAP, kPure},
+};
+
+bool is_file_token(const Token& t) {
+    return t.kind == Kind::word || t.kind == Kind::string ||
+           (t.kind == Kind::number && t.text.find('.') != std::string::npos);
 }
 
-bool is_word_start(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool is_word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-class Tokenizer {
-public:
-    Tokenizer(std::string_view text, const std::string& file) : text_(text), file_(file) {}
-
-    std::vector<Token> run() {
-        std::vector<Token> out;
-        for (;;) {
-            skip_space_and_comments();
-            if (pos_ >= text_.size()) break;
-            out.push_back(next());
-        }
-        // The end is told on the file's last line, as an editor counts lines.
-        const bool newline_last = !text_.empty() && text_.back() == '\n';
-        out.push_back({Kind::eof, "end of file", std::max(1, line_ - (newline_last ? 1 : 0))});
-        return out;
-    }
-
-private:
-    [[noreturn]] void fail(const std::string& message) const { throw InputError(file_, line_, message); }
-
-    bool at_line_start() const {
-        for (std::size_t i = pos_; i > 0; --i) {
-            const char c = text_[i - 1];
-            if (c == '\n') return true;
-            if (c != ' ' && c != '\t' && c != '\r') return false;
-        }
-        return true;
-    }
-
-    void skip_space_and_comments() {
-        while (pos_ < text_.size()) {
-            const char c = text_[pos_];
-            if (c == '\n') {
-                ++line_;
-                ++pos_;
-            } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
-                ++pos_;
-            } else if (text_.substr(pos_, 2) == "//") {
-                while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
-            } else if (text_.substr(pos_, 2) == "/*") {
-                const int start = line_;
-                const std::size_t close = text_.find("*/", pos_ + 2);
-                if (close == std::string_view::npos) throw InputError(file_, start, "unterminated comment");
-                line_ += static_cast<int>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(pos_),
-                                                     text_.begin() + static_cast<std::ptrdiff_t>(close), '\n'));
-                pos_ = close + 2;
-            } else if (c == '#' && at_line_start()) {
-                fail("preprocessor lines are not supported: write numbers in place of names");
-            } else {
-                return;
-            }
-        }
-    }
-
-    Token next() {
-        const char c = text_[pos_];
-        Token t{Kind::word, "", line_};
-        if (c == ',') {
-            t.kind = Kind::comma;
-            t.text = ",";
-            ++pos_;
-        } else if (c == '{' || c == '}') {
-            t.kind = c == '{' ? Kind::begin : Kind::end;
-            t.text = std::string(1, c);
-            ++pos_;
-        } else if (c == '"') {
-            t.kind = Kind::string;
-            t.text = string_body();
-        } else if (std::isdigit(static_cast<unsigned char>(c))) {
-            t.kind = Kind::number;
-            while (pos_ < text_.size() && is_word_char(text_[pos_])) t.text += text_[pos_++];
-        } else if (is_word_start(c)) {
-            while (pos_ < text_.size() && is_word_char(text_[pos_])) t.text += text_[pos_++];
-            const std::string word = upper(t.text);
-            if (word == "BEGIN") t.kind = Kind::begin;
-            if (word == "END") t.kind = Kind::end;
-        } else {
-            fail("unexpected character '" + std::string(1, c) + "'");
-        }
-        return t;
-    }
-
-    // After the opening quote: "" stands for one quote; \t, \a (right-align a menu text), \\ and
-    // \" are the escapes the resource compiler knows.
-    std::string string_body() {
-        std::string out;
-        ++pos_;
-        for (;;) {
-            if (pos_ >= text_.size() || text_[pos_] == '\n') fail("unterminated string");
-            const char c = text_[pos_++];
-            if (c == '"') {
-                if (pos_ < text_.size() && text_[pos_] == '"') {
-                    out += '"';
-                    ++pos_;
-                    continue;
-                }
-                return out;
-            }
-            if (c == '\0') fail("a text cannot hold a NUL character");
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
-            if (pos_ >= text_.size()) fail("unterminated string");
-            const char e = text_[pos_++];
-            switch (e) {
-                case 't': out += '\t'; break;
-                case 'a': out += '\x08'; break;
-                case '\\': out += '\\'; break;
-                case '"': out += '"'; break;
-                default: fail("unknown escape '\\" + std::string(1, e) + "' in a text");
-            }
-        }
-    }
-
-    std::string_view text_;
-    const std::string& file_;
-    std::size_t pos_ = 0;
-    int line_ = 1;
-};
+}  // namespace
 
 class ScriptReader {
 public:
-    ScriptReader(std::vector<Token> tokens, const std::string& file) : tokens_(std::move(tokens)), file_(file) {}
+    ScriptReader(ResourceBuilder& builder, const ScriptText& script)
+        : builder_(builder), in_(tokenize(script), script.files) {}
 
-    std::vector<MenuResource> read() {
-        std::vector<MenuResource> out;
-        while (peek().kind != Kind::eof) {
-            MenuResource menu = read_resource();
-            for (const MenuResource& other : out) {
-                if (other.name == menu.name) {
-                    throw InputError(file_, name_line_, "a menu named " + menu.name + " is already defined");
-                }
+    void read() {
+        while (in_.peek().kind != Kind::eof) {
+            if (in_.at_word("STRINGTABLE")) {
+                in_.take();
+                read_string_table(memory_options(kPureDiscardable));
+            } else {
+                read_resource();
             }
-            out.push_back(std::move(menu));
         }
-        return out;
     }
 
 private:
-    const Token& peek() const { return tokens_[pos_]; }
-    const Token& take() { return tokens_[pos_ == tokens_.size() - 1 ? pos_ : pos_++]; }
-
-    [[noreturn]] void fail(const Token& at, const std::string& message) const {
-        throw InputError(file_, at.line, message);
-    }
-
-    static std::string shown(const Token& t) {
-        return t.kind == Kind::string ? "\"" + t.text + "\"" : t.kind == Kind::eof ? t.text : "'" + t.text + "'";
-    }
-
-    const Token& expect(Kind kind, const std::string& what) {
-        if (peek().kind != kind) fail(peek(), "expected " + what + ", found " + shown(peek()));
-        return take();
-    }
-
-    std::uint16_t number(const Token& t) const {
-        std::uint16_t value = 0;
-        if (std::string why = read_number16(t.text, value); !why.empty()) fail(t, why);
-        return value;
-    }
-
-    MenuResource read_resource() {
-        const Token& name = take();
-        name_line_ = name.line;
-        MenuResource menu;
-        if (name.kind == Kind::word) {
-            menu.name = upper(name.text);
-        } else if (name.kind == Kind::number) {
-            menu.name = "#" + std::to_string(number(name));  // a resource named by number
+    void read_resource() {
+        const Token& name_token = in_.peek();
+        Resource r;
+        r.name = name_token.kind == Kind::string ? upper(in_.take().text) : in_.name("a resource name or STRINGTABLE");
+        if (r.name.empty()) in_.fail(name_token, "a resource name cannot be empty");
+        const Token& type_token = in_.peek();
+        const TypeInfo* info = nullptr;
+        if (type_token.kind == Kind::word) {
+            const std::string word = upper(type_token.text);
+            for (const TypeInfo& t : kTypes) {
+                if (word == t.word) info = &t;
+            }
+            if (word == "FONT" || word == "MENUEX" || word == "DIALOGEX" || word == "VERSIONINFO") {
+                in_.fail(type_token, "resource type " + word + " is not supported");
+            }
+            if (!info) r.type_name = word;
+        } else if (type_token.kind == Kind::number || type_token.kind == Kind::open) {
+            r.type = in_.word_expression("a resource type");
+            if (r.type == 0) in_.fail(type_token, "resource type 0 is not allowed");
         } else {
-            fail(name, "expected a resource name, found " + shown(name));
+            in_.fail(type_token, "expected a resource type after " + r.name + ", found " + TokenCursor::shown(type_token));
         }
-        const Token& type = expect(Kind::word, "a resource type after " + name.text);
-        if (upper(type.text) != "MENU") {
-            fail(type, "resource type " + upper(type.text) + " is not supported (only MENU)");
+        if (info) {
+            in_.take();
+            r.type = info->type;
+        } else if (!r.type_name.empty()) {
+            in_.take();
         }
-        menu.flags = memory_options();
-        expect(Kind::begin, "BEGIN");
-        menu.items = read_items(1);
-        return menu;
+        r.flags = memory_options(info ? info->default_flags : kPure);
+        const std::string what = info ? info->word : r.type_name.empty() ? "type " + std::to_string(r.type) : r.type_name;
+        check_unique(r, type_token, what);
+
+        if (info && (info->type == win16::RESTYPE_GROUP_ICON || info->type == win16::RESTYPE_GROUP_CURSOR)) {
+            read_images(std::move(r), info->type == win16::RESTYPE_GROUP_CURSOR);
+            return;
+        }
+        if (info && info->type == win16::RESTYPE_MENU) r.data = read_menu(in_);
+        else if (info && info->type == win16::RESTYPE_DIALOG) r.data = read_dialog(in_);
+        else if (info && info->type == win16::RESTYPE_ACCELERATOR) r.data = read_accelerators(in_);
+        else if (info && info->type == win16::RESTYPE_BITMAP) r.data = from_file(bitmap_file_resource);
+        else if (in_.peek().kind == Kind::begin) r.data = read_raw_data(in_);
+        else if (info) in_.fail(in_.peek(), "expected BEGIN, found " + TokenCursor::shown(in_.peek()));
+        else r.data = from_file([](const Bytes& b) { return b; });
+        builder_.resources_.push_back(std::move(r));
     }
 
-    // The resource compiler's default for a menu is moveable, pure, discardable, not preloaded;
-    // each option then changes that in the order written. A fixed block cannot be discarded.
-    std::uint16_t memory_options() {
-        unsigned flags = win16::RES_MOVEABLE | win16::RES_PURE | win16::RES_DISCARDABLE;
-        while (peek().kind == Kind::word) {
-            const std::string word = upper(peek().text);
-            if (word == "MENUITEM" || word == "POPUP") break;  // BEGIN left out: said below
-            const Token& t = take();
+    void check_unique(const Resource& r, const Token& at, const std::string& what) {
+        if (!keys_.insert(std::to_string(r.type) + " " + r.type_name + " " + r.name).second) {
+            in_.fail(at, "a " + what + " named " + r.name + " is already defined");
+        }
+    }
+
+    // The file named next, read through the builder's loader and turned into the resource.
+    template <typename Convert>
+    Bytes from_file(Convert convert) {
+        const Token& t = in_.peek();
+        if (!is_file_token(t)) in_.fail(t, "expected a file name, found " + TokenCursor::shown(t));
+        in_.take();
+        if (!builder_.load_) in_.fail(t, "cannot open " + t.text + ": no files can be read here");
+        const Bytes file = builder_.load_(t.text, in_.file_of(t), t.line);
+        try {
+            return convert(file);
+        } catch (const std::string& why) {
+            in_.fail(t, t.text + ": " + why);
+        }
+    }
+
+    void read_images(Resource group, bool cursor) {
+        std::uint16_t first = builder_.next_image_ordinal_;
+        const Token& at = in_.peek();
+        ImageGroup images;
+        group.data = from_file([&](const Bytes& file) {
+            images = icon_file_resources(file, cursor, first);
+            return images.group;
+        });
+        if (images.images.size() > std::size_t{0xFFFF} - first) in_.fail(at, "too many icon and cursor images");
+        for (Bytes& image : images.images) {
+            Resource r;
+            r.type = cursor ? win16::RESTYPE_CURSOR : win16::RESTYPE_ICON;
+            r.name = "#" + std::to_string(builder_.next_image_ordinal_++);
+            r.flags = group.flags;
+            r.data = std::move(image);
+            keys_.insert(std::to_string(r.type) + "  " + r.name);
+            builder_.resources_.push_back(std::move(r));
+        }
+        builder_.resources_.push_back(std::move(group));
+    }
+
+    // Each option changes the type's defaults in the order written; a fixed block cannot be
+    // discarded, and a discardable one is moveable.
+    std::uint16_t memory_options(std::uint16_t defaults) {
+        unsigned flags = defaults;
+        for (;;) {
+            const std::string word = in_.peek().kind == Kind::word ? upper(in_.peek().text) : "";
             if (word == "PRELOAD") flags |= win16::RES_PRELOAD;
             else if (word == "LOADONCALL") flags &= ~unsigned{win16::RES_PRELOAD};
             else if (word == "MOVEABLE") flags |= win16::RES_MOVEABLE;
@@ -228,77 +156,55 @@ private:
             else if (word == "PURE") flags |= win16::RES_PURE;
             else if (word == "IMPURE") flags &= ~unsigned{win16::RES_PURE};
             else if (word == "DISCARDABLE") flags |= win16::RES_DISCARDABLE | win16::RES_MOVEABLE;
-            else fail(t, "'" + t.text + "' is not a memory option");
+            else return static_cast<std::uint16_t>(flags);
+            in_.take();
         }
-        return static_cast<std::uint16_t>(flags);
     }
 
-    // The items up to the END that closes this level, which the caller's BEGIN opened.
-    std::vector<win16::MenuTemplateItem> read_items(int depth) {
-        const Token& first = peek();
-        if (depth > win16::kMaxMenuDepth) {
-            fail(first, "pop-ups nest deeper than " + std::to_string(win16::kMaxMenuDepth) + " levels");
-        }
-        std::vector<win16::MenuTemplateItem> items;
-        while (peek().kind != Kind::end) {
-            const Token& t = take();
-            const std::string word = upper(t.text);
-            win16::MenuTemplateItem item;
-            if (t.kind == Kind::word && word == "MENUITEM") {
-                if (peek().kind == Kind::word && upper(peek().text) == "SEPARATOR") {
-                    take();
-                } else {
-                    item.text = expect(Kind::string, "the item's text").text;
-                    expect(Kind::comma, "',' and the item's id");
-                    item.id = number(expect(Kind::number, "the item's id"));
-                    item.flags = item_options();
-                }
-            } else if (t.kind == Kind::word && word == "POPUP") {
-                item.text = expect(Kind::string, "the pop-up's text").text;
-                item.flags = static_cast<std::uint16_t>(item_options() | win16::MFT_POPUP);
-                const Token& open = expect(Kind::begin, "BEGIN");
-                item.children = read_items(depth + 1);
-                if (item.children.empty()) fail(open, "pop-up \"" + item.text + "\" has no items");
-            } else {
-                fail(t, "expected MENUITEM, POPUP or END, found " + shown(t));
+    // id[,] "text", to END; the ids of one block of 16 share a resource, made in finish().
+    void read_string_table(std::uint16_t flags) {
+        in_.expect(Kind::begin, "BEGIN");
+        while (!in_.take_if(Kind::end)) {
+            const Token& at = in_.peek();
+            if (at.kind == Kind::eof) in_.fail(at, "expected END, found end of file");
+            const std::uint16_t id = in_.word_expression("a string id");
+            in_.take_if(Kind::comma);
+            const Token& text = in_.expect(Kind::string, "the string's text");
+            if (text.text.size() > 255) in_.fail(text, "a string of a string table holds at most 255 characters");
+            if (!builder_.strings_.emplace(id, ResourceBuilder::TableString{text.text, flags}).second) {
+                in_.fail(at, "string " + std::to_string(id) + " is already defined");
             }
-            items.push_back(std::move(item));
         }
-        const Token& close = take();
-        if (items.empty() && depth == 1) fail(close, "the menu has no items");
-        if (!items.empty()) items.back().flags = static_cast<std::uint16_t>(items.back().flags | win16::MFT_END);
-        return items;
     }
 
-    std::uint16_t item_options() {
-        unsigned flags = 0;
-        for (;;) {
-            if (peek().kind == Kind::comma) take();
-            if (peek().kind != Kind::word) break;
-            const std::string word = upper(peek().text);
-            if (word == "MENUITEM" || word == "POPUP") break;
-            const Token& t = take();
-            if (word == "GRAYED") flags |= win16::MFT_GRAYED;
-            else if (word == "INACTIVE") flags |= win16::MFT_DISABLED;
-            else if (word == "CHECKED") flags |= win16::MFT_CHECKED;
-            else if (word == "MENUBREAK") flags |= win16::MFT_MENUBREAK;
-            else if (word == "MENUBARBREAK") flags |= win16::MFT_MENUBARBREAK;
-            else if (word == "HELP") flags |= win16::MFT_HELP;
-            else fail(t, "'" + t.text + "' is not a menu item option");
-        }
-        return static_cast<std::uint16_t>(flags);
-    }
-
-    std::vector<Token> tokens_;
-    const std::string& file_;
-    std::size_t pos_ = 0;
-    int name_line_ = 0;
+    ResourceBuilder& builder_;
+    TokenCursor in_;
+    std::set<std::string> keys_;
 };
 
-}  // namespace
+void ResourceBuilder::add_script(const ScriptText& script) { ScriptReader(*this, script).read(); }
 
-std::vector<MenuResource> parse_resource_script(std::string_view text, const std::string& file) {
-    return ScriptReader(Tokenizer(text, file).run(), file).read();
+std::vector<Resource> ResourceBuilder::finish() const {
+    std::vector<Resource> out = resources_;
+    // Block n holds the strings n*16-16 .. n*16-1 (the resource named n+1 in 1-based count),
+    // each stored as a length byte and the characters, an absent string as length 0.
+    for (auto it = strings_.begin(); it != strings_.end();) {
+        const unsigned block = it->first / 16u;
+        Resource r;
+        r.type = win16::RESTYPE_STRING;
+        r.name = "#" + std::to_string(block + 1);
+        r.flags = it->second.flags;
+        for (unsigned id = block * 16; id < block * 16 + 16; ++id) {
+            const auto found = strings_.find(static_cast<std::uint16_t>(id));
+            const std::string text = found == strings_.end() ? "" : found->second.text;
+            r.data.push_back(static_cast<std::uint8_t>(text.size()));
+            r.data.insert(r.data.end(), text.begin(), text.end());
+        }
+        out.push_back(std::move(r));
+        it = strings_.lower_bound(static_cast<std::uint16_t>(std::min(0xFFFFu, block * 16 + 16)));
+        if (block * 16 + 16 > 0xFFFF) break;
+    }
+    return out;
 }
 
 }  // namespace modc
