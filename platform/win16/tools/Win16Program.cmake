@@ -20,6 +20,11 @@ set_property(GLOBAL PROPERTY WIN16_MODULE_TARGETS
 # exists, so this reads IMPORTS here; win16_modc checks at build time that it reads the same.
 function(win16_def_imports def_file out_var)
   file(READ "${def_file}" text)
+  string(ASCII 26 ctrl_z)   # ends the file, as MS-DOS editors wrote it
+  string(FIND "${text}" "${ctrl_z}" end)
+  if(end GREATER_EQUAL 0)
+    string(SUBSTRING "${text}" 0 ${end} text)
+  endif()
   string(REGEX REPLACE ";[^\n]*" "" text "${text}")   # comments; no ';' is left to split lists
   string(REPLACE "\r" "" text "${text}")
   string(REPLACE "=" " = " text "${text}")

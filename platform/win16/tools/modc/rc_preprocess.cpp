@@ -1,6 +1,6 @@
 // Runs the preprocessor as a child process (no shell: no file name can become a command) and
 // reads its line markers. Names in another case are made findable by a folder of links beside
-// each searched folder, searched last; the links' paths are told as the real files' paths.
+// each searched folder, searched after the real ones; the links' paths are told as the real files' paths.
 #include "rc_preprocess.h"
 
 #include <fcntl.h>
@@ -208,7 +208,7 @@ ScriptText preprocess_script(const std::string& rc_file, const PreprocessOptions
         const fs::path links = fs::path(temp.path()) / ("case" + std::to_string(i));
         make_case_links(dirs[i], links);
         link_dirs.emplace(links.string(), dirs[i]);
-        args.push_back("-idirafter" + links.string());
+        args.push_back("-I" + links.string());  // after the real folders; not -idirafter, whose files count as system headers
     }
     // The preprocessor knows no "--": a name that starts with '-' is made a path.
     const std::string rc_arg = !rc_file.empty() && rc_file[0] == '-' ? "./" + rc_file : rc_file;
