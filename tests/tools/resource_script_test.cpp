@@ -246,7 +246,7 @@ TEST(ResourceScript, FaultsNameTheirLine) {
         {"P TEXT nosuch.txt\n", "m.rc:1: cannot find nosuch.txt"},
         {"I ICON app.ico\n", "m.rc:1: app.ico: not a Windows 3.x icon file"},
         {"B BITMAP app.ico\n", "m.rc:1: app.ico: not a bitmap file"},
-        {"X 0 BEGIN END\n", "m.rc:1: resource type 0 is not allowed"},
+        {"X 4 BEGIN END\n", "m.rc:1: a resource type given by number is above 255 (4 is reserved)"},
         {"M MENU BEGIN MENUITEM \"x\", " + std::string(100, '(') + "1" + std::string(100, ')') + " END\n",
          "m.rc:1: expression nests too deeply"},
         {std::string("M MENU BEGIN MENUITEM \"x\", 1 \x01 END"), "m.rc:1: unexpected character 0x01"},

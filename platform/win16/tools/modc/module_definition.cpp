@@ -7,6 +7,7 @@
 #include <cctype>
 #include <charconv>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "c_identifier.h"
@@ -307,11 +308,8 @@ private:
         }
         if (!export_names_.insert(entry.name).second) fail(line, "export " + entry.name + " given twice");
         if (entry.ordinal != 0) {
-            if (!ordinal_owner_[entry.ordinal].empty()) {
-                fail(line, "ordinal " + std::to_string(entry.ordinal) + " is already used by " +
-                               ordinal_owner_[entry.ordinal]);
-            }
-            ordinal_owner_[entry.ordinal] = entry.name;
+            const auto [owner, added] = ordinal_owner_.emplace(entry.ordinal, entry.name);
+            if (!added) fail(line, "ordinal " + std::to_string(entry.ordinal) + " is already used by " + owner->second);
         }
         def_.exports.push_back(entry);
     }
@@ -367,9 +365,9 @@ private:
         unsigned next = 1;
         for (Export& e : def_.exports) {
             if (e.ordinal != 0) continue;
-            while (!ordinal_owner_[next].empty()) ++next;
+            while (ordinal_owner_.count(static_cast<std::uint16_t>(next))) ++next;
             e.ordinal = static_cast<std::uint16_t>(next);
-            ordinal_owner_[next] = e.name;
+            ordinal_owner_.emplace(e.ordinal, e.name);
         }
     }
 
@@ -379,7 +377,7 @@ private:
     ModuleDefinition def_;
     std::set<std::string> seen_;
     std::unordered_set<std::string> export_names_;
-    std::vector<std::string> ordinal_owner_ = std::vector<std::string>(0x10000);  // by ordinal
+    std::unordered_map<std::uint16_t, std::string> ordinal_owner_;  // the export that has each ordinal
 };
 
 }  // namespace

@@ -72,8 +72,9 @@ private:
             }
             if (!info) r.type_name = word;
         } else if (type_token.kind == Kind::number || type_token.kind == Kind::open) {
+            // 1 to 255 are the predefined types, each written with its own statement.
             r.type = in_.word_expression("a resource type");
-            if (r.type == 0) in_.fail(type_token, "resource type 0 is not allowed");
+            if (r.type <= 255) in_.fail(type_token, "a resource type given by number is above 255 (" + std::to_string(r.type) + " is reserved)");
         } else {
             in_.fail(type_token, "expected a resource type after " + r.name + ", found " + TokenCursor::shown(type_token));
         }
