@@ -158,6 +158,8 @@ TEST(ResourceScript, EachControlStatementHasItsDefaultStyle) {
     }
     EXPECT_EQ(contents(compile("D DIALOG 0,0,1,1 MENU main CLASS \"k\" CAPTION \"c\" BEGIN END")[0]),
               "DIALOG 0, 0, 1, 1  STYLE 0x80C80000\nCAPTION \"c\"  MENU \"MAIN\"  CLASS \"k\"\n");
+    EXPECT_EQ(contents(compile("D DIALOG 0,0,1,1 MENU 7 STYLE 0x80880000L | NOT 0x00080000L BEGIN END")[0]),
+              "DIALOG 0, 0, 1, 1  STYLE 0x80800000\nCAPTION \"\"  MENU 7  CLASS \"\"\n");
 }
 
 TEST(ResourceScript, StringTablesMergeIntoBlocksOf16) {

@@ -162,8 +162,9 @@ Bytes read_dialog(TokenCursor& in) {
     while (in.peek().kind != Kind::begin) {
         const Token& t = in.take();
         const std::string word = t.kind == Kind::word ? upper(t.text) : "";
-        if (word == "STYLE") {
-            style = in.expression();
+        if (word == "STYLE") {  // the dialog's whole style, in place of the default
+            std::uint32_t cleared = 0;
+            style = in.expression(nullptr, &cleared);
         } else if (word == "CAPTION") {
             title.clear();
             put_string(title, text_without_nul(in, in.expect(Kind::string, "the caption's text")));
