@@ -130,7 +130,8 @@ TEST(ResourceScript, EachControlStatementHasItsDefaultStyle) {
     } cases[] = {
         {"LTEXT \"t\", 1, 1, 2, 3, 4", "CONTROL \"t\", 1, STATIC, 0x50020000, 1, 2, 3, 4"},
         {"RTEXT \"t\", 1, 1, 2, 3, 4", "CONTROL \"t\", 1, STATIC, 0x50020002, 1, 2, 3, 4"},
-        {"CTEXT \"t\", 1, 1, 2, 3, 4,", "CONTROL \"t\", 1, STATIC, 0x50020001, 1, 2, 3, 4"},
+        {"CTEXT \"t\", 1, 1, 2, 3, 4, LTEXT \"u\", 2, 1, 2, 3, 4", "CONTROL \"t\", 1, STATIC, 0x50020001, 1, 2, 3, 4\n"
+                                                         "  CONTROL \"u\", 2, STATIC, 0x50020000, 1, 2, 3, 4"},
         {"PUSHBUTTON \"t\", 1, 1, 2, 3, 4", "CONTROL \"t\", 1, BUTTON, 0x50010000, 1, 2, 3, 4"},
         {"DEFPUSHBUTTON \"t\", 1, 1, 2, 3, 4", "CONTROL \"t\", 1, BUTTON, 0x50010001, 1, 2, 3, 4"},
         {"CHECKBOX \"t\", 1, 1, 2, 3, 4", "CONTROL \"t\", 1, BUTTON, 0x50010002, 1, 2, 3, 4"},
@@ -238,6 +239,8 @@ TEST(ResourceScript, FaultsNameTheirLine) {
         {"D DIALOG 0, 0, 1, 1\nBEGIN\nBUTTON \"x\", 1, 1, 1, 1, 1\nEND\n", "m.rc:3: expected a control or END, found 'BUTTON'"},
         {"D DIALOG 0, 0, 1, 1\nBEGIN\nLTEXT \"x\", 1, 1, 1, 1\nEND\n", "m.rc:4: expected ',' and the height, found 'END'"},
         {"D DIALOG 0, 0, 1, 1\nBEGIN\n", "m.rc:2: expected END, found end of file"},
+        {"D DIALOG 0, 0, 1, 1\nBEGIN\nLTEXT \"x\", 1, 1, 1, 1, 1, SS_NOPREFIX\nEND\n",
+         "m.rc:3: 'SS_NOPREFIX' is not defined (a name needs a #define or #include)"},
         {"A ACCELERATORS BEGIN \"ab\", 1 END\n", "m.rc:1: an accelerator's key is one character, or ^ and a letter"},
         {"A ACCELERATORS BEGIN \"a\", 1, ASCII, VIRTKEY END\n", "m.rc:1: an accelerator is ASCII or VIRTKEY, not both"},
         {"A ACCELERATORS BEGIN END\n", "m.rc:1: the accelerator table has no entries"},

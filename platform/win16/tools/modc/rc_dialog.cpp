@@ -63,11 +63,23 @@ void put_name_or_text(TokenCursor& in, Bytes& out, const std::string& what) {
 
 void comma(TokenCursor& in, const std::string& what) { in.expect(Kind::comma, "',' and " + what); }
 
-// [, style] at the end of a control; a trailing comma alone is let pass.
+bool at_control_statement(const TokenCursor& in) {
+    if (in.at_word("CONTROL")) return true;
+    for (const ControlStatement& c : kControls) {
+        if (in.at_word(c.word)) return true;
+    }
+    return false;
+}
+
+// [, style] at the end of a control; a trailing comma alone is let pass. A name there that is
+// no control statement is taken as a style, so that an undefined one is said to be undefined.
 std::uint32_t optional_style(TokenCursor& in, std::uint32_t defaults) {
     if (!in.take_if(Kind::comma)) return defaults;
     const Kind next = in.peek().kind;
-    if (next != Kind::number && next != Kind::open && next != Kind::op && !in.at_word("NOT")) return defaults;
+    if (next != Kind::number && next != Kind::open && next != Kind::op &&
+        (next != Kind::word || at_control_statement(in))) {
+        return defaults;
+    }
     std::uint32_t cleared = 0;
     const std::uint32_t given = in.expression(nullptr, &cleared);
     in.take_if(Kind::comma);
