@@ -171,6 +171,12 @@ TEST_F(ModcTest, AFaultIsOneLineAndExitStatusOneAndTheOldOutputStays) {
         EXPECT_EQ(run.err, c.error) << c.what;
         EXPECT_EQ(read(out()), "stale") << c.what;
     }
+    // An endless include ends at the preprocessor's memory limit, with one line.
+    const std::string rc = write("zero.rc", "#include \"/dev/zero\"\n");
+    const ModcRun zero = modc({"--def", good_def, "--rc", rc});
+    EXPECT_EQ(zero.status, 1);
+    EXPECT_EQ(zero.err.rfind(rc + ": the C preprocessor failed", 0), 0u) << zero.err;
+    EXPECT_EQ(std::count(zero.err.begin(), zero.err.end(), '\n'), 1) << zero.err;
 }
 
 TEST_F(ModcTest, TheOutputIsReplacedWholeOrNotAtAll) {

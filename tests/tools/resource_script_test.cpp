@@ -249,6 +249,8 @@ TEST(ResourceScript, FaultsNameTheirLine) {
          "m.rc:2: a string of a string table holds at most 255 characters"},
         {"P TEXT\n", "m.rc:1: expected a file name, found end of file"},
         {"P TEXT nosuch.txt\n", "m.rc:1: cannot find nosuch.txt"},
+        {"P TEXT ./sub/no-such.txt\n", "m.rc:1: cannot find ./sub/no-such.txt"},
+        {"P TEXT ..\\sub\\nosuch.txt // a comment\n", "m.rc:1: cannot find ..\\sub\\nosuch.txt"},
         {"I ICON app.ico\n", "m.rc:1: app.ico: not a Windows 3.x icon file"},
         {"B BITMAP app.ico\n", "m.rc:1: app.ico: not a bitmap file"},
         {"X 4 BEGIN END\n", "m.rc:1: a resource type given by number is above 255 (4 is reserved)"},

@@ -4,8 +4,8 @@
 #include "rc_preprocess.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <strings.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,8 +19,6 @@
 #include "input_error.h"
 #include "source_files.h"
 
-extern char** environ;
-
 namespace modc {
 namespace {
 
@@ -28,6 +26,8 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kMaxOutput = 64u << 20;
 constexpr int kMaxLinksPerFolder = 4096;
+constexpr rlim_t kCpuSeconds = 60;
+constexpr rlim_t kMaxMemory = rlim_t{1} << 30;
 
 class TempDir {
 public:
@@ -189,7 +189,63 @@ InputError first_error(const std::string& errors, const std::string& rc_file, co
         }
         return InputError(rc_file, 0, message);
     }
-    return InputError(rc_file, 0, "the C preprocessor failed");
+    // No "error:" line (the preprocessor ran out of memory, say): its first line says why.
+    const std::size_t start = std::min(errors.size(), errors.find_first_not_of("\r\n"));
+    const std::string first = errors.substr(start, errors.find('\n', start) - start);
+    return InputError(rc_file, 0, "the C preprocessor failed" + (first.empty() ? "" : ": " + first));
+}
+
+// Lowers a limit to `value` (one already lower stays as it is).
+bool lower_limit(int resource, rlim_t value) {
+    rlimit limit{};
+    if (::getrlimit(resource, &limit) != 0) return false;
+    if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < value) value = limit.rlim_max;
+    if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < value) return true;
+    limit.rlim_cur = value;
+    limit.rlim_max = value;
+    return ::setrlimit(resource, &limit) == 0;
+}
+
+// Runs `args` with stdout and stderr to new files and returns its wait status, or -errno when
+// it could not be started. The child is bounded in time, memory and output, so that an
+// #include of /dev/zero or an endless expansion ends with an error rather than the machine's
+// memory; no shell is involved, so no name can become a command.
+int run_bounded(std::vector<std::string>& args, const std::string& out_file, const std::string& err_file) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) return -errno;
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        const int error = errno;
+        ::close(report[0]);
+        ::close(report[1]);
+        return -error;
+    }
+    if (pid == 0) {
+        const int in = ::open("/dev/null", O_RDONLY);
+        const int out = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        const int err = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (in >= 0 && out >= 0 && err >= 0 && ::dup2(in, 0) == 0 && ::dup2(out, 1) == 1 && ::dup2(err, 2) == 2 &&
+            lower_limit(RLIMIT_CPU, kCpuSeconds) && lower_limit(RLIMIT_AS, kMaxMemory) &&
+            lower_limit(RLIMIT_FSIZE, kMaxOutput)) {
+            ::execvp(argv[0], argv.data());
+        }
+        const int error = errno;
+        (void)!::write(report[1], &error, sizeof error);
+        ::_exit(127);
+    }
+    ::close(report[1]);
+    int error = 0;
+    ssize_t got = 0;
+    while ((got = ::read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    ::close(report[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return got == sizeof error ? -error : status;
 }
 
 }  // namespace
@@ -215,22 +271,9 @@ ScriptText preprocess_script(const std::string& rc_file, const PreprocessOptions
     args.push_back(rc_arg);
 
     const std::string out_file = temp.path() + "/out.i", err_file = temp.path() + "/errors";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out_file.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, options.program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        throw InputError(rc_file, 0, "cannot run the C preprocessor '" + options.program + "': " + std::strerror(spawned));
-    }
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    const int status = run_bounded(args, out_file, err_file);
+    if (status < 0) {
+        throw InputError(rc_file, 0, "cannot run the C preprocessor '" + options.program + "': " + std::strerror(-status));
     }
     MarkerReader markers(rc_arg, link_dirs);
     const auto text = [&](const std::string& path) {
@@ -238,8 +281,10 @@ ScriptText preprocess_script(const std::string& rc_file, const PreprocessOptions
         return std::string(bytes.begin(), bytes.end());
     };
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
-            throw InputError(rc_file, 0, "cannot run the C preprocessor '" + options.program + "'");
+        if (WIFSIGNALED(status)) {
+            throw InputError(rc_file, 0, "the C preprocessor was stopped at its limits (" +
+                                             std::to_string(kMaxOutput >> 20) + " MB of output, " +
+                                             std::to_string(kCpuSeconds) + " s)");
         }
         throw first_error(text(err_file), rc_file, markers);
     }

@@ -11,12 +11,17 @@ namespace {
 
 constexpr int kMaxExpressionDepth = 64;
 
-bool is_word_start(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+// A word may start with '.' for a relative file name (..\ICONS\APP.ICO).
+bool is_word_start(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '.'; }
 
-// Words run on over '.', '\' and ':' so that a file name (about1.ico, ICONS\ABOUT.ICO) is one.
+// Words run on over '.', '\', '/', ':' and '-' so that a file name (about1.ico, ICONS\ABOUT.ICO,
+// my-app.ico) is one; a number over '.' only (a file named 1.ico), so that 100/2 and 100-2 stay
+// arithmetic. (After the preprocessor a name in an expression is an undefined one anyway.)
 bool is_word_char(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '\\' || c == ':';
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '\\' || c == ':' || c == '/' ||
+           c == '-';
 }
+bool is_number_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; }
 
 class Tokenizer {
 public:
@@ -71,7 +76,10 @@ private:
             next = string_body(s, i + 1, t.text);
         } else if (std::isdigit(static_cast<unsigned char>(c)) || is_word_start(c)) {
             t.kind = is_word_start(c) ? Kind::word : Kind::number;
-            while (next < s.size() && is_word_char(s[next])) ++next;
+            while (next < s.size() && (t.kind == Kind::word ? is_word_char(s[next]) : is_number_char(s[next])) &&
+                   s.compare(next, 2, "//") != 0 && s.compare(next, 2, "/*") != 0) {
+                ++next;
+            }
             t.text = s.substr(i, next - i);
             const std::string word = upper(t.text);
             if (word == "BEGIN") t.kind = Kind::begin;
