@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "c_identifier.h"
+#include "def_lines.h"
 
 #include "input_error.h"
 #include "number.h"
@@ -18,66 +18,6 @@
 namespace modc {
 namespace {
 
-struct Token {
-    std::string text;
-    bool quoted = false;
-};
-
-struct Line {
-    int number = 0;
-    std::vector<Token> tokens;
-};
-
-std::string upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
-bool is_word_char(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '$' ||
-           c == '?' || c == '-' || c == '\\' || c == ':';
-}
-
-std::vector<Line> split_lines(std::string_view text, const std::string& file) {
-    text = text.substr(0, text.find('\x1A'));  // Ctrl-Z ends a file, as MS-DOS editors wrote it
-    std::vector<Line> lines;
-    int number = 0;
-    std::size_t pos = 0;
-    while (pos <= text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view raw = text.substr(pos, end - pos);
-        ++number;
-        Line line{number, {}};
-        for (std::size_t i = 0; i < raw.size();) {
-            const char c = raw[i];
-            if (c == ';') break;
-            if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
-                ++i;
-            } else if (c == '\'' || c == '"') {
-                const std::size_t close = raw.find(c, i + 1);
-                if (close == std::string_view::npos) throw InputError(file, number, "unterminated string");
-                line.tokens.push_back({std::string(raw.substr(i + 1, close - i - 1)), true});
-                i = close + 1;
-            } else if (c == '=' || c == '@') {
-                line.tokens.push_back({std::string(1, c), false});
-                ++i;
-            } else if (is_word_char(c)) {
-                std::size_t j = i;
-                while (j < raw.size() && is_word_char(raw[j])) ++j;
-                line.tokens.push_back({std::string(raw.substr(i, j - i)), false});
-                i = j;
-            } else {
-                throw InputError(file, number,
-                                 "unexpected character '" + std::string(1, c) + "'");
-            }
-        }
-        if (!line.tokens.empty()) lines.push_back(std::move(line));
-        pos = end + 1;
-    }
-    return lines;
-}
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -99,7 +39,7 @@ const std::vector<std::vector<std::string>> kSegmentAttributes = {
     {"PURE", "IMPURE", "SHARED", "NONSHARED"}, {"EXECUTEONLY", "EXECUTEREAD", "READONLY", "READWRITE"},
     {"CONFORMING", "NONCONFORMING"}, {"IOPL", "NOIOPL"}};
 
-bool is_statement(const Token& t) {
+bool is_statement(const DefToken& t) {
     if (t.quoted) return false;
     const std::string word = upper(t.text);
     return std::find(kStatements.begin(), kStatements.end(), word) != kStatements.end() ||
@@ -109,13 +49,13 @@ bool is_statement(const Token& t) {
 // Reads the statements of the lines; each method handles one statement.
 class DefinitionReader {
 public:
-    DefinitionReader(std::vector<Line> lines, const std::string& file, int last_line)
+    DefinitionReader(std::vector<DefLine> lines, const std::string& file, int last_line)
         : lines_(std::move(lines)), file_(file), last_line_(last_line) {}
 
     ModuleDefinition read() {
         for (std::size_t i = 0; i < lines_.size(); ++i) {
-            const Line& line = lines_[i];
-            const Token& first = line.tokens.front();
+            const DefLine& line = lines_[i];
+            const DefToken& first = line.tokens.front();
             if (!is_statement(first)) {
                 fail(line, "expected a statement, found '" + first.text + "'");
             }
@@ -124,14 +64,14 @@ public:
             if (!section && !seen_.insert(keyword).second) fail(line, keyword + " given twice");
             if (section) {
                 // The entries: the rest of this line, then every line up to the next statement.
-                std::vector<Line> entries;
+                std::vector<DefLine> entries;
                 if (line.tokens.size() > 1) {
                     entries.push_back({line.number, {line.tokens.begin() + 1, line.tokens.end()}});
                 }
                 while (i + 1 < lines_.size() && !is_statement(lines_[i + 1].tokens.front())) {
                     entries.push_back(lines_[++i]);
                 }
-                for (const Line& entry : entries) {
+                for (const DefLine& entry : entries) {
                     if (keyword == "EXPORTS") read_export(entry);
                     else if (keyword == "SEGMENTS") read_segment(entry);
                     else read_imports(entry);
@@ -149,12 +89,12 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const Line& line, const std::string& message) const {
+    [[noreturn]] void fail(const DefLine& line, const std::string& message) const {
         throw InputError(file_, line.number, message);
     }
 
     // The statement's arguments: exactly `count` of them.
-    void expect_args(const Line& line, std::size_t count) const {
+    void expect_args(const DefLine& line, std::size_t count) const {
         const std::string keyword = upper(line.tokens[0].text);
         if (line.tokens.size() - 1 < count) fail(line, keyword + " needs a value");
         if (line.tokens.size() - 1 > count) {
@@ -162,14 +102,14 @@ private:
         }
     }
 
-    std::uint16_t number(const Line& line, const Token& token) const {
+    std::uint16_t number(const DefLine& line, const DefToken& token) const {
         std::uint16_t value = 0;
         if (token.quoted) fail(line, "'" + token.text + "' is not a number");
         if (std::string why = read_number16(token.text, value); !why.empty()) fail(line, why);
         return value;
     }
 
-    void read_statement(const std::string& keyword, const Line& line) {
+    void read_statement(const std::string& keyword, const DefLine& line) {
         const auto& args = line.tokens;
         if (std::find(kUnsupported.begin(), kUnsupported.end(), keyword) != kUnsupported.end()) {
             fail(line, keyword + " is not supported for a program of this session");
@@ -181,7 +121,7 @@ private:
                 : std::vector<std::string>{"WINDOWAPI", "WINDOWCOMPAT", "NOTWINDOWCOMPAT"};
             if (args.size() == 3 && !args[2].quoted &&
                 std::find(extras.begin(), extras.end(), upper(args[2].text)) != extras.end()) {
-                expect_args(Line{line.number, {args[0], args[1]}}, 1);
+                expect_args(DefLine{line.number, {args[0], args[1]}}, 1);
             } else {
                 expect_args(line, 1);
             }
@@ -209,7 +149,7 @@ private:
                                                      {"NONE", "SINGLE", "MULTIPLE"},
                                                      {"READONLY", "READWRITE"},
                                                      {"SHARED", "NONSHARED"}}, "DATA");
-            for (const Token& t : args) {
+            for (const DefToken& t : args) {
                 const std::string word = upper(t.text);
                 if (word == "NONE") def_.data_instancing = win16::DataInstancing::none;
                 if (word == "SINGLE") def_.data_instancing = win16::DataInstancing::single;
@@ -224,7 +164,7 @@ private:
         }
     }
 
-    void read_exe_type(const Line& line) {
+    void read_exe_type(const DefLine& line) {
         const auto& args = line.tokens;
         if (args.size() < 2) fail(line, "EXETYPE needs a value");
         if (upper(args[1].text) != "WINDOWS") {
@@ -249,7 +189,7 @@ private:
 
     // The attribute words of CODE or DATA, at most one of each group, kept as written (upper
     // case) in the order given.
-    std::string attributes(const Line& line, std::size_t first, const std::vector<std::vector<std::string>>& groups,
+    std::string attributes(const DefLine& line, std::size_t first, const std::vector<std::vector<std::string>>& groups,
                            const std::string& owner) const {
         std::string out;
         std::vector<std::string> chosen(groups.size());
@@ -275,7 +215,7 @@ private:
     }
 
     // name[=internal] [@ordinal] [RESIDENTNAME] [NODATA]
-    void read_export(const Line& line) {
+    void read_export(const DefLine& line) {
         const auto& t = line.tokens;
         Export entry;
         entry.line = line.number;
@@ -315,7 +255,7 @@ private:
     }
 
     // name [CLASS 'class'] [attributes], one to a line
-    void read_segment(const Line& line) {
+    void read_segment(const DefLine& line) {
         const auto& t = line.tokens;
         Segment segment;
         if (t[0].text.empty() || t[0].text == "=" || t[0].text == "@") fail(line, "expected a segment name");
@@ -334,7 +274,7 @@ private:
     }
 
     // [internal=]module[.function] ..., one or more to a line
-    void read_imports(const Line& line) {
+    void read_imports(const DefLine& line) {
         const auto& t = line.tokens;
         for (std::size_t i = 0; i < t.size(); ++i) {
             if (t[i].quoted || t[i].text == "=" || t[i].text == "@") {
@@ -371,7 +311,7 @@ private:
         }
     }
 
-    std::vector<Line> lines_;
+    std::vector<DefLine> lines_;
     const std::string& file_;
     int last_line_;
     ModuleDefinition def_;
@@ -389,7 +329,7 @@ bool is_known_module(std::string_view name) {
 ModuleDefinition parse_module_definition(std::string_view text, const std::string& file) {
     const int last_line = static_cast<int>(std::count(text.begin(), text.end(), '\n')) +
                           (text.empty() || text.back() == '\n' ? 0 : 1);
-    return DefinitionReader(split_lines(text, file), file, std::max(last_line, 1)).read();
+    return DefinitionReader(split_def_lines(text, file), file, std::max(last_line, 1)).read();
 }
 
 }  // namespace modc

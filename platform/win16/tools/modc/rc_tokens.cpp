@@ -156,12 +156,6 @@ private:
 
 }  // namespace
 
-std::string upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 std::vector<Token> tokenize(const ScriptText& script) { return Tokenizer(script).run(); }
 
 const Token& TokenCursor::peek(std::size_t ahead) const {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "upper_case.h"
+
 #include "script_text.h"
 
 namespace modc {
@@ -22,8 +24,6 @@ struct Token {
 // Splits the lines into tokens; // and /* */ comments go, and a line that starts with '#'
 // (what the preprocessor leaves, #pragma) is skipped. Throws InputError.
 std::vector<Token> tokenize(const ScriptText& script);
-
-std::string upper(std::string_view s);
 
 class TokenCursor {
 public:
