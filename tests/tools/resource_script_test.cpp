@@ -37,6 +37,61 @@ std::string error_of(const std::string& text, const std::map<std::string, Bytes>
     return "(no error)";
 }
 
+// A Windows 3.x icon (or cursor) file of `count` 1x1 images, each a BITMAPINFOHEADER and 8
+// bytes of bits; `header` is the image header's size field.
+Bytes icon_file(unsigned count, bool cursor = false, std::uint8_t header = 40) {
+    Bytes f = {0, 0, static_cast<std::uint8_t>(cursor ? 2 : 1), 0, static_cast<std::uint8_t>(count), 0};
+    const unsigned image = 48;
+    for (unsigned i = 0; i < count; ++i) {
+        const unsigned offset = 6 + 16 * count + image * i;
+        f.insert(f.end(), {1, 1, 2, 0, 5, 0, 6, 0, image, 0, 0, 0, static_cast<std::uint8_t>(offset), 0, 0, 0});
+    }
+    for (unsigned i = 0; i < count; ++i) {
+        Bytes dib(image, 0);
+        dib[0] = header;
+        dib[4] = 1;   // width
+        dib[8] = 2;   // height: both masks
+        dib[12] = 1;  // planes
+        dib[14] = 1;  // bits per pixel
+        f.insert(f.end(), dib.begin(), dib.end());
+    }
+    return f;
+}
+
+TEST(ResourceScript, IconAndCursorImagesAreNumberedAcrossTheModule) {
+    const auto r = compile("A ICON a.ico\nB ICON b.ico\nC CURSOR c.cur\n",
+                           {{"a.ico", icon_file(2)}, {"b.ico", icon_file(1)}, {"c.cur", icon_file(1, true)}});
+    ASSERT_EQ(r.size(), 7u);
+    const std::pair<std::uint16_t, const char*> order[] = {
+        {win16::RESTYPE_ICON, "#1"}, {win16::RESTYPE_ICON, "#2"}, {win16::RESTYPE_GROUP_ICON, "A"},
+        {win16::RESTYPE_ICON, "#3"}, {win16::RESTYPE_GROUP_ICON, "B"},
+        {win16::RESTYPE_CURSOR, "#4"}, {win16::RESTYPE_GROUP_CURSOR, "C"}};
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        EXPECT_EQ(r[i].type, order[i].first) << i;
+        EXPECT_EQ(r[i].name, order[i].second) << i;
+    }
+    EXPECT_EQ(r[2].data, (Bytes{0, 0, 1, 0, 2, 0, 1, 1, 2, 0, 1, 0, 1, 0, 48, 0, 0, 0, 1, 0,
+                                1, 1, 2, 0, 1, 0, 1, 0, 48, 0, 0, 0, 2, 0}));
+    // A cursor's image starts with its hot spot; its directory counts both masks in the height.
+    EXPECT_EQ(Bytes(r[5].data.begin(), r[5].data.begin() + 6), (Bytes{5, 0, 6, 0, 40, 0}));
+    EXPECT_EQ(r[6].data, (Bytes{0, 0, 2, 0, 1, 0, 1, 0, 2, 0, 1, 0, 1, 0, 52, 0, 0, 0, 4, 0}));
+
+    Bytes outside = icon_file(1);
+    const Bytes two = icon_file(2);
+    outside[18] = 200;  // the image's offset
+    const struct {
+        Bytes file;
+        const char* error;
+    } faults[] = {
+        {icon_file(0), "m.rc:1: i.ico: the file holds no image"},
+        {icon_file(1, true), "m.rc:1: i.ico: not a Windows 3.x icon file"},
+        {icon_file(1, false, 64), "m.rc:1: i.ico: an image is not a Windows 3.x bitmap"},
+         {Bytes(two.begin(), two.begin() + 30), "m.rc:1: i.ico: the file is truncated"},
+        {outside, "m.rc:1: i.ico: an image lies outside the file"},
+    };
+    for (const auto& f : faults) EXPECT_EQ(error_of("I ICON i.ico", {{"i.ico", f.file}}), f.error);
+}
+
 std::string contents(const Resource& r) {
     return win16::describe_resource_contents(r.type, r.name.c_str(), r.data, 0);
 }
