@@ -86,7 +86,7 @@ TEST(ResourceScript, IconAndCursorImagesAreNumberedAcrossTheModule) {
         {icon_file(0), "m.rc:1: i.ico: the file holds no image"},
         {icon_file(1, true), "m.rc:1: i.ico: not a Windows 3.x icon file"},
         {icon_file(1, false, 64), "m.rc:1: i.ico: an image is not a Windows 3.x bitmap"},
-         {Bytes(two.begin(), two.begin() + 30), "m.rc:1: i.ico: the file is truncated"},
+        {Bytes(two.begin(), two.begin() + 30), "m.rc:1: i.ico: the file is truncated"},
         {outside, "m.rc:1: i.ico: an image lies outside the file"},
     };
     for (const auto& f : faults) EXPECT_EQ(error_of("I ICON i.ico", {{"i.ico", f.file}}), f.error);
