@@ -6,7 +6,7 @@
 #include "user.h"
 
 #include <algorithm>
-#include <cstring>
+#include <string>
 
 namespace win16 {
 
@@ -112,8 +112,9 @@ LRESULT default_window_proc(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
     if (!w) return 0;
     switch (msg) {
         case WM_NCCREATE: {
-            auto* cs = FarPointers::get().resolve_as<CREATESTRUCT>(std::uint32_t(lp));
-            if (cs && cs->lpszName) w->text = cs->lpszName;
+            CREATESTRUCT cs;
+            std::string title;
+            if (far_read_as(std::uint32_t(lp), cs) && record_string(cs.lpszName, title)) w->text = title;
             return 1;
         }
         case WM_NCCALCSIZE: return 0;
@@ -141,8 +142,8 @@ LRESULT default_window_proc(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_QUERYENDSESSION: return 1;
         case WM_CLOSE: destroy_window(w); return 0;
         case WM_WINDOWPOSCHANGED: {
-            auto* pos = FarPointers::get().resolve_as<WINDOWPOS>(std::uint32_t(lp));
-            if (!pos) return 0;
+            WINDOWPOS pos;
+            if (!far_read_as(std::uint32_t(lp), pos)) return 0;
             Box c = client_rect_of(w);
             WPARAM kind = w->minimized() ? SIZE_MINIMIZED : w->maximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
             int x = w->client.left - (w->parent ? w->parent->client.left : 0);
@@ -156,18 +157,17 @@ LRESULT default_window_proc(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
                 set_window_text(w, "");
                 return 1;
             }
-            auto* text = static_cast<const char*>(FarPointers::get().resolve(std::uint32_t(lp), 1));
-            if (!text) return 0;  // not a pointer the session handed out
+            std::string text;
+            if (!far_string(std::uint32_t(lp), text)) return 0;  // points to no string
             set_window_text(w, text);
             return 1;
         }
         case WM_GETTEXTLENGTH: return LRESULT(w->text.size());
         case WM_GETTEXT: {
-            auto* buf = static_cast<char*>(FarPointers::get().resolve(std::uint32_t(lp), wp));
-            if (!buf || wp == 0) return 0;
+            if (wp == 0) return 0;
             std::size_t n = std::min<std::size_t>(w->text.size(), wp - 1u);
-            std::memcpy(buf, w->text.data(), n);
-            buf[n] = '\0';
+            std::string copy = w->text.substr(0, n);
+            if (!far_write(std::uint32_t(lp), copy.c_str(), n + 1)) return 0;
             return LRESULT(n);
         }
         case WM_NCLBUTTONDOWN:

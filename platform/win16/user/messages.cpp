@@ -3,6 +3,7 @@
 // is invalid and nothing else is waiting.
 #include "keyboard.h"
 #include "kernel.h"
+#include "message_params.h"
 #include "screen.h"
 #include "trace.h"
 #include "trace_format.h"
@@ -38,9 +39,9 @@ LRESULT call_window_proc(WINDOWPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM
     std::string name = fmt::proc(proc);
     if (name == "<system>") return proc(hwnd, msg, wp, lp);  // the system's own classes
     trace.begin(name + "(" + fmt::handle(hwnd) + ", " + fmt::message(msg) + ", " + fmt::wparam(wp) + ", " +
-                fmt::lparam(lp) + ")");
+                shown_lparam(msg, wp, lp) + ")");
     LRESULT r = proc(hwnd, msg, wp, lp);
-    trace.end(" = " + fmt::integer(r));
+    trace.end(" = " + fmt::integer(r) + filled_lparam(msg, wp, lp, r));
     return r;
 }
 

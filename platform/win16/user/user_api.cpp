@@ -7,6 +7,7 @@
 #include "dialog.h"
 #include "kernel.h"
 #include "menu.h"
+#include "message_params.h"
 #include "trace_format.h"
 #include "user.h"
 
@@ -268,17 +269,17 @@ LONG WINAPI DispatchMessage(const MSG* lpmsg) {
 
 LRESULT WINAPI SendMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     ApiCall call("SendMessage", [&] {
-        return fmt::handle(hwnd) + ", " + fmt::message(uMsg) + ", " + fmt::wparam(wParam) + ", " + fmt::lparam(lParam);
+        return fmt::handle(hwnd) + ", " + fmt::message(uMsg) + ", " + fmt::wparam(wParam) + ", " + shown_lparam(uMsg, wParam, lParam);
     });
     Window* w = window_of(hwnd);
     if (call.failing() || !w) return call.returns<LRESULT>(0, "0");
     LRESULT r = send_message(w, uMsg, wParam, lParam);
-    return call.returns_lazily(r, [&] { return fmt::integer(r); });
+    return call.returns_lazily(r, [&] { return fmt::integer(r) + filled_lparam(uMsg, wParam, lParam, r); });
 }
 
 BOOL WINAPI PostMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     ApiCall call("PostMessage", [&] {
-        return fmt::handle(hwnd) + ", " + fmt::message(uMsg) + ", " + fmt::wparam(wParam) + ", " + fmt::lparam(lParam);
+        return fmt::handle(hwnd) + ", " + fmt::message(uMsg) + ", " + fmt::wparam(wParam) + ", " + shown_lparam(uMsg, wParam, lParam);
     });
     Window* w = window_of(hwnd);
     if (call.failing() || (hwnd && !w)) return call.returns<BOOL>(0, "0");
@@ -295,22 +296,22 @@ void WINAPI PostQuitMessage(int nExitCode) {
 
 LRESULT WINAPI DefWindowProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     ApiCall call("DefWindowProc", [&] {
-        return fmt::handle(hwnd) + ", " + fmt::message(uMsg) + ", " + fmt::wparam(wParam) + ", " + fmt::lparam(lParam);
+        return fmt::handle(hwnd) + ", " + fmt::message(uMsg) + ", " + fmt::wparam(wParam) + ", " + shown_lparam(uMsg, wParam, lParam);
     });
     Window* w = window_of(hwnd);
     if (call.failing() || !w) return call.returns<LRESULT>(0, "0");
     LRESULT r = default_window_proc(w, uMsg, wParam, lParam);
-    return call.returns_lazily(r, [&] { return fmt::integer(r); });
+    return call.returns_lazily(r, [&] { return fmt::integer(r) + filled_lparam(uMsg, wParam, lParam, r); });
 }
 
 LRESULT WINAPI CallWindowProc(WINDOWPROC wndprcPrev, HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     ApiCall call("CallWindowProc", [&] {
         return fmt::proc(wndprcPrev) + ", " + fmt::handle(hwnd) + ", " + fmt::message(uMsg) + ", " + fmt::wparam(wParam) +
-               ", " + fmt::lparam(lParam);
+               ", " + shown_lparam(uMsg, wParam, lParam);
     });
     if (call.failing() || !wndprcPrev || !window_of(hwnd)) return call.returns<LRESULT>(0, "0");
     LRESULT r = call_window_proc(wndprcPrev, hwnd, uMsg, wParam, lParam);
-    return call.returns(r, fmt::integer(r));
+    return call.returns(r, fmt::integer(r), call.traced() ? filled_lparam(uMsg, wParam, lParam, r) : std::string());
 }
 
 HDC WINAPI BeginPaint(HWND hwnd, PAINTSTRUCT* lpps) {
