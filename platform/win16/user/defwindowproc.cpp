@@ -2,6 +2,7 @@
 // closing, the system commands, and the loops that move and size a window with the mouse.
 #include "far_pointers.h"
 #include "menu.h"
+#include "placement.h"
 #include "screen.h"
 #include "user.h"
 
@@ -17,13 +18,7 @@ namespace {
 void track_move_size(Window* w, int hit, bool sizing) {
     User& u = User::get();
     HWND h = w->handle;
-    MINMAXINFO mmi{};
-    mmi.ptMinTrackSize = {short(system_metric(SM_CXMINTRACK)), short(system_metric(SM_CYMINTRACK))};
-    mmi.ptMaxTrackSize = {short(Screen::get().width() + 8), short(Screen::get().height() + 8)};
-    if (sizing) {
-        ScopedFarPointer far(&mmi, sizeof mmi);
-        send_message(w, WM_GETMINMAXINFO, 0, far.lparam());
-    }
+    MINMAXINFO mmi = sizing ? min_max_info(w) : MINMAXINFO{};
     int start_x = u.mouse_x, start_y = u.mouse_y;
     Box start = w->rect, target = w->rect;
     Window* capture_before = u.capture;

@@ -8,6 +8,7 @@
 #include "kernel.h"
 #include "menu.h"
 #include "message_params.h"
+#include "placement.h"
 #include "trace_format.h"
 #include "user.h"
 
@@ -27,6 +28,10 @@ const ModuleDescriptor* current_module() {
 }
 
 std::string yes_no(BOOL b) { return fmt::integer(b); }
+
+// A place or size of CreateWindow: CW_USEDEFAULT by name, in its 16-bit or widened form.
+bool is_default(int v) { return v == CW_USEDEFAULT || std::int16_t(v) == CW_USEDEFAULT; }
+std::string coordinate(int v) { return is_default(v) ? "CW_USEDEFAULT" : fmt::integer(v); }
 
 }  // namespace
 
@@ -48,16 +53,16 @@ HWND WINAPI CreateWindow(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwSt
                          int nHeight, HWND hwndParent, HMENU hmenu, HINSTANCE hinst, LPVOID lpvParam) {
     ApiCall call("CreateWindow", [&] {
         return fmt::resource(lpszClassName, {}) + ", " + fmt::string(lpszWindowName) + ", " +
-               fmt::flags(dwStyle, fmt::window_styles) + ", " + fmt::integer(x) + ", " + fmt::integer(y) + ", " +
-               fmt::integer(nWidth) + ", " + fmt::integer(nHeight) + ", " + fmt::handle(hwndParent) + ", " +
+               fmt::flags(dwStyle, fmt::window_styles) + ", " + coordinate(x) + ", " + coordinate(y) + ", " +
+               coordinate(nWidth) + ", " + coordinate(nHeight) + ", " + fmt::handle(hwndParent) + ", " +
                fmt::handle(hmenu) + ", " + fmt::handle(hinst) + ", " + (lpvParam ? std::string("<data>") : "NULL");
     });
     Window* parent = window_of(hwndParent);
     if (call.failing() || (hwndParent && !parent)) return call.returns(HWND{}, "NULL");
     CreateParams p{lpszClassName, lpszWindowName ? lpszWindowName : "", dwStyle, std::int16_t(x), std::int16_t(y),
                    std::int16_t(nWidth), std::int16_t(nHeight)};
-    if (x == CW_USEDEFAULT || std::int16_t(x) == CW_USEDEFAULT) p.x = CW_USEDEFAULT;
-    if (nWidth == CW_USEDEFAULT || std::int16_t(nWidth) == CW_USEDEFAULT) p.width = CW_USEDEFAULT;
+    if (is_default(x)) p.x = CW_USEDEFAULT;
+    if (is_default(nWidth)) p.width = CW_USEDEFAULT;
     p.parent = (dwStyle & WS_CHILD) ? parent : nullptr;
     p.owner = (dwStyle & WS_CHILD) ? nullptr : parent;
     p.menu = hmenu;
@@ -80,7 +85,7 @@ BOOL WINAPI ShowWindow(HWND hwnd, int nCmdShow) {
     ApiCall call("ShowWindow", [&] { return fmt::handle(hwnd) + ", " + fmt::named(std::uint32_t(nCmdShow), fmt::show_states); });
     Window* w = window_of(hwnd);
     if (call.failing() || !w) return call.returns<BOOL>(0, "0");
-    BOOL was = show_window(w, nCmdShow);
+    BOOL was = show_window(w, show_command(w, nCmdShow));
     return call.returns(was, yes_no(was));
 }
 

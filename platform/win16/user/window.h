@@ -41,6 +41,7 @@ struct Window {
     bool enabled = true;
     bool destroying = false;
     bool sized_once = false;            // WM_SIZE has been sent
+    bool shows_as_started = false;      // CW_USEDEFAULT: the first show takes the program's start-up state
 
     Region update;                      // invalid part of the client area, screen pixels
     bool erase = false;                 // the invalid part is to be erased first

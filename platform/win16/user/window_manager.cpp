@@ -3,6 +3,7 @@
 #include "far_pointers.h"
 #include "kernel.h"
 #include "menu.h"
+#include "placement.h"
 #include "screen.h"
 #include "user.h"
 
@@ -39,9 +40,17 @@ Box icon_slot(const Window* w) {
     return {x, y, x + 32, y + 32};
 }
 
-Box maximized_rect(const Window* w) {
-    int f = look::frame_width(frame_style(w));
-    return Screen::get().box().inset(-f, -f);
+// Windows with a frame to size ask their procedure (WM_GETMINMAXINFO) where a maximized window goes.
+bool asks_min_max(const Window* w) { return !w->parent && (w->style & (WS_CAPTION | WS_THICKFRAME)); }
+
+Box maximized_rect(Window* w) {
+    if (!asks_min_max(w)) {
+        int f = look::frame_width(frame_style(w));
+        return Screen::get().box().inset(-f, -f);
+    }
+    MINMAXINFO mmi = min_max_info(w);
+    return {mmi.ptMaxPosition.x, mmi.ptMaxPosition.y, mmi.ptMaxPosition.x + mmi.ptMaxSize.x,
+            mmi.ptMaxPosition.y + mmi.ptMaxSize.y};
 }
 
 void send_size(Window* w) {
@@ -100,25 +109,20 @@ Window* create_window(const CreateParams& p) {
         w->menu = load_menu(*module, cls->menu_name.empty() ? nullptr : cls->menu_name.c_str(), cls->menu_id);
     }
 
-    // Placement: CW_USEDEFAULT gives a cascade position and a size of three quarters of the screen.
-    Box screen = Screen::get().box();
+    // Placement: CW_USEDEFAULT is for overlapped windows; a pop-up or child gets 0 instead.
     int x = p.x, y = p.y, cx = p.width, cy = p.height;
-    if (x == CW_USEDEFAULT) x = y = 16 * int(u.top_levels.size() % 8);
-    if (cx == CW_USEDEFAULT) {
-        cx = screen.width() * 3 / 4;
-        cy = screen.height() * 3 / 4;
+    if (p.style & (WS_CHILD | WS_POPUP)) {
+        if (x == CW_USEDEFAULT) x = y = 0;
+        if (cx == CW_USEDEFAULT) cx = cy = 0;
+    } else if (x == CW_USEDEFAULT || cx == CW_USEDEFAULT) {
+        w->shows_as_started = x == CW_USEDEFAULT;
+        Box place = default_placement(x, y, cx, cy);
+        x = place.left, y = place.top, cx = place.width(), cy = place.height();
     }
     int ox = w->parent ? w->parent->client.left : 0, oy = w->parent ? w->parent->client.top : 0;
 
-    if (!w->parent && (w->style & (WS_CAPTION | WS_THICKFRAME))) {
-        MINMAXINFO mmi{};
-        Box max = maximized_rect(w);
-        mmi.ptMaxSize = {short(max.width()), short(max.height())};
-        mmi.ptMaxPosition = {short(max.left), short(max.top)};
-        mmi.ptMinTrackSize = {short(system_metric(SM_CXMINTRACK)), short(system_metric(SM_CYMINTRACK))};
-        mmi.ptMaxTrackSize = {short(screen.width() + 8), short(screen.height() + 8)};
-        ScopedFarPointer far(&mmi, sizeof mmi);
-        send_message(w, WM_GETMINMAXINFO, 0, far.lparam());
+    if (asks_min_max(w)) {
+        MINMAXINFO mmi = min_max_info(w);
         if (cx > mmi.ptMaxTrackSize.x) cx = mmi.ptMaxTrackSize.x;
         if (cy > mmi.ptMaxTrackSize.y) cy = mmi.ptMaxTrackSize.y;
     }
@@ -176,7 +180,7 @@ Window* create_window(const CreateParams& p) {
     else if (p.style & WS_MINIMIZE)
         show_window(w, SW_SHOWMINIMIZED);
     else if (p.style & WS_VISIBLE)
-        show_window(w, SW_SHOW);
+        show_window(w, show_command(w, SW_SHOW));
     return u.window(w->handle) ? w : nullptr;
 }
 
