@@ -116,6 +116,13 @@ int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLi
     Check(SendMessage(hwnd, WM_GETTEXT, sizeof szBuffer, (LONG)0x12345678L) == 0, 13);
     Check(GetWindowText(hwnd, szBuffer, sizeof szBuffer) == 18, 14);
 
+    /* So do the calls that take them as pointers. */
+    SetWindowText(hwnd, (LPCSTR)0x12345678L);
+    GetClientRect(hwnd, (RECT FAR*)0x12345678L);
+    Check(GetWindowText(hwnd, (LPSTR)0x12345678L, 10) == 0, 15);
+    Check(MessageBox(hwnd, (LPCSTR)0x12345678L, NULL, MB_OK) == 0, 16);
+    Check(GetWindowText(hwnd, szBuffer, sizeof szBuffer) == 18, 17);
+
     while (GetMessage(&msg, NULL, 0, 0)) {
         TranslateMessage(&msg);
         DispatchMessage(&msg);

@@ -69,14 +69,18 @@ TEST_F(Pointers, RecordsAndTheProgramsOwnPointersAreRealAndTracedAsWhatTheyPoint
     std::size_t set = t.find(LineMatch::regex("^SendMessage\\(0x[0-9A-F]{4}, WM_SETTEXT, 0x0000, \"Set through a LONG\"\\)"));
     ASSERT_NE(set, npos);
     EXPECT_EQ(t.result_line(set).value(), "1");
-    std::size_t get = t.find(LineMatch::regex("^SendMessage\\(0x[0-9A-F]{4}, WM_GETTEXT, 0x0040, &char\\[64\\]\\)"), set);
+    std::size_t get = t.find(LineMatch::regex("^SendMessage\\(0x[0-9A-F]{4}, WM_GETTEXT, 0x0040, &buffer\\)"), set);
     ASSERT_NE(get, npos);
     EXPECT_EQ(t.result_line(get).result, "18, \"Set through a LONG\"");
     // A null pointer is NULL; an unmapped one is refused and shown as the number it is.
     EXPECT_TRUE(t.in_order({LineMatch::regex("^SendMessage\\(0x[0-9A-F]{4}, WM_GETTEXT, 0x0040, NULL\\)"),
                             LineMatch::regex("^DefWindowProc\\(0x[0-9A-F]{4}, WM_SETTEXT, 0x0000, 0x12345678\\) = 0$"),
-                            LineMatch::regex("^DefWindowProc\\(0x[0-9A-F]{4}, WM_GETTEXT, 0x0040, &char\\[64\\]\\) = 0$"),
-                            LineMatch::regex("^GetWindowText\\(0x[0-9A-F]{4}, .*\\) = 18")},
+                            LineMatch::regex("^DefWindowProc\\(0x[0-9A-F]{4}, WM_GETTEXT, 0x0040, &buffer\\) = 0$"),
+                            LineMatch::regex("^GetWindowText\\(0x[0-9A-F]{4}, .*\\) = 18"),
+                            LineMatch::regex("^SetWindowText\\(0x[0-9A-F]{4}, 0x12345678\\)$"),
+                            LineMatch::regex("^GetClientRect\\(0x[0-9A-F]{4}, &RECT\\)$"),
+                            LineMatch::regex("^GetWindowText\\(0x[0-9A-F]{4}, &buffer, 10\\) = 0$"),
+                            LineMatch::regex("^MessageBox\\(0x[0-9A-F]{4}, 0x12345678, NULL, MB_OK\\) = 0$")},
                            get));
 }
 

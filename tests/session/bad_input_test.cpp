@@ -169,7 +169,7 @@ TEST(BadHandles, BadPointersAndHandlesFromAScriptAreRefused) {
     ASSERT_NE(settext, npos);
     EXPECT_TRUE(t.in_order({LineMatch::regex("^DefWindowProc\\(0x[0-9A-F]{4}, WM_SETTEXT, 0x0000, 0x12345678\\) = 0$")}, settext));
     std::size_t gettext = t.command("send WM_GETTEXT 80 0x12345678");
-    EXPECT_TRUE(t.in_order({LineMatch::regex("^DefWindowProc\\(0x[0-9A-F]{4}, WM_GETTEXT, 0x0050, &char\\[80\\]\\) = 0$")}, gettext));
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^DefWindowProc\\(0x[0-9A-F]{4}, WM_GETTEXT, 0x0050, &buffer\\) = 0$")}, gettext));
     std::size_t erase = t.command("send WM_ERASEBKGND 0x1234 0");
     EXPECT_TRUE(t.in_order({LineMatch::regex("^DefWindowProc\\(0x[0-9A-F]{4}, WM_ERASEBKGND, 0x1234, 0x00000000\\) = 0$")}, erase));
     Snapshot after = r.snapshot("after.png");

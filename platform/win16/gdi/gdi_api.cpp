@@ -3,6 +3,7 @@
 
 #include "api_call.h"
 #include "device_context.h"
+#include "far_pointers.h"
 #include "trace_format.h"
 
 using namespace win16;
@@ -36,12 +37,15 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ hgdiobj) {
 BOOL WINAPI TextOut(HDC hdc, int nXStart, int nYStart, LPCSTR lpszString, int cbString) {
     ApiCall call("TextOut", [&] {
         std::string text = !lpszString ? "NULL" : cbString < 0 ? fmt::string(lpszString)
-                                                 : fmt::literal(std::string_view(lpszString, std::size_t(cbString)));
+                           : !readable(lpszString, std::size_t(cbString))
+                               ? fmt::hex8(std::uint32_t(reinterpret_cast<std::uintptr_t>(lpszString)))
+                               : fmt::literal(std::string_view(lpszString, std::size_t(cbString)));
         return fmt::handle(hdc) + ", " + fmt::integer(nXStart) + ", " + fmt::integer(nYStart) + ", " + text + ", " +
                fmt::integer(cbString);
     });
     DeviceContext* dc = Gdi::get().dc(hdc);
-    if (call.failing() || !dc || !lpszString || cbString < 0) return call.returns<BOOL>(0, "0");
+    if (call.failing() || !dc || cbString < 0 || !readable(lpszString, std::size_t(cbString)))
+        return call.returns<BOOL>(0, "0");
     BOOL ok = dc->text_out(nXStart, nYStart, std::string_view(lpszString, std::size_t(cbString)));
     return call.returns(ok, fmt::integer(ok));
 }

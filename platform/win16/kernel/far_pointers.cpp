@@ -34,10 +34,54 @@ std::size_t copy_out(std::uintptr_t to, const void* in, std::size_t size) {
     return n < 0 ? 0 : std::size_t(n);
 }
 
+// Whether `size` bytes from `at` can be read, page by page into a scratch buffer.
+bool probe(std::uintptr_t at, std::size_t size) {
+    constexpr std::size_t page = 4096;
+    char scratch[page];
+    while (size > 0) {
+        std::size_t want = std::min(size, page - at % page);
+        if (copy_in(scratch, at, want) != want) return false;
+        at += want;
+        size -= want;
+    }
+    return true;
+}
+
 // Selector 0 is the null pointer, whatever the offset.
 bool null_selector(std::uint32_t far) { return (far >> 16) == 0; }
 
 }  // namespace
+
+bool readable(const void* p, std::size_t size) {
+    auto at = reinterpret_cast<std::uintptr_t>(p);
+    return at >= 0x10000 && probe(at, size);
+}
+
+bool writable(void* p, std::size_t size) {
+    // Each page's first byte is written back as it was: only a page that takes a write passes.
+    auto at = reinterpret_cast<std::uintptr_t>(p);
+    if (at < 0x10000 || !probe(at, size)) return false;
+    for (std::uintptr_t page = at; page < at + size; page = (page / 4096 + 1) * 4096) {
+        char byte;
+        if (copy_in(&byte, page, 1) != 1 || copy_out(page, &byte, 1) != 1) return false;
+    }
+    return true;
+}
+
+bool readable_string(const char* p, std::size_t limit) {
+    auto at = reinterpret_cast<std::uintptr_t>(p);
+    if (at < 0x10000) return false;
+    constexpr std::size_t page = 4096;
+    char chunk[page];
+    for (std::size_t seen = 0; seen <= limit;) {
+        std::size_t want = std::min<std::size_t>(page - at % page, limit + 1 - seen);
+        if (copy_in(chunk, at, want) != want) return false;
+        if (std::memchr(chunk, '\0', want)) return true;
+        seen += want;
+        at += want;
+    }
+    return false;
+}
 
 bool far_read(std::uint32_t far, void* out, std::size_t size) {
     if (null_selector(far)) return false;

@@ -31,6 +31,14 @@ bool far_write(std::uint32_t far, const void* in, std::size_t size);
 // cannot be read up to its NUL.
 bool far_string(std::uint32_t far, std::string& out, std::size_t limit = 0xFFFF);
 
+// Whether the memory behind a pointer that a program passes can be read (or written) for `size`
+// bytes, and whether it holds a NUL-terminated string of at most `limit` bytes: checked before
+// the system uses it, so that a bad one fails the call. The use that follows is an ordinary
+// access, so the sanitizers still report a program's own memory errors.
+bool readable(const void* p, std::size_t size);
+bool writable(void* p, std::size_t size);
+bool readable_string(const char* p, std::size_t limit = 0xFFFF);
+
 // A string or a record that a record points to. In the 32-bit build the pointer is a far pointer
 // like any other; in a 64-bit build only the system makes such records, with pointers of its own.
 bool record_string(const char* p, std::string& out, std::size_t limit = 0xFFFF);

@@ -1,6 +1,7 @@
 // The trace's vocabulary: names of messages and constants, and the look of records.
 #include "trace_format.h"
 
+#include "far_pointers.h"
 #include "kernel.h"
 
 #include <array>
@@ -46,8 +47,12 @@ std::string literal(std::string_view bytes) {
     return out + "\"";
 }
 
+// A pointer that points to no string: the number it is.
+std::string unreadable(const char* s) { return hex8(std::uint32_t(reinterpret_cast<std::uintptr_t>(s))); }
+
 std::string string(const char* s) {
     if (!s) return "NULL";
+    if (!readable_string(s)) return unreadable(s);
     return literal(s);
 }
 
@@ -55,7 +60,11 @@ std::string string_list(const char* s) {
     if (!s) return "NULL";
     std::size_t n = 0;
     // Each string and its NUL, then the empty string that ends the list.
-    while (s[n] != '\0') n += std::string_view(s + n).size() + 1;
+    for (;;) {
+        if (!readable_string(s + n)) return unreadable(s);
+        if (s[n] == '\0') break;
+        n += std::string_view(s + n).size() + 1;
+    }
     return literal(std::string_view(s, n + 1));
 }
 
@@ -63,7 +72,7 @@ std::string resource(const char* s, std::span<const Name> names) {
     if (!s) return "NULL";
     auto v = reinterpret_cast<std::uintptr_t>(s);
     if (v < 0x10000) return named(std::uint32_t(v), names);
-    return literal(s);
+    return string(s);
 }
 
 std::string named(std::uint32_t v, std::span<const Name> names) {

@@ -83,7 +83,7 @@ enum class Use { Read, ReadWrite, Write };
 
 struct PointerParam {
     UINT message;
-    Use use;  // Write: a buffer the call only fills, shown going in as its type and size
+    Use use;  // Write: a buffer that the call only fills, shown going in as &buffer
     Show show;
 };
 
@@ -110,7 +110,7 @@ std::string shown_lparam(UINT msg, WPARAM wp, LPARAM lp) {
     const PointerParam* p = pointer_param(msg);
     if (!p) return fmt::lparam(lp);
     if (lp == 0) return "NULL";
-    if (p->use == Use::Write) return "&char[" + fmt::integer(wp) + "]";
+    if (p->use == Use::Write) return "&buffer";
     std::string shown = p->show(std::uint32_t(lp), wp, 0);
     return shown.empty() ? fmt::lparam(lp) : shown;
 }

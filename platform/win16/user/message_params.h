@@ -9,8 +9,8 @@
 
 namespace win16 {
 
-// lParam as the call receives it: the record or string it points to, `&` and the type of a
-// buffer that the call only fills, or the value in hex (also a pointer that points to nothing).
+// lParam as the call receives it: the record or string it points to, `&buffer` for a buffer
+// that the call only fills, or the value in hex (also a pointer that points to nothing).
 std::string shown_lparam(UINT msg, WPARAM wp, LPARAM lp);
 
 // What the call wrote into the memory behind lParam, shown after its result as ", {...}" or

@@ -5,6 +5,7 @@
 #include "api_call.h"
 #include "device_context.h"
 #include "dialog.h"
+#include "far_pointers.h"
 #include "kernel.h"
 #include "menu.h"
 #include "message_params.h"
@@ -13,6 +14,7 @@
 #include "user.h"
 
 #include <cstring>
+#include <initializer_list>
 
 using namespace win16;
 
@@ -29,6 +31,22 @@ const ModuleDescriptor* current_module() {
 
 std::string yes_no(BOOL b) { return fmt::integer(b); }
 
+// A record pointer that cannot be read: NULL, or the number it is.
+std::string pointer(const void* p) {
+    return p ? fmt::hex8(std::uint32_t(reinterpret_cast<std::uintptr_t>(p))) : std::string("NULL");
+}
+
+// Whether each name is null, an atom (MAKEINTRESOURCE) or a string that can be read.
+bool names_readable(std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        if (reinterpret_cast<std::uintptr_t>(n) >= 0x10000 && !readable_string(n)) return false;
+    return true;
+}
+template <class... Names>
+bool names_readable(Names... names) {
+    return names_readable({static_cast<const char*>(names)...});
+}
+
 // A place or size of CreateWindow: CW_USEDEFAULT by name, in its 16-bit or widened form.
 bool is_default(int v) { return v == CW_USEDEFAULT || std::int16_t(v) == CW_USEDEFAULT; }
 std::string coordinate(int v) { return is_default(v) ? "CW_USEDEFAULT" : fmt::integer(v); }
@@ -36,15 +54,16 @@ std::string coordinate(int v) { return is_default(v) ? "CW_USEDEFAULT" : fmt::in
 }  // namespace
 
 ATOM WINAPI RegisterClass(const WNDCLASS* lpwc) {
-    ApiCall call("RegisterClass", [&] { return lpwc ? fmt::wndclass(*lpwc) : std::string("NULL"); });
-    if (call.failing() || !lpwc) return call.returns<ATOM>(0, "0");
+    bool readable_class = readable(lpwc, sizeof *lpwc) && names_readable(lpwc->lpszClassName, lpwc->lpszMenuName);
+    ApiCall call("RegisterClass", [&] { return readable_class ? fmt::wndclass(*lpwc) : pointer(lpwc); });
+    if (call.failing() || !readable_class) return call.returns<ATOM>(0, "0");
     ATOM a = User::get().classes.add(*lpwc, current_module());
     return call.returns(a, fmt::integer(a));
 }
 
 BOOL WINAPI UnregisterClass(LPCSTR lpszClassName, HINSTANCE hinst) {
     ApiCall call("UnregisterClass", [&] { return fmt::resource(lpszClassName, {}) + ", " + fmt::handle(hinst); });
-    if (call.failing() || !lpszClassName) return call.returns<BOOL>(0, "0");
+    if (call.failing() || !names_readable(lpszClassName) || !lpszClassName) return call.returns<BOOL>(0, "0");
     BOOL ok = User::get().classes.remove(lpszClassName, current_module());
     return call.returns(ok, yes_no(ok));
 }
@@ -58,7 +77,8 @@ HWND WINAPI CreateWindow(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwSt
                fmt::handle(hmenu) + ", " + fmt::handle(hinst) + ", " + (lpvParam ? std::string("<data>") : "NULL");
     });
     Window* parent = window_of(hwndParent);
-    if (call.failing() || (hwndParent && !parent)) return call.returns(HWND{}, "NULL");
+    if (call.failing() || (hwndParent && !parent) || !names_readable(lpszClassName, lpszWindowName))
+        return call.returns(HWND{}, "NULL");
     CreateParams p{lpszClassName, lpszWindowName ? lpszWindowName : "", dwStyle, std::int16_t(x), std::int16_t(y),
                    std::int16_t(nWidth), std::int16_t(nHeight)};
     if (is_default(x)) p.x = CW_USEDEFAULT;
@@ -134,7 +154,7 @@ BOOL WINAPI IsWindowEnabled(HWND hwnd) {
 void WINAPI SetWindowText(HWND hwnd, LPCSTR lpsz) {
     ApiCall call("SetWindowText", [&] { return fmt::handle(hwnd) + ", " + fmt::string(lpsz); });
     Window* w = window_of(hwnd);
-    if (call.failing() || !w) return call.done();
+    if (call.failing() || !w || !names_readable(lpsz)) return call.done();
     set_window_text(w, lpsz ? lpsz : "");
     if (w->frame_dirty) paint_frame(w);
     call.done();
@@ -143,7 +163,7 @@ void WINAPI SetWindowText(HWND hwnd, LPCSTR lpsz) {
 int WINAPI GetWindowText(HWND hwnd, LPSTR lpsz, int cbMax) {
     ApiCall call("GetWindowText", [&] { return fmt::handle(hwnd) + ", &buffer, " + fmt::integer(cbMax); });
     Window* w = window_of(hwnd);
-    if (call.failing() || !w || !lpsz || cbMax <= 0) return call.returns(0, "0");
+    if (call.failing() || !w || cbMax <= 0 || !writable(lpsz, std::size_t(cbMax))) return call.returns(0, "0");
     std::size_t n = std::min<std::size_t>(w->text.size(), std::size_t(cbMax - 1));
     std::memcpy(lpsz, w->text.data(), n);
     lpsz[n] = '\0';
@@ -153,7 +173,7 @@ int WINAPI GetWindowText(HWND hwnd, LPSTR lpsz, int cbMax) {
 void WINAPI GetClientRect(HWND hwnd, RECT* lprc) {
     ApiCall call("GetClientRect", [&] { return fmt::handle(hwnd) + ", &RECT"; });
     Window* w = window_of(hwnd);
-    if (call.failing() || !w || !lprc) return call.done();
+    if (call.failing() || !w || !writable(lprc, sizeof *lprc)) return call.done();
     *lprc = to_rect(client_rect_of(w));
     call.done(fmt::rect(*lprc));
 }
@@ -161,7 +181,7 @@ void WINAPI GetClientRect(HWND hwnd, RECT* lprc) {
 void WINAPI GetWindowRect(HWND hwnd, RECT* lprc) {
     ApiCall call("GetWindowRect", [&] { return fmt::handle(hwnd) + ", &RECT"; });
     Window* w = window_of(hwnd);
-    if (call.failing() || !w || !lprc) return call.done();
+    if (call.failing() || !w || !writable(lprc, sizeof *lprc)) return call.done();
     *lprc = to_rect(w->rect);
     call.done(fmt::rect(*lprc));
 }
@@ -249,7 +269,7 @@ BOOL WINAPI GetMessage(MSG* lpmsg, HWND hwnd, UINT uMsgFilterMin, UINT uMsgFilte
     ApiCall call("GetMessage", [&] {
         return std::string("&MSG, ") + fmt::handle(hwnd) + ", " + fmt::integer(uMsgFilterMin) + ", " + fmt::integer(uMsgFilterMax);
     });
-    if (!lpmsg) return call.returns<BOOL>(0, "0");
+    if (!writable(lpmsg, sizeof *lpmsg)) return call.returns<BOOL>(0, "0");
     if (call.failing()) {
         *lpmsg = {};  // an empty record, so that a loop ending here returns 0
         return call.returns<BOOL>(0, "0", ", " + fmt::msg(*lpmsg));
@@ -259,15 +279,17 @@ BOOL WINAPI GetMessage(MSG* lpmsg, HWND hwnd, UINT uMsgFilterMin, UINT uMsgFilte
 }
 
 BOOL WINAPI TranslateMessage(const MSG* lpmsg) {
-    ApiCall call("TranslateMessage", [&] { return lpmsg ? fmt::msg(*lpmsg) : std::string("NULL"); });
-    if (call.failing() || !lpmsg) return call.returns<BOOL>(0, "0");
+    bool ok = readable(lpmsg, sizeof *lpmsg);
+    ApiCall call("TranslateMessage", [&] { return ok ? fmt::msg(*lpmsg) : pointer(lpmsg); });
+    if (call.failing() || !ok) return call.returns<BOOL>(0, "0");
     BOOL r = translate_message(*lpmsg);
     return call.returns_lazily(r, [&] { return yes_no(r); });
 }
 
 LONG WINAPI DispatchMessage(const MSG* lpmsg) {
-    ApiCall call("DispatchMessage", [&] { return lpmsg ? fmt::msg(*lpmsg) : std::string("NULL"); });
-    if (call.failing() || !lpmsg) return call.returns<LONG>(0, "0");
+    bool ok = readable(lpmsg, sizeof *lpmsg);
+    ApiCall call("DispatchMessage", [&] { return ok ? fmt::msg(*lpmsg) : pointer(lpmsg); });
+    if (call.failing() || !ok) return call.returns<LONG>(0, "0");
     LONG r = dispatch_message(*lpmsg);
     return call.returns_lazily(r, [&] { return fmt::integer(r); });
 }
@@ -322,7 +344,7 @@ LRESULT WINAPI CallWindowProc(WINDOWPROC wndprcPrev, HWND hwnd, UINT uMsg, WPARA
 HDC WINAPI BeginPaint(HWND hwnd, PAINTSTRUCT* lpps) {
     ApiCall call("BeginPaint", [&] { return fmt::handle(hwnd) + ", &PAINTSTRUCT"; });
     Window* w = window_of(hwnd);
-    if (!w || !lpps) return call.returns(HDC{}, "NULL");
+    if (!w || !writable(lpps, sizeof *lpps)) return call.returns(HDC{}, "NULL");
     if (call.failing()) {
         // No context, but the window is valid again: a failed paint must not come back for ever.
         *lpps = {};
@@ -335,19 +357,21 @@ HDC WINAPI BeginPaint(HWND hwnd, PAINTSTRUCT* lpps) {
 }
 
 void WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* lpps) {
-    ApiCall call("EndPaint", [&] { return fmt::handle(hwnd) + ", " + (lpps ? fmt::paintstruct(*lpps) : std::string("NULL")); });
+    bool ok = readable(lpps, sizeof *lpps);
+    ApiCall call("EndPaint", [&] { return fmt::handle(hwnd) + ", " + (ok ? fmt::paintstruct(*lpps) : pointer(lpps)); });
     Window* w = window_of(hwnd);
-    if (call.failing() || !w || !lpps) return call.done();
+    if (call.failing() || !w || !ok) return call.done();
     end_paint(w, *lpps);
     call.done();
 }
 
 void WINAPI InvalidateRect(HWND hwnd, const RECT* lprc, BOOL fErase) {
     ApiCall call("InvalidateRect", [&] {
-        return fmt::handle(hwnd) + ", " + (lprc ? fmt::rect(*lprc) : std::string("NULL")) + ", " + fmt::integer(fErase);
+        return fmt::handle(hwnd) + ", " + (lprc && readable(lprc, sizeof *lprc) ? fmt::rect(*lprc) : pointer(lprc)) +
+               ", " + fmt::integer(fErase);
     });
     Window* w = window_of(hwnd);
-    if (call.failing() || !w) return call.done();
+    if (call.failing() || !w || (lprc && !readable(lprc, sizeof *lprc))) return call.done();
     if (lprc) {
         Box b{lprc->left, lprc->top, lprc->right, lprc->bottom};
         invalidate(w, &b, fErase != 0);
@@ -358,9 +382,11 @@ void WINAPI InvalidateRect(HWND hwnd, const RECT* lprc, BOOL fErase) {
 }
 
 void WINAPI ValidateRect(HWND hwnd, const RECT* lprc) {
-    ApiCall call("ValidateRect", [&] { return fmt::handle(hwnd) + ", " + (lprc ? fmt::rect(*lprc) : std::string("NULL")); });
+    ApiCall call("ValidateRect", [&] {
+        return fmt::handle(hwnd) + ", " + (lprc && readable(lprc, sizeof *lprc) ? fmt::rect(*lprc) : pointer(lprc));
+    });
     Window* w = window_of(hwnd);
-    if (call.failing() || !w) return call.done();
+    if (call.failing() || !w || (lprc && !readable(lprc, sizeof *lprc))) return call.done();
     if (lprc)
         w->update.subtract(Box{lprc->left, lprc->top, lprc->right, lprc->bottom}.offset(w->client.left, w->client.top));
     else
@@ -391,7 +417,7 @@ int WINAPI MessageBox(HWND hwndParent, LPCSTR lpszText, LPCSTR lpszTitle, UINT f
                fmt::message_box_style(fuStyle);
     });
     Window* owner = window_of(hwndParent);
-    if (call.failing() || (hwndParent && !owner)) return call.returns(0, "0");
+    if (call.failing() || (hwndParent && !owner) || !names_readable(lpszText, lpszTitle)) return call.returns(0, "0");
     int r = message_box(owner, lpszText, lpszTitle, fuStyle);
     return call.returns(r, r == IDOK ? "IDOK" : r == IDCANCEL ? "IDCANCEL" : fmt::integer(r));
 }
