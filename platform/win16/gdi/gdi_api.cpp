@@ -38,7 +38,7 @@ BOOL WINAPI TextOut(HDC hdc, int nXStart, int nYStart, LPCSTR lpszString, int cb
     ApiCall call("TextOut", [&] {
         std::string text = !lpszString ? "NULL" : cbString < 0 ? fmt::string(lpszString)
                            : !readable(lpszString, std::size_t(cbString))
-                               ? fmt::hex8(std::uint32_t(reinterpret_cast<std::uintptr_t>(lpszString)))
+                               ? fmt::pointer(lpszString)
                                : fmt::literal(std::string_view(lpszString, std::size_t(cbString)));
         return fmt::handle(hdc) + ", " + fmt::integer(nXStart) + ", " + fmt::integer(nYStart) + ", " + text + ", " +
                fmt::integer(cbString);

@@ -83,6 +83,12 @@ bool readable_string(const char* p, std::size_t limit) {
     return false;
 }
 
+bool readable_names(std::initializer_list<const char*> names) {
+    for (const char* n : names)
+        if (reinterpret_cast<std::uintptr_t>(n) >= 0x10000 && !readable_string(n)) return false;
+    return true;
+}
+
 bool far_read(std::uint32_t far, void* out, std::size_t size) {
     if (null_selector(far)) return false;
     if (size == 0) return true;

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -38,6 +39,12 @@ bool far_string(std::uint32_t far, std::string& out, std::size_t limit = 0xFFFF)
 bool readable(const void* p, std::size_t size);
 bool writable(void* p, std::size_t size);
 bool readable_string(const char* p, std::size_t limit = 0xFFFF);
+// Whether each name is null, an atom (MAKEINTRESOURCE) or a string that can be read.
+bool readable_names(std::initializer_list<const char*> names);
+template <class... Names>
+bool readable_names(Names... names) {
+    return readable_names({static_cast<const char*>(names)...});
+}
 
 // A string or a record that a record points to. In the 32-bit build the pointer is a far pointer
 // like any other; in a 64-bit build only the system makes such records, with pointers of its own.

@@ -47,12 +47,13 @@ std::string literal(std::string_view bytes) {
     return out + "\"";
 }
 
-// A pointer that points to no string: the number it is.
-std::string unreadable(const char* s) { return hex8(std::uint32_t(reinterpret_cast<std::uintptr_t>(s))); }
+std::string pointer(const void* p) {
+    return p ? hex8(std::uint32_t(reinterpret_cast<std::uintptr_t>(p))) : std::string("NULL");
+}
 
 std::string string(const char* s) {
     if (!s) return "NULL";
-    if (!readable_string(s)) return unreadable(s);
+    if (!readable_string(s)) return pointer(s);
     return literal(s);
 }
 
@@ -61,7 +62,7 @@ std::string string_list(const char* s) {
     std::size_t n = 0;
     // Each string and its NUL, then the empty string that ends the list.
     for (;;) {
-        if (!readable_string(s + n)) return unreadable(s);
+        if (!readable_string(s + n)) return pointer(s);
         if (s[n] == '\0') break;
         n += std::string_view(s + n).size() + 1;
     }

@@ -28,8 +28,10 @@ std::string integer(long v);
 
 // A C string literal of exactly these bytes.
 std::string literal(std::string_view bytes);
-// A NUL-terminated string, or NULL.
+// A NUL-terminated string, or NULL; a pointer to nothing readable as the number it is.
 std::string string(const char* s);
+// A pointer to a record that cannot be read: NULL, or the number it is.
+std::string pointer(const void* p);
 // A list of NUL-separated strings up to and including the final double NUL.
 std::string string_list(const char* s);
 // A resource name: MAKEINTRESOURCE values by their name in the table (or decimal), else a string.

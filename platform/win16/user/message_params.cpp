@@ -17,7 +17,7 @@ std::string pointed_text(const char* p) {
     if (!p) return "NULL";
     if (v < 0x10000) return fmt::integer(long(v));
     std::string s;
-    return record_string(p, s) ? fmt::literal(s) : fmt::hex8(std::uint32_t(v));
+    return record_string(p, s) ? fmt::literal(s) : fmt::pointer(p);
 }
 
 std::string createstruct(const CREATESTRUCT& cs) {
@@ -44,10 +44,7 @@ std::string windowpos(const WINDOWPOS& p) {
 
 std::string nccalcsize_params(const NCCALCSIZE_PARAMS& p) {
     WINDOWPOS pos;
-    std::string shown_pos = !p.lppos ? "NULL"
-                            : record_read(p.lppos, &pos, sizeof pos)
-                                ? windowpos(pos)
-                                : fmt::hex8(std::uint32_t(reinterpret_cast<std::uintptr_t>(p.lppos)));
+    std::string shown_pos = p.lppos && record_read(p.lppos, &pos, sizeof pos) ? windowpos(pos) : fmt::pointer(p.lppos);
     return "{rgrc={" + fmt::rect(p.rgrc[0]) + ", " + fmt::rect(p.rgrc[1]) + ", " + fmt::rect(p.rgrc[2]) +
            "}, lppos=" + shown_pos + "}";
 }

@@ -14,7 +14,6 @@
 #include "user.h"
 
 #include <cstring>
-#include <initializer_list>
 
 using namespace win16;
 
@@ -31,22 +30,6 @@ const ModuleDescriptor* current_module() {
 
 std::string yes_no(BOOL b) { return fmt::integer(b); }
 
-// A record pointer that cannot be read: NULL, or the number it is.
-std::string pointer(const void* p) {
-    return p ? fmt::hex8(std::uint32_t(reinterpret_cast<std::uintptr_t>(p))) : std::string("NULL");
-}
-
-// Whether each name is null, an atom (MAKEINTRESOURCE) or a string that can be read.
-bool names_readable(std::initializer_list<const char*> names) {
-    for (const char* n : names)
-        if (reinterpret_cast<std::uintptr_t>(n) >= 0x10000 && !readable_string(n)) return false;
-    return true;
-}
-template <class... Names>
-bool names_readable(Names... names) {
-    return names_readable({static_cast<const char*>(names)...});
-}
-
 // A place or size of CreateWindow: CW_USEDEFAULT by name, in its 16-bit or widened form.
 bool is_default(int v) { return v == CW_USEDEFAULT || std::int16_t(v) == CW_USEDEFAULT; }
 std::string coordinate(int v) { return is_default(v) ? "CW_USEDEFAULT" : fmt::integer(v); }
@@ -54,8 +37,8 @@ std::string coordinate(int v) { return is_default(v) ? "CW_USEDEFAULT" : fmt::in
 }  // namespace
 
 ATOM WINAPI RegisterClass(const WNDCLASS* lpwc) {
-    bool readable_class = readable(lpwc, sizeof *lpwc) && names_readable(lpwc->lpszClassName, lpwc->lpszMenuName);
-    ApiCall call("RegisterClass", [&] { return readable_class ? fmt::wndclass(*lpwc) : pointer(lpwc); });
+    bool readable_class = readable(lpwc, sizeof *lpwc) && readable_names(lpwc->lpszClassName, lpwc->lpszMenuName);
+    ApiCall call("RegisterClass", [&] { return readable_class ? fmt::wndclass(*lpwc) : fmt::pointer(lpwc); });
     if (call.failing() || !readable_class) return call.returns<ATOM>(0, "0");
     ATOM a = User::get().classes.add(*lpwc, current_module());
     return call.returns(a, fmt::integer(a));
@@ -63,7 +46,7 @@ ATOM WINAPI RegisterClass(const WNDCLASS* lpwc) {
 
 BOOL WINAPI UnregisterClass(LPCSTR lpszClassName, HINSTANCE hinst) {
     ApiCall call("UnregisterClass", [&] { return fmt::resource(lpszClassName, {}) + ", " + fmt::handle(hinst); });
-    if (call.failing() || !names_readable(lpszClassName) || !lpszClassName) return call.returns<BOOL>(0, "0");
+    if (call.failing() || !readable_names(lpszClassName) || !lpszClassName) return call.returns<BOOL>(0, "0");
     BOOL ok = User::get().classes.remove(lpszClassName, current_module());
     return call.returns(ok, yes_no(ok));
 }
@@ -77,7 +60,7 @@ HWND WINAPI CreateWindow(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwSt
                fmt::handle(hmenu) + ", " + fmt::handle(hinst) + ", " + (lpvParam ? std::string("<data>") : "NULL");
     });
     Window* parent = window_of(hwndParent);
-    if (call.failing() || (hwndParent && !parent) || !names_readable(lpszClassName, lpszWindowName))
+    if (call.failing() || (hwndParent && !parent) || !readable_names(lpszClassName, lpszWindowName))
         return call.returns(HWND{}, "NULL");
     CreateParams p{lpszClassName, lpszWindowName ? lpszWindowName : "", dwStyle, std::int16_t(x), std::int16_t(y),
                    std::int16_t(nWidth), std::int16_t(nHeight)};
@@ -154,7 +137,7 @@ BOOL WINAPI IsWindowEnabled(HWND hwnd) {
 void WINAPI SetWindowText(HWND hwnd, LPCSTR lpsz) {
     ApiCall call("SetWindowText", [&] { return fmt::handle(hwnd) + ", " + fmt::string(lpsz); });
     Window* w = window_of(hwnd);
-    if (call.failing() || !w || !names_readable(lpsz)) return call.done();
+    if (call.failing() || !w || !readable_names(lpsz)) return call.done();
     set_window_text(w, lpsz ? lpsz : "");
     if (w->frame_dirty) paint_frame(w);
     call.done();
@@ -280,7 +263,7 @@ BOOL WINAPI GetMessage(MSG* lpmsg, HWND hwnd, UINT uMsgFilterMin, UINT uMsgFilte
 
 BOOL WINAPI TranslateMessage(const MSG* lpmsg) {
     bool ok = readable(lpmsg, sizeof *lpmsg);
-    ApiCall call("TranslateMessage", [&] { return ok ? fmt::msg(*lpmsg) : pointer(lpmsg); });
+    ApiCall call("TranslateMessage", [&] { return ok ? fmt::msg(*lpmsg) : fmt::pointer(lpmsg); });
     if (call.failing() || !ok) return call.returns<BOOL>(0, "0");
     BOOL r = translate_message(*lpmsg);
     return call.returns_lazily(r, [&] { return yes_no(r); });
@@ -288,7 +271,7 @@ BOOL WINAPI TranslateMessage(const MSG* lpmsg) {
 
 LONG WINAPI DispatchMessage(const MSG* lpmsg) {
     bool ok = readable(lpmsg, sizeof *lpmsg);
-    ApiCall call("DispatchMessage", [&] { return ok ? fmt::msg(*lpmsg) : pointer(lpmsg); });
+    ApiCall call("DispatchMessage", [&] { return ok ? fmt::msg(*lpmsg) : fmt::pointer(lpmsg); });
     if (call.failing() || !ok) return call.returns<LONG>(0, "0");
     LONG r = dispatch_message(*lpmsg);
     return call.returns_lazily(r, [&] { return fmt::integer(r); });
@@ -358,7 +341,7 @@ HDC WINAPI BeginPaint(HWND hwnd, PAINTSTRUCT* lpps) {
 
 void WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* lpps) {
     bool ok = readable(lpps, sizeof *lpps);
-    ApiCall call("EndPaint", [&] { return fmt::handle(hwnd) + ", " + (ok ? fmt::paintstruct(*lpps) : pointer(lpps)); });
+    ApiCall call("EndPaint", [&] { return fmt::handle(hwnd) + ", " + (ok ? fmt::paintstruct(*lpps) : fmt::pointer(lpps)); });
     Window* w = window_of(hwnd);
     if (call.failing() || !w || !ok) return call.done();
     end_paint(w, *lpps);
@@ -367,7 +350,7 @@ void WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* lpps) {
 
 void WINAPI InvalidateRect(HWND hwnd, const RECT* lprc, BOOL fErase) {
     ApiCall call("InvalidateRect", [&] {
-        return fmt::handle(hwnd) + ", " + (lprc && readable(lprc, sizeof *lprc) ? fmt::rect(*lprc) : pointer(lprc)) +
+        return fmt::handle(hwnd) + ", " + (lprc && readable(lprc, sizeof *lprc) ? fmt::rect(*lprc) : fmt::pointer(lprc)) +
                ", " + fmt::integer(fErase);
     });
     Window* w = window_of(hwnd);
@@ -383,7 +366,7 @@ void WINAPI InvalidateRect(HWND hwnd, const RECT* lprc, BOOL fErase) {
 
 void WINAPI ValidateRect(HWND hwnd, const RECT* lprc) {
     ApiCall call("ValidateRect", [&] {
-        return fmt::handle(hwnd) + ", " + (lprc && readable(lprc, sizeof *lprc) ? fmt::rect(*lprc) : pointer(lprc));
+        return fmt::handle(hwnd) + ", " + (lprc && readable(lprc, sizeof *lprc) ? fmt::rect(*lprc) : fmt::pointer(lprc));
     });
     Window* w = window_of(hwnd);
     if (call.failing() || !w || (lprc && !readable(lprc, sizeof *lprc))) return call.done();
@@ -417,7 +400,7 @@ int WINAPI MessageBox(HWND hwndParent, LPCSTR lpszText, LPCSTR lpszTitle, UINT f
                fmt::message_box_style(fuStyle);
     });
     Window* owner = window_of(hwndParent);
-    if (call.failing() || (hwndParent && !owner) || !names_readable(lpszText, lpszTitle)) return call.returns(0, "0");
+    if (call.failing() || (hwndParent && !owner) || !readable_names(lpszText, lpszTitle)) return call.returns(0, "0");
     int r = message_box(owner, lpszText, lpszTitle, fuStyle);
     return call.returns(r, r == IDOK ? "IDOK" : r == IDCANCEL ? "IDCANCEL" : fmt::integer(r));
 }
