@@ -280,9 +280,11 @@ TEST_F(BreloTest, BadRecordsFailWithoutADialog) {
     SessionResult r = probe("records", "");
     EXPECT_EQ(r.status, 0) << r.err;
     auto calls = open_calls(r.trace);
-    ASSERT_EQ(calls.size(), 9u);
+    ASSERT_EQ(calls.size(), 11u);
     for (const OpenCall& c : calls) EXPECT_EQ(c.result, "0") << c.passed;
-    EXPECT_EQ(calls.back().passed, "NULL");
+    EXPECT_EQ(calls[8].passed, "NULL");
+    EXPECT_EQ(calls[9].passed, "0x12345678");
+    EXPECT_EQ(field(calls[10].passed, "lpstrFile"), "0x12345678");
     EXPECT_EQ(r.trace.count("WNDPROC("), 0);
 }
 

@@ -1,5 +1,6 @@
 // A test program for GetOpenFileName with no window of its own. Its command line picks a case:
-//   records  records that fail at once (each call must return 0 without a dialog)
+//   records  records that fail at once (each call must return 0 without a dialog), some at
+//            pointers to nothing
 //   small    buffers of 24 and 8 characters between guard bytes, for a script to fill
 //   options  an initial folder "sub", a caption, the default extension "cpp", OFN_FILEMUSTEXIST
 //            and a custom filter
@@ -47,6 +48,12 @@ int records() {
     if (GetOpenFileName(&o)) return check;
     ++check;
     if (GetOpenFileName(nullptr)) return check;
+    ++check;
+    // Pointers to nothing: the record, and a buffer in it.
+    if (GetOpenFileName(reinterpret_cast<OPENFILENAME*>(0x12345678))) return check;
+    ++check;
+    o = base(reinterpret_cast<char*>(0x12345678), 64);
+    if (GetOpenFileName(&o)) return check;
     ++check;
     return file[0] == '\0' ? 0 : check;
 }

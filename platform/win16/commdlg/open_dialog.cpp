@@ -6,6 +6,7 @@
 #include "api_call.h"
 #include "dialog.h"
 #include "drivers/display/font.h"
+#include "far_pointers.h"
 #include "folder_listing.h"
 #include "screen.h"
 #include "trace_format.h"
@@ -64,12 +65,14 @@ std::size_t bounded_length(const char* s, DWORD max) { return s ? strnlen(s, max
 // A buffer's string, never read past the buffer's size.
 std::string bounded(const char* s, DWORD max) {
     if (!s) return "NULL";
+    if (!readable_string(s, max) && !readable(s, max)) return fmt::pointer(s);
     return fmt::literal(std::string_view(s, bounded_length(s, max)));
 }
 
 // The custom filter's description and pattern, within nMaxCustFilter.
 std::string custom_filter(const char* s, DWORD max) {
     if (!s) return "NULL";
+    if (!readable(s, max)) return fmt::pointer(s);
     std::size_t first = bounded_length(s, max);
     std::size_t n = first;
     if (first < max) n += 1 + bounded_length(s + first + 1, DWORD(max - first - 1));
@@ -115,11 +118,13 @@ bool read_types(const OPENFILENAME& o, std::vector<FileType>& out) {
     const char* s = o.lpstrFilter;
     std::size_t at = 0;
     for (DWORD index = 1;; ++index) {
+        if (!readable_string(s + at, kFilterListLimit - at)) return false;
         std::size_t d = strnlen(s + at, kFilterListLimit - at);
         if (at + d >= kFilterListLimit) return false;
         if (d == 0) return true;
         std::string description(s + at, d);
         at += d + 1;
+        if (at < kFilterListLimit && !readable_string(s + at, kFilterListLimit - at)) return false;
         std::size_t p = strnlen(s + at, kFilterListLimit - at);
         if (at + p >= kFilterListLimit) return false;
         std::string pattern(s + at, p);
@@ -376,13 +381,19 @@ private:
 }  // namespace
 
 BOOL WINAPI GetOpenFileName(OPENFILENAME FAR* lpofn) {
-    ApiCall call("GetOpenFileName", [&] { return lpofn ? record(*lpofn) : std::string("NULL"); });
-    auto result = [&](BOOL r) { return call.returns(r, fmt::integer(r), lpofn ? ", " + record(*lpofn) : std::string()); };
-    if (call.failing() || !lpofn) return result(0);
+    bool ok = writable(lpofn, sizeof *lpofn);
+    ApiCall call("GetOpenFileName", [&] { return ok ? record(*lpofn) : fmt::pointer(lpofn); });
+    auto result = [&](BOOL r) { return call.returns(r, fmt::integer(r), ok ? ", " + record(*lpofn) : std::string()); };
+    if (call.failing() || !ok) return result(0);
     OPENFILENAME& o = *lpofn;
     Window* owner = User::get().window(o.hwndOwner);
     if (o.lStructSize != kOpenFileNameSize || (o.hwndOwner && !owner) || !o.lpstrFile || o.nMaxFile == 0 ||
         (o.lpstrFileTitle && o.nMaxFileTitle == 0) || (o.Flags & kUnsupportedFlags))
+        return result(0);
+    // Every buffer and string the dialog will use, before it is shown.
+    if (!writable(o.lpstrFile, o.nMaxFile) || (o.lpstrFileTitle && !writable(o.lpstrFileTitle, o.nMaxFileTitle)) ||
+        (o.lpstrCustomFilter && !writable(o.lpstrCustomFilter, o.nMaxCustFilter)) ||
+        !readable_names(o.lpstrInitialDir, o.lpstrTitle, o.lpstrDefExt))
         return result(0);
     std::vector<FileType> types;
     if (!read_types(o, types)) return result(0);

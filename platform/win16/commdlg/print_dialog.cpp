@@ -9,6 +9,7 @@
 #include "drivers/display/font.h"
 #include "drivers/printer/device_records.h"
 #include "drivers/printer/print_job.h"
+#include "far_pointers.h"
 #include "kernel.h"
 #include "printing.h"
 #include "screen.h"
@@ -124,6 +125,7 @@ HGLOBAL put_block(HGLOBAL given, const std::vector<std::uint8_t>& bytes) {
 // The checks of the record before anything is shown: false fails the call.
 bool acceptable(const PRINTDLG& pd) {
     if (pd.lStructSize != kPrintDlgSize) return false;
+    if (!readable_names(pd.lpPrintTemplateName, pd.lpSetupTemplateName)) return false;
     if (pd.hwndOwner && !User::get().window(pd.hwndOwner)) return false;
     if (pd.Flags & kTemplateFlags) return false;
     if ((pd.Flags & PD_ENABLEPRINTHOOK) && !pd.lpfnPrintHook) return false;
@@ -139,8 +141,9 @@ bool acceptable(const PRINTDLG& pd) {
 }  // namespace
 
 BOOL WINAPI PrintDlg(PRINTDLG FAR* lppd) {
-    ApiCall call("PrintDlg", [&] { return lppd ? printdlg(*lppd) : std::string("NULL"); });
-    if (call.failing() || !lppd || !acceptable(*lppd)) return call.returns<BOOL>(0, "0");
+    bool ok = writable(lppd, sizeof *lppd);
+    ApiCall call("PrintDlg", [&] { return ok ? printdlg(*lppd) : fmt::pointer(lppd); });
+    if (call.failing() || !ok || !acceptable(*lppd)) return call.returns<BOOL>(0, "0");
     PRINTDLG& pd = *lppd;
     const std::optional<Printer> printer = printer_settings().printer();
     if (!printer) return call.returns<BOOL>(0, "0");  // no printer installed

@@ -4,6 +4,7 @@
 
 #include "api_call.h"
 #include "device_context.h"
+#include "far_pointers.h"
 #include "trace_format.h"
 
 using namespace win16;
@@ -38,9 +39,10 @@ int job_step(const char* name, HDC hdc, Step step) {
 }  // namespace
 
 int WINAPI StartDoc(HDC hdc, const DOCINFO* lpdi) {
-    ApiCall call("StartDoc", [&] { return fmt::handle(hdc) + ", " + (lpdi ? docinfo(*lpdi) : std::string("NULL")); });
+    bool ok = readable(lpdi, sizeof *lpdi);
+    ApiCall call("StartDoc", [&] { return fmt::handle(hdc) + ", " + (ok ? docinfo(*lpdi) : fmt::pointer(lpdi)); });
     PrintSurface* job = job_of(hdc);
-    if (call.failing() || !job || !lpdi || lpdi->cbSize != kDocInfoSize)
+    if (call.failing() || !job || !ok || lpdi->cbSize != kDocInfoSize || !readable_names(lpdi->lpszDocName, lpdi->lpszOutput))
         return call.returns(SP_ERROR, fmt::integer(SP_ERROR));
     std::optional<std::string_view> output;
     if (lpdi->lpszOutput) output = lpdi->lpszOutput;
