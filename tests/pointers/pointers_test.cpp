@@ -93,6 +93,13 @@ TEST_F(Pointers, AMaximizedWindowGoesWhereWmGetMinMaxInfoSays) {
     ASSERT_FALSE(wndproc(t, "WM_GETMINMAXINFO", maximize).empty());
     auto pos = received(t, "WM_WINDOWPOSCHANGED", 0, maximize);
     EXPECT_EQ(pos["x"] + "," + pos["y"] + "," + pos["cx"] + "," + pos["cy"], "10,20,400,300");
+    // On the way, DefWindowProc turned NCCALCSIZE_PARAMS' first rectangle into the client area.
+    auto calcs = wndproc(t, "WM_NCCALCSIZE", maximize);
+    ASSERT_FALSE(calcs.empty());
+    EXPECT_EQ(t[calcs[0]].args.at(2), "0x0001");
+    EXPECT_TRUE(t.result_line(calcs[0]).filled().starts_with("{rgrc={{left=14, top=43, right=406, bottom=316}, "
+                                                             "{left=0, top=0, right=640, bottom=416}"))
+        << t.result_line(calcs[0]).text;
 }
 
 struct StartState {

@@ -112,7 +112,16 @@ LRESULT default_window_proc(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
             if (far_read_as(std::uint32_t(lp), cs) && record_string(cs.lpszName, title)) w->text = title;
             return 1;
         }
-        case WM_NCCALCSIZE: return 0;
+        case WM_NCCALCSIZE: {
+            // The client area that the frame leaves of the window rectangle, in its place.
+            RECT r;
+            if (!far_read_as(std::uint32_t(lp), r)) return 0;
+            int px = w->parent ? w->parent->client.left : 0, py = w->parent ? w->parent->client.top : 0;
+            Box client = frame_layout(w, Box{r.left + px, r.top + py, r.right + px, r.bottom + py}).client;
+            RECT out{short(client.left - px), short(client.top - py), short(client.right - px), short(client.bottom - py)};
+            far_write(std::uint32_t(lp), &out, sizeof out);  // rgrc[0] when wParam is TRUE
+            return 0;
+        }
         case WM_NCHITTEST: return hit_test(w, std::int16_t(LOWORD(lp)), std::int16_t(HIWORD(lp)));
         case WM_NCPAINT: paint_frame(w); return 0;
         case WM_NCACTIVATE:

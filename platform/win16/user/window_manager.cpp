@@ -158,8 +158,8 @@ Window* create_window(const CreateParams& p) {
         }
     }
     {
-        RECT r{short(w->rect.left), short(w->rect.top), short(w->rect.right), short(w->rect.bottom)};
-        ScopedFarPointer far(&r, sizeof r);
+        RECT r{short(w->rect.left - ox), short(w->rect.top - oy), short(w->rect.right - ox), short(w->rect.bottom - oy)};
+        ScopedFarPointer far(&r, sizeof r);  // in the parent's client coordinates
         send_message(w, WM_NCCALCSIZE, 0, far.lparam());
         compute_client(w);
     }
@@ -263,9 +263,15 @@ void set_window_rect(Window* w, const Box& rect) {
     }
     w->rect = rect;
     {
-        RECT r{short(rect.left), short(rect.top), short(rect.right), short(rect.bottom)};
-        ScopedFarPointer far(&r, sizeof r);
-        send_message(w, WM_NCCALCSIZE, 0, far.lparam());
+        // The new and old window rectangles and the old client area, in the parent's client
+        // coordinates; the procedure (or DefWindowProc) turns the first into the new client area.
+        int px = w->parent ? w->parent->client.left : 0, py = w->parent ? w->parent->client.top : 0;
+        auto local = [&](const Box& b) {
+            return RECT{short(b.left - px), short(b.top - py), short(b.right - px), short(b.bottom - py)};
+        };
+        NCCALCSIZE_PARAMS params{{local(rect), local(old), local(old_client)}, &pos};
+        ScopedFarPointer far(&params, sizeof params);
+        send_message(w, WM_NCCALCSIZE, TRUE, far.lparam());
         compute_client(w);
     }
     // Children keep their place in the client area.
