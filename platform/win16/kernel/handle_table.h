@@ -11,16 +11,25 @@ namespace win16 {
 template <class T>
 class HandleTable {
 public:
-    // Values run from first upward in steps, wrapping within [first, last].
-    HandleTable(std::uint16_t first, std::uint16_t last, std::uint16_t step = 4)
-        : first_(first), last_(last), step_(step), next_(first) {}
+    // Values run from first upward in steps, wrapping within [first, last]. With a lane step,
+    // each wrap moves on by that much (first, first + step, ..., then first + lane_step, ...),
+    // for as many lanes as fit below the next step.
+    HandleTable(std::uint16_t first, std::uint16_t last, std::uint16_t step = 4, std::uint16_t lane_step = 0)
+        : first_(first), last_(last), step_(step), lane_step_(lane_step), next_(first) {
+        if (lane_step_) lanes_ = unsigned(step_ - first_ % step_ - 1) / lane_step_ + 1;
+    }
 
     // Returns 0 when the table is full; the object then stays with the caller.
     std::uint16_t add(std::unique_ptr<T>&& object) {
-        const unsigned span = (unsigned(last_) - first_) / step_ + 1;
+        const unsigned span = ((unsigned(last_) - first_) / step_ + 1) * lanes_;
         for (unsigned tries = 0; tries < span; ++tries) {
             std::uint16_t h = next_;
-            next_ = (unsigned(next_) + step_ > last_) ? first_ : std::uint16_t(next_ + step_);
+            if (unsigned(next_) + step_ > last_) {
+                lane_ = (lane_ + 1) % lanes_;
+                next_ = std::uint16_t(first_ + lane_ * lane_step_);
+            } else {
+                next_ = std::uint16_t(next_ + step_);
+            }
             if (!objects_.contains(h)) {
                 objects_.emplace(h, std::move(object));
                 return h;
@@ -47,7 +56,8 @@ public:
     auto end() const { return objects_.end(); }
 
 private:
-    std::uint16_t first_, last_, step_, next_;
+    std::uint16_t first_, last_, step_, lane_step_, next_;
+    unsigned lanes_ = 1, lane_ = 0;
     std::map<std::uint16_t, std::unique_ptr<T>> objects_;
 };
 

@@ -35,12 +35,12 @@ Task* Kernel::start_task(const ModuleDescriptor& module, const ModuleDescriptor&
         instances_.remove(inst->handle.value);
         return nullptr;
     }
-    if (!order_.empty()) several_ = true;
-    order_.push_back(t);
-    if (!current_) {
+    if (order_.empty() && !current_) {
         current_ = t;
         Trace::get().use_stack(t->handle.value);
     }
+    if (!order_.empty()) several_ = true;
+    order_.push_back(t);
     return t;
 }
 
@@ -52,7 +52,7 @@ void Kernel::end_task(Task& task) {
     // until they are gone, and a loaded copy costs nothing once its task has ended.
     static std::vector<std::unique_ptr<ModuleImage>> retired;
     if (task.instance->image) retired.push_back(std::move(task.instance->image));
-    if (task.thread.joinable()) task.thread.join();  // its body has returned: the thread is ending
+    if (task.has_thread) pthread_join(task.thread, nullptr);  // its body has returned: the thread is ending
     tasks_.remove(task.handle.value);
     instances_.remove(inst.value);
 }
@@ -60,7 +60,7 @@ void Kernel::end_task(Task& task) {
 void Kernel::set_current_task(Task* task) {
     if (task == current_) return;
     current_ = task;
-    Trace::get().use_stack(task ? task->handle.value : 0, several_ && task ? instance_name(*task->instance) : std::string());
+    if (task) Trace::get().use_stack(task->handle.value, several_ ? instance_name(*task->instance) : std::string());
 }
 
 Instance* Kernel::earlier_instance(const Instance& self) const {

@@ -8,10 +8,11 @@
 #include "module_descriptor.h"
 #include "module_image.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <pthread.h>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace win16 {
@@ -38,7 +39,10 @@ struct Task {
     State state = State::starting;
     int show = SW_SHOWNORMAL;
     int exit_status = 0;
-    std::thread thread;
+    pthread_t thread{};
+    bool has_thread = false;            // a task of the session's scheduler, not of a bare test
+    std::condition_variable turn;       // its thread waits on this for the turn
+    bool idle = false;                  // waits for messages (not for a reply): the session may wake it
 };
 
 class Kernel {
@@ -50,8 +54,10 @@ public:
     Task* start_task(const ModuleDescriptor& module, const ModuleDescriptor& identity, std::string program,
                      std::string command_line, WinMainProc winmain = nullptr, std::unique_ptr<ModuleImage> image = {});
     void end_task(Task& task);
+    // The task that holds the turn; null while the session's own thread has it.
     Task* current_task() const { return current_; }
-    // The task that runs from now on; the trace follows it.
+    // The task that runs from now on; the trace follows it (and stays with the last task while
+    // the session's thread runs, which writes no calls of its own).
     void set_current_task(Task* task);
     const std::vector<Task*>& tasks() const { return order_; }
     bool several_tasks() const { return several_; }
@@ -76,8 +82,9 @@ public:
     void set_clock(std::uint32_t ms) { clock_ms_ = ms; }
 
 private:
-    HandleTable<Instance> instances_{0x1F06, 0x7FFE, 0x100};
-    HandleTable<Task> tasks_{0x2A0E, 0x7FFE, 0x100};
+    // Sixteen lanes of handles a 0x100 apart: room for well over a thousand tasks.
+    HandleTable<Instance> instances_{0x1F06, 0x7FFE, 0x100, 0x10};
+    HandleTable<Task> tasks_{0x2A0E, 0x7FFE, 0x100, 0x10};
     std::vector<Task*> order_;  // in the order they started
     Task* current_ = nullptr;
     bool several_ = false;      // more than one task has run in this session

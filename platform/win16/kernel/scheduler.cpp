@@ -1,49 +1,112 @@
-// The baton between the session's thread and the tasks' threads.
+// The turn between the session's thread and the tasks' threads. Each thread waits on a condition
+// of its own, so that handing the turn on wakes only the thread that gets it.
 #include "scheduler.h"
 
 #include "kernel.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <pthread.h>
 
 namespace win16 {
 
 namespace {
 thread_local Task* g_self = nullptr;
+std::condition_variable g_session_turn;  // the session's thread waits on this one
+
+// A task's stack: Windows 3.1 gave a task a few kilobytes; a megabyte leaves room for the
+// system's own frames and for hundreds of tasks in a 32-bit address space.
+constexpr std::size_t kTaskStackBytes = std::size_t(1) << 20;
+
+[[noreturn]] void broken(const char* what, const char* where) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "win: internal error: %s (%s)\n", what, where);
+    std::abort();
 }
+}  // namespace
 
 Scheduler& Scheduler::get() {
     static Scheduler scheduler;
     return scheduler;
 }
 
+Task* Scheduler::self() { return g_self; }
+
+void Scheduler::give(Task* next) {
+    holder_ = next;
+    if (next)
+        next->turn.notify_one();
+    else
+        g_session_turn.notify_one();
+}
+
+void Scheduler::await(Task* me, std::unique_lock<std::mutex>& lock) {
+    std::condition_variable& mine = me ? me->turn : g_session_turn;
+    mine.wait(lock, [&] { return holder_ == me; });
+}
+
 void Scheduler::spawn(Task& task, std::function<void()> body) {
-    Task* t = &task;
-    task.thread = std::thread([this, t, body = std::move(body)] {
+    struct Start {
+        Scheduler* scheduler;
+        Task* task;
+        std::function<void()> body;
+    };
+    auto* start = new Start{this, &task, std::move(body)};
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, kTaskStackBytes);
+    auto entry = [](void* arg) -> void* {
+        std::unique_ptr<Start> s(static_cast<Start*>(arg));
+        Task* t = s->task;
         g_self = t;
         {
-            std::unique_lock lock(mutex_);
-            changed_.wait(lock, [&] { return holder_ == t; });
+            std::unique_lock lock(s->scheduler->mutex_);
+            s->scheduler->await(t, lock);
         }
-        body();
-        std::unique_lock lock(mutex_);
+        Kernel::get().set_current_task(t);
+        s->body();
+        std::unique_lock lock(s->scheduler->mutex_);
         t->state = Task::State::ended;
-        holder_ = nullptr;
-        changed_.notify_all();
-    });
+        s->scheduler->give(nullptr);
+        return nullptr;
+    };
+    if (pthread_create(&task.thread, &attr, entry, start) != 0) broken("cannot start a task's thread", "spawn");
+    task.has_thread = true;
+    pthread_attr_destroy(&attr);
 }
 
 void Scheduler::run(Task& task) {
-    Kernel::get().set_current_task(&task);
-    std::unique_lock lock(mutex_);
-    holder_ = &task;
-    changed_.notify_all();
-    changed_.wait(lock, [&] { return holder_ == nullptr; });
+    if (g_self) broken("a task hands out turns", "run");
+    hand_over(&task);
+}
+
+void Scheduler::hand_over(Task* next) {
+    Task* me = g_self;
+    {
+        std::unique_lock lock(mutex_);
+        if (holder_ != me) broken("a thread without the turn hands it on", "hand_over");
+        if (next == me) return;
+        give(next);
+        await(me, lock);
+    }
+    Kernel::get().set_current_task(me);
 }
 
 void Scheduler::wait_for_turn() {
-    Task* self = g_self;
-    std::unique_lock lock(mutex_);
-    holder_ = nullptr;
-    changed_.notify_all();
-    changed_.wait(lock, [&] { return holder_ == self; });
+    Task* me = g_self;
+    if (!me) broken("wait_for_turn on a thread that is no task", "wait_for_turn");
+    me->idle = true;
+    hand_over(nullptr);
+    me->idle = false;
+}
+
+bool Scheduler::holds_turn() {
+    std::lock_guard lock(mutex_);
+    return holder_ == g_self;
+}
+
+void Scheduler::assert_turn(const char* where) {
+    if (!holds_turn()) broken("the system is entered by a thread that does not hold the turn", where);
 }
 
 }  // namespace win16

@@ -1,5 +1,5 @@
-// A task's message queue: posted messages in order, the quit flag that PostQuitMessage sets, and
-// the last message retrieved (for its time and point).
+// A task's message queue: messages other tasks sent it and wait on, posted messages in order,
+// and the quit flag that PostQuitMessage sets.
 #pragma once
 
 #include <windows.h>
@@ -8,8 +8,31 @@
 
 namespace win16 {
 
+struct Task;
+
+// A message sent to a window of another task: it waits in the receiver's queue until the
+// receiver takes it on its own thread, and its sender waits for the reply.
+struct SentMessage {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    Task* sender = nullptr;  // null: the session's own thread
+    LRESULT result = 0;
+    bool replied = false;
+};
+
 class MessageQueue {
 public:
+    void send(SentMessage* m) { sent_.push_back(m); }
+    SentMessage* take_sent() {
+        if (sent_.empty()) return nullptr;
+        SentMessage* m = sent_.front();
+        sent_.pop_front();
+        return m;
+    }
+    bool has_sent() const { return !sent_.empty(); }
+
     void post(const MSG& msg) { posted_.push_back(msg); }
     bool take_posted(MSG& out) {
         if (posted_.empty()) return false;
@@ -31,6 +54,7 @@ public:
     void clear_quit() { quit_ = false; }
 
 private:
+    std::deque<SentMessage*> sent_;
     std::deque<MSG> posted_;
     bool quit_ = false;
     int quit_code_ = 0;

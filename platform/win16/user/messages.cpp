@@ -4,6 +4,7 @@
 #include "keyboard.h"
 #include "kernel.h"
 #include "message_params.h"
+#include "scheduler.h"
 #include "screen.h"
 #include "trace.h"
 #include "trace_format.h"
@@ -20,19 +21,8 @@ LRESULT call_window_proc(WINDOWPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM
     if (!proc) return 0;
     Kernel& kernel = Kernel::get();
     if (kernel.several_tasks()) {
-        // A window's procedure runs in its own instance: on that instance's data, as the task
-        // that owns the window, even when another task sent the message.
-        if (Window* w = User::get().window(hwnd)) {
-            proc = kernel.proc_for_instance(proc, w->instance);
-            Task* owner = kernel.find_task(w->task);
-            Task* caller = kernel.current_task();
-            if (owner && owner != caller) {
-                kernel.set_current_task(owner);
-                LRESULT r = call_window_proc(proc, hwnd, msg, wp, lp);
-                if (kernel.find_task(caller ? caller->handle : HTASK{})) kernel.set_current_task(caller);
-                return r;
-            }
-        }
+        // A window's procedure runs in its own instance: on that instance's data.
+        if (Window* w = User::get().window(hwnd)) proc = kernel.proc_for_instance(proc, w->instance);
     }
     Trace& trace = Trace::get();
     if (!trace.enabled()) return proc(hwnd, msg, wp, lp);
@@ -45,9 +35,61 @@ LRESULT call_window_proc(WINDOWPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM
     return r;
 }
 
+namespace {
+
+// The task whose thread a message to the window must run on, when that is not this thread's.
+Task* receiver_elsewhere(const Window* w) {
+    Task* receiver = Kernel::get().find_task(w->task);
+    if (!receiver || !receiver->has_thread || receiver == Scheduler::self()) return nullptr;
+    return receiver;
+}
+
+// Waits, as the sender of `m`, until its receiver has replied. A task that waits takes the
+// messages sent to it meanwhile; the session's thread goes on running the session, since the
+// receiver may wait for input (a box opened inside the sent message).
+void await_reply(SentMessage& m) {
+    Task* self = Scheduler::self();
+    while (!m.replied) {
+        if (self) {
+            if (!receive_sent_messages(false)) Scheduler::get().hand_over(nullptr);
+        } else if (!User::get().session_step || !User::get().session_step()) {
+            return;  // nothing can run any more: no reply will come
+        }
+    }
+}
+
+}  // namespace
+
 LRESULT send_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
     if (!w) return 0;
-    return call_window_proc(w->proc, w->handle, msg, wp, lp);
+    Scheduler::get().assert_turn("SendMessage");
+    Task* receiver = receiver_elsewhere(w);
+    if (!receiver) return call_window_proc(w->proc, w->handle, msg, wp, lp);
+    if (receiver->state == Task::State::ended) return 0;  // its program has ended; its windows go
+    // Windows 3.1 runs a message sent to another task's window on that task: the receiver gets
+    // the turn, and the sender waits in SendMessage.
+    SentMessage m{w->handle, msg, wp, lp, Scheduler::self()};
+    User::get().queue(w->task).send(&m);
+    Scheduler::get().hand_over(receiver);
+    await_reply(m);
+    return m.result;
+}
+
+bool receive_sent_messages(bool waiting_for_messages) {
+    Task* self = Scheduler::self();
+    if (!self) return false;
+    bool took = false;
+    while (SentMessage* m = User::get().queue(self->handle).take_sent()) {
+        took = true;
+        Window* w = User::get().window(m->hwnd);
+        m->result = w ? call_window_proc(w->proc, m->hwnd, m->message, m->wParam, m->lParam) : 0;
+        m->replied = true;
+        // The sender goes on; this task waits for its turn as it did before the message came.
+        self->idle = waiting_for_messages;
+        Scheduler::get().hand_over(m->sender);
+        self->idle = false;
+    }
+    return took;
 }
 
 bool post_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
@@ -231,8 +273,10 @@ bool drop_unowned_input() {
 
 bool next_message(MSG& out) {
     User& u = User::get();
+    Scheduler::get().assert_turn("GetMessage");
     HTASK task = current_task_handle();
     for (;;) {
+        receive_sent_messages(true);  // messages other tasks sent come before everything else
         MessageQueue& q = u.queue(task);
         if (q.take_posted(out)) return out.message != WM_QUIT;
         if (q.quitting()) {

@@ -40,6 +40,8 @@ public:
     InputSource* source = nullptr;
     bool input_ended = false;
     std::function<void()> wait_for_turn;          // set by the session: a task that waits gives up its turn
+    std::function<bool()> session_step;           // the session's thread: runs the session a step; false
+                                                  // when nothing can run any more
 
     // Mouse and keyboard state.
     int mouse_x = 0, mouse_y = 0;
@@ -95,7 +97,13 @@ Box client_rect_of(const Window* w);  // client area in its own coordinates
 void compute_client(Window* w);
 
 // --- messages (messages.cpp) ------------------------------------------------------------------
+// Sends a message: at once to a window of this thread's task; to another task's window on that
+// task's thread, waiting for the reply.
 LRESULT send_message(Window* w, UINT msg, WPARAM wp, LPARAM lp);
+// The messages other tasks sent to this thread's task, each answered in turn; whether any were.
+// `waiting_for_messages`: the task waits in GetMessage or a modal loop, so after a reply the
+// session may give it its turn for its own messages (else it waits for a reply of its own).
+bool receive_sent_messages(bool waiting_for_messages);
 LRESULT call_window_proc(WINDOWPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 bool post_message(Window* w, UINT msg, WPARAM wp, LPARAM lp);
 void post_quit(int code);

@@ -38,10 +38,12 @@ SessionLoop::SessionLoop(InputSource& input, bool scripted) : input_(input), scr
     g_current = this;
     User::get().source = &input_;
     User::get().wait_for_turn = [] { Scheduler::get().wait_for_turn(); };
+    User::get().session_step = [this] { return step(); };
 }
 
 SessionLoop::~SessionLoop() {
     if (g_current == this) g_current = nullptr;
+    User::get().session_step = nullptr;
 }
 
 SessionLoop* SessionLoop::current() { return g_current; }
@@ -108,6 +110,10 @@ void SessionLoop::finish(Task& task) {
 
 void SessionLoop::end_windows_session(int status, bool refusal_counts) {
     Trace& trace = Trace::get();
+    static bool ending = false;
+    if (ending) return;  // already asked: the programs are answering
+    ending = true;
+    if (g_current) g_current->ending_status_ = status;
     std::vector<HWND> tops;
     for (Window* w : User::get().top_levels)
         if (w->cls->module) tops.push_back(w->handle);
@@ -124,11 +130,18 @@ void SessionLoop::end_windows_session(int status, bool refusal_counts) {
     }
     for (HWND h : asked)
         if (Window* w = User::get().window(h)) send_message(w, WM_ENDSESSION, agreed ? TRUE : FALSE, 0);
+    ending = false;
+    if (g_current) g_current->ending_status_.reset();
     if (!agreed) {
         trace.note("# the program refused to end the session");
         trace.flush();
         return;
     }
+    exit_session(status);
+}
+
+void SessionLoop::exit_session(int status) {
+    Trace& trace = Trace::get();
     trace.abandon();
     trace.note("# exit status " + std::to_string(status));
     trace.flush();
@@ -136,31 +149,36 @@ void SessionLoop::end_windows_session(int status, bool refusal_counts) {
     std::_Exit(status);
 }
 
-int SessionLoop::run() {
+bool SessionLoop::step() {
     Kernel& kernel = Kernel::get();
-    for (;;) {
-        std::vector<Task*> tasks = kernel.tasks();
-        for (Task* t : tasks)
-            if (t->state == Task::State::ended) finish(*t);
-        if (kernel.tasks().empty()) break;
-        Task* next = nullptr;
-        for (Task* t : kernel.tasks()) {
-            if (t->state == Task::State::starting || task_has_work(t->handle)) {
-                next = t;
-                break;
-            }
+    std::vector<Task*> tasks = kernel.tasks();
+    for (Task* t : tasks)
+        if (t->state == Task::State::ended) finish(*t);
+    if (kernel.tasks().empty()) return false;
+    // The first task in starting order that waits for messages and has one to take.
+    for (Task* t : kernel.tasks()) {
+        if (t->state == Task::State::starting || (t->idle && task_has_work(t->handle))) {
+            if (t->state == Task::State::starting) t->state = Task::State::running;
+            Scheduler::get().run(*t);
+            return true;
         }
-        if (next) {
-            if (next->state == Task::State::starting) next->state = Task::State::running;
-            Scheduler::get().run(*next);
-            continue;
-        }
-        if (drop_unowned_input()) continue;
-        if (!input_.feed()) {
-            // The script has ended while programs still run: the session ends, as Windows' does.
-            if (scripted_) Trace::get().note("# end of script: the program still runs; ending the session");
-            end_windows_session(3, false);
-        }
+    }
+    if (drop_unowned_input()) return true;
+    if (input_.feed()) return true;
+    if (ending_status_) {
+        // A program answers the end of the session with a box or a dialog, and no more input
+        // will come to answer it: the session ends without waiting.
+        Trace::get().note("# no input is left to answer the program: the session ends");
+        exit_session(*ending_status_);
+    }
+    // The script has ended while programs still run: the session ends, as Windows' does.
+    if (scripted_) Trace::get().note("# end of script: the program still runs; ending the session");
+    end_windows_session(3, false);
+    return true;
+}
+
+int SessionLoop::run() {
+    while (step()) {
     }
     return first_status_;
 }

@@ -6,6 +6,7 @@
 #include "input.h"
 #include "options.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,14 @@ public:
     // refusal does not count, the process ends with `status`; else it returns, and runs on.
     static void end_windows_session(int status, bool refusal_counts);
 
+    // One step of the session: a task that has work gets its turn, or more input is read. False
+    // once every program has ended. The session's thread also runs it while it waits for the
+    // reply to a message it sent.
+    bool step();
+
 private:
     void finish(Task& task);
+    [[noreturn]] static void exit_session(int status);
     const ModuleDescriptor* identity_of(const std::string& path, const ModuleDescriptor& module);
 
     InputSource& input_;
@@ -40,6 +47,7 @@ private:
     bool first_started_ = false;
     int first_status_ = 0;
     Task* first_ = nullptr;
+    std::optional<int> ending_status_;  // set while the session asks its programs to end
     std::vector<std::pair<std::string, const ModuleDescriptor*>> programs_;  // executable -> identity
 };
 
