@@ -60,7 +60,7 @@ void Kernel::end_task(Task& task) {
 void Kernel::set_current_task(Task* task) {
     if (task == current_) return;
     current_ = task;
-    if (task) Trace::get().use_stack(task->handle.value, several_ ? instance_name(*task->instance) : std::string());
+    Trace::get().use_stack(task ? task->handle.value : 0, several_ && task ? instance_name(*task->instance) : std::string());
 }
 
 Instance* Kernel::earlier_instance(const Instance& self) const {

@@ -54,10 +54,9 @@ public:
     Task* start_task(const ModuleDescriptor& module, const ModuleDescriptor& identity, std::string program,
                      std::string command_line, WinMainProc winmain = nullptr, std::unique_ptr<ModuleImage> image = {});
     void end_task(Task& task);
-    // The task that holds the turn; null while the session's own thread has it.
+    // The task that holds the turn, or that held it last while the session's own thread has it.
     Task* current_task() const { return current_; }
-    // The task that runs from now on; the trace follows it (and stays with the last task while
-    // the session's thread runs, which writes no calls of its own).
+    // The task that runs from now on; the trace follows it.
     void set_current_task(Task* task);
     const std::vector<Task*>& tasks() const { return order_; }
     bool several_tasks() const { return several_; }

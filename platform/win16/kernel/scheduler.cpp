@@ -89,7 +89,7 @@ void Scheduler::hand_over(Task* next) {
         give(next);
         await(me, lock);
     }
-    Kernel::get().set_current_task(me);
+    if (me) Kernel::get().set_current_task(me);
 }
 
 void Scheduler::wait_for_turn() {

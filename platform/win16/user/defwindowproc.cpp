@@ -19,12 +19,13 @@ void track_move_size(Window* w, int hit, bool sizing) {
     User& u = User::get();
     HWND h = w->handle;
     MINMAXINFO mmi = sizing ? min_max_info(w) : MINMAXINFO{};
+    if (!(w = u.window(h))) return;  // destroyed in WM_GETMINMAXINFO
     int start_x = u.mouse_x, start_y = u.mouse_y;
     Box start = w->rect, target = w->rect;
-    Window* capture_before = u.capture;
+    HWND capture_before = u.capture ? u.capture->handle : HWND{};
     u.capture = w;
     for (;;) {
-        if (!u.window(h)) return;
+        if (!u.window(h)) break;
         MSG m;
         if (!next_message(m)) {
             post_quit(int(m.wParam));
@@ -53,8 +54,8 @@ void track_move_size(Window* w, int hit, bool sizing) {
             dispatch_message(m);
         }
     }
-    u.capture = capture_before;
-    if (u.window(h) && !(target == start)) set_window_rect(w, target);
+    u.capture = u.window(capture_before);
+    if ((w = u.window(h)) && !(target == start)) set_window_rect(w, target);
 }
 
 LRESULT system_command(Window* w, WPARAM cmd, LPARAM lp) {
@@ -63,7 +64,10 @@ LRESULT system_command(Window* w, WPARAM cmd, LPARAM lp) {
         case SC_MINIMIZE: show_window(w, SW_MINIMIZE); return 0;
         case SC_MAXIMIZE: show_window(w, SW_SHOWMAXIMIZED); return 0;
         case SC_RESTORE:
-            if (w->minimized() && !send_message(w, WM_QUERYOPEN, 0, 0)) return 0;
+            if (w->minimized()) {
+                HWND h = w->handle;
+                if (!send_message(w, WM_QUERYOPEN, 0, 0) || !(w = User::get().window(h))) return 0;
+            }
             show_window(w, SW_RESTORE);
             return 0;
         case SC_SIZE: {
@@ -152,8 +156,9 @@ LRESULT default_window_proc(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
             WPARAM kind = w->minimized() ? SIZE_MINIMIZED : w->maximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
             int x = w->client.left - (w->parent ? w->parent->client.left : 0);
             int y = w->client.top - (w->parent ? w->parent->client.top : 0);
+            HWND h = w->handle;
             send_message(w, WM_MOVE, 0, MAKELPARAM(x, y));
-            send_message(w, WM_SIZE, kind, MAKELPARAM(c.width(), c.height()));
+            send_message(User::get().window(h), WM_SIZE, kind, MAKELPARAM(c.width(), c.height()));
             return 0;
         }
         case WM_SETTEXT: {

@@ -160,20 +160,23 @@ Window* dialog_button(Window* dialog, std::string_view label) {
 
 int run_modal(Window* dialog) {
     User& u = User::get();
+    // The dialog, its owner and its controls may go in any message sent: all are held by handle.
     HWND h = dialog->handle;
-    Window* owner = dialog->owner;
-    HWND owner_handle = owner ? owner->handle : HWND{};
-    bool owner_was_enabled = owner && owner->enabled;
+    HWND owner_handle = dialog->owner ? dialog->owner->handle : HWND{};
+    bool owner_was_enabled = dialog->owner && dialog->owner->enabled;
     if (dialog->control->handler) dialog->control->handler->init(dialog);
-    if (owner_was_enabled) enable_window(owner, false);
-    show_window(dialog, SW_SHOWNORMAL);
+    if (Window* owner = u.window(owner_handle); owner && owner_was_enabled) enable_window(owner, false);
+    if (Window* d = u.window(h)) show_window(d, SW_SHOWNORMAL);
     // The focus starts on the first control that takes it.
-    for (Window* c : dialog->children)
-        if (wants_tab(c)) {
-            set_focus(c);
-            if (c->control && c->control->kind == ControlState::Kind::Edit) edit_set_text(c, c->text, true);
-            break;
-        }
+    if (Window* d = u.window(h))
+        for (Window* c : d->children)
+            if (wants_tab(c)) {
+                HWND first = c->handle;
+                set_focus(c);
+                if ((c = u.window(first)) && c->control && c->control->kind == ControlState::Kind::Edit)
+                    edit_set_text(c, c->text, true);
+                break;
+            }
     int result = IDCANCEL;
     for (;;) {
         Window* d = u.window(h);
@@ -191,7 +194,7 @@ int run_modal(Window* dialog) {
         dispatch_message(m);
     }
     // The owner is enabled again before the dialog goes, so that it becomes active.
-    if (owner_was_enabled && u.window(owner_handle)) enable_window(owner, true);
+    if (Window* owner = u.window(owner_handle); owner && owner_was_enabled) enable_window(owner, true);
     if (Window* d = u.window(h)) destroy_window(d);
     return result;
 }

@@ -67,19 +67,31 @@ int mnemonic_index(const Menu* m, unsigned char key) {
     return -1;
 }
 
-// The loop's state: which bar item is open and which pop-up item is chosen.
+// The loop's state: which bar item is open and which pop-up item is chosen. Windows are held by
+// handle, as any message sent may destroy them (the owner's menus go with it).
 struct Tracker {
-    Window* owner = nullptr;
+    HWND owner_handle;
     bool sys = false;
     Menu* bar = nullptr;     // null while the system menu is tracked alone
     int bar_index = -1;
     Menu* popup = nullptr;
-    Window* popup_window = nullptr;
+    HWND popup_handle;
     int item = -1;
     bool done = false;
     UINT command = 0;
     bool command_sys = false;
     std::uint32_t opened_at = 0;
+
+    Window* owner() const { return User::get().window(owner_handle); }
+    Window* popup_window() const { return popup_handle ? User::get().window(popup_handle) : nullptr; }
+    // After a message sent to the owner: whether the owner is still there; else the loop ends.
+    bool owner_lives() {
+        if (owner()) return true;
+        done = true;
+        command = 0;
+        bar = popup = nullptr;
+        return false;
+    }
 };
 Tracker* g_tracker = nullptr;
 
@@ -107,15 +119,12 @@ const char* popup_class() {
 }
 
 void repaint_bar(Tracker& t) {
-    if (t.owner && User::get().window(t.owner->handle)) paint_frame(t.owner);
+    if (Window* owner = t.owner()) paint_frame(owner);
 }
 
 void close_popup(Tracker& t) {
-    if (t.popup_window) {
-        Window* p = t.popup_window;
-        t.popup_window = nullptr;
-        destroy_window(p);
-    }
+    if (Window* p = t.popup_window()) destroy_window(p);
+    t.popup_handle = {};
     t.popup = nullptr;
     t.item = -1;
 }
@@ -123,43 +132,51 @@ void close_popup(Tracker& t) {
 void select_item(Tracker& t, int index) {
     if (t.item == index) return;
     t.item = index;
-    if (t.popup_window) paint_frame(t.popup_window), invalidate(t.popup_window, nullptr, false), update_window(t.popup_window);
+    if (Window* pw = t.popup_window()) paint_frame(pw), invalidate(pw, nullptr, false), update_window(pw);
     if (index >= 0 && t.popup) {
         const MenuItem& i = t.popup->items[std::size_t(index)];
         UINT flags = (i.flags & ~UINT(MF_SEPARATOR)) | MF_HILITE | (t.sys ? MF_SYSMENU : 0);
-        send_message(t.owner, WM_MENUSELECT, i.popup ? i.popup->handle.value : i.id,
+        send_message(t.owner(), WM_MENUSELECT, i.popup ? i.popup->handle.value : i.id,
                      MAKELPARAM(flags, t.popup->handle.value));
+        t.owner_lives();
     }
 }
 
 void open_popup(Tracker& t, bool sys, int bar_index) {
     close_popup(t);
     User& u = User::get();
+    Window* owner = t.owner();
+    if (!owner) return;
     Menu* menu = nullptr;
     Box anchor;
     t.sys = sys;
     if (sys) {
         menu = system_menu();
-        auto box = system_menu_box(t.owner);
-        anchor = box ? *box : Box{t.owner->rect.left, t.owner->rect.top, t.owner->rect.left, t.owner->rect.top};
-        if (t.owner->minimized()) anchor = {t.owner->rect.left, t.owner->rect.top - 1, t.owner->rect.left, t.owner->rect.top - 1};
+        auto box = system_menu_box(owner);
+        anchor = box ? *box : Box{owner->rect.left, owner->rect.top, owner->rect.left, owner->rect.top};
+        if (owner->minimized()) anchor = {owner->rect.left, owner->rect.top - 1, owner->rect.left, owner->rect.top - 1};
         t.bar_index = -1;
     } else {
         if (!t.bar || bar_index < 0 || bar_index >= int(t.bar->items.size())) return;
         t.bar_index = bar_index;
         menu = t.bar->items[std::size_t(bar_index)].popup;
-        auto boxes = look::layout_menu_bar(frame_layout(t.owner, t.owner->rect).menu_bar, menu_bar_texts(t.bar));
+        auto boxes = look::layout_menu_bar(frame_layout(owner, owner->rect).menu_bar, menu_bar_texts(t.bar));
         anchor = boxes[std::size_t(bar_index)];
         repaint_bar(t);
         if (!menu) {
-            send_message(t.owner, WM_MENUSELECT, t.bar->items[std::size_t(bar_index)].id,
+            send_message(owner, WM_MENUSELECT, t.bar->items[std::size_t(bar_index)].id,
                          MAKELPARAM(MF_HILITE, t.bar->handle.value));
+            t.owner_lives();
             return;
         }
     }
-    send_message(t.owner, WM_INITMENUPOPUP, menu->handle.value, MAKELPARAM(sys ? 0 : bar_index, sys));
-    send_message(t.owner, WM_MENUSELECT, menu->handle.value,
-                 MAKELPARAM(MF_POPUP | MF_HILITE | (sys ? MF_SYSMENU : 0), sys ? menu->handle.value : t.bar->handle.value));
+    HMENU bar_handle = t.bar ? t.bar->handle : HMENU{};
+    send_message(owner, WM_INITMENUPOPUP, menu->handle.value, MAKELPARAM(sys ? 0 : bar_index, sys));
+    if (!t.owner_lives()) return;
+    send_message(t.owner(), WM_MENUSELECT, menu->handle.value,
+                 MAKELPARAM(MF_POPUP | MF_HILITE | (sys ? MF_SYSMENU : 0), sys ? menu->handle.value : bar_handle.value));
+    if (!t.owner_lives()) return;
+    owner = t.owner();
     t.popup = menu;
     t.item = -1;
     Box box = look::popup_menu_box(anchor.left, anchor.bottom + 1, popup_items(menu));
@@ -169,7 +186,7 @@ void open_popup(Tracker& t, bool sys, int bar_index) {
     if (box.top < 0) box = box.offset(0, -box.top);
     if (box.left < 0) box = box.offset(-box.left, 0);
     CreateParams p{popup_class(), "", WS_POPUP, box.left, box.top, box.width(), box.height()};
-    p.owner = t.owner;
+    p.owner = owner;
     Window* pw = create_window(p);
     if (!pw) return;
     // Save what the pop-up covers, then show it on top without activating it.
@@ -181,7 +198,7 @@ void open_popup(Tracker& t, bool sys, int bar_index) {
     auto& list = u.top_levels;
     std::erase(list, pw);
     list.insert(list.begin(), pw);
-    t.popup_window = pw;
+    t.popup_handle = pw->handle;
     paint_frame(pw);
     invalidate(pw, nullptr, false);
     update_window(pw);
@@ -208,16 +225,18 @@ int step_item(const Menu* m, int from, int dir) {
 }
 
 int bar_index_at(Tracker& t, int x, int y) {
-    if (!t.bar) return -1;
-    auto boxes = look::layout_menu_bar(frame_layout(t.owner, t.owner->rect).menu_bar, menu_bar_texts(t.bar));
+    Window* owner = t.owner();
+    if (!t.bar || !owner) return -1;
+    auto boxes = look::layout_menu_bar(frame_layout(owner, owner->rect).menu_bar, menu_bar_texts(t.bar));
     for (std::size_t i = 0; i < boxes.size(); ++i)
         if (boxes[i].contains(x, y)) return int(i);
     return -1;
 }
 
 int popup_index_at(Tracker& t, int x, int y) {
-    if (!t.popup_window || !t.popup_window->rect.contains(x, y)) return -1;
-    auto boxes = look::layout_popup_menu(t.popup_window->rect, popup_items(t.popup));
+    Window* pw = t.popup_window();
+    if (!pw || !t.popup || !pw->rect.contains(x, y)) return -1;
+    auto boxes = look::layout_popup_menu(pw->rect, popup_items(t.popup));
     for (std::size_t i = 0; i < boxes.size(); ++i)
         if (boxes[i].contains(x, y)) return int(i);
     return -1;
@@ -230,15 +249,18 @@ void handle_mouse(Tracker& t, const MSG& m) {
     bool move = m.message == WM_MOUSEMOVE;
     int in_popup = popup_index_at(t, x, y);
     int on_bar = bar_index_at(t, x, y);
-    auto sysbox = system_menu_box(t.owner);
-    bool on_sysbox = (sysbox && sysbox->contains(x, y)) || (t.owner->minimized() && t.owner->rect.contains(x, y));
+    Window* owner = t.owner();
+    if (!owner) return;
+    auto sysbox = system_menu_box(owner);
+    bool on_sysbox = (sysbox && sysbox->contains(x, y)) || (owner->minimized() && owner->rect.contains(x, y));
+    Window* pw = t.popup_window();
     if (down) {
         if (on_sysbox && t.sys && Kernel::get().now() - t.opened_at <= kDoubleClickTime) {
             // A double click on the system-menu box closes the window.
             t.command = SC_CLOSE;
             t.command_sys = true;
             t.done = true;
-        } else if (in_popup >= 0 || (t.popup_window && t.popup_window->rect.contains(x, y))) {
+        } else if (in_popup >= 0 || (pw && pw->rect.contains(x, y))) {
             select_item(t, in_popup);
         } else if (on_bar >= 0) {
             if (on_bar != t.bar_index || t.sys) open_popup(t, false, on_bar);
@@ -350,7 +372,7 @@ std::vector<std::string> menu_bar_texts(const Menu* menu) {
 }
 
 int menu_bar_highlight(const Window* w) {
-    if (!g_tracker || g_tracker->owner != w || g_tracker->sys) return -1;
+    if (!g_tracker || !w || g_tracker->owner_handle != w->handle || g_tracker->sys) return -1;
     return g_tracker->bar_index;
 }
 
@@ -358,7 +380,7 @@ void track_menu(Window* owner, bool sys, int start, bool by_keyboard, unsigned c
     if (g_tracker || !owner) return;
     User& u = User::get();
     Tracker t;
-    t.owner = owner;
+    t.owner_handle = owner->handle;
     t.bar = owner->is_child() ? nullptr : owner->menu;
     g_tracker = &t;
     HWND owner_handle = owner->handle;
@@ -372,7 +394,8 @@ void track_menu(Window* owner, bool sys, int start, bool by_keyboard, unsigned c
         i.flags = (i.flags & ~UINT(MF_GRAYED)) | (off ? MF_GRAYED : 0);
     }
     send_message(owner, WM_INITMENU, sys || !t.bar ? sm->handle.value : t.bar->handle.value, 0);
-    if (sys || !t.bar) {
+    if (!t.owner_lives()) {
+    } else if (sys || !t.bar) {
         open_popup(t, true, -1);
     } else if (key) {
         int i = mnemonic_index(t.bar, key);
@@ -388,10 +411,11 @@ void track_menu(Window* owner, bool sys, int start, bool by_keyboard, unsigned c
         repaint_bar(t);
     }
     (void)by_keyboard;
-    Window* capture_before = u.capture;
+    HWND capture_before = u.capture ? u.capture->handle : HWND{};
     while (!t.done) {
         if (!u.window(owner_handle)) break;
-        u.capture = t.popup_window ? t.popup_window : owner;
+        Window* pw = t.popup_window();
+        u.capture = pw ? pw : u.window(owner_handle);
         MSG m;
         if (!next_message(m)) {
             post_quit(int(m.wParam));  // the quit message stays for the program's own loop
@@ -406,17 +430,17 @@ void track_menu(Window* owner, bool sys, int start, bool by_keyboard, unsigned c
             dispatch_message(m);
         }
     }
-    u.capture = capture_before;
+    u.capture = u.window(capture_before);
     close_popup(t);
     g_tracker = nullptr;
     if (!u.window(owner_handle)) return;
     repaint_bar(t);
-    send_message(owner, WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
-    if (t.command) {
+    send_message(u.window(owner_handle), WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
+    if (t.command && u.window(owner_handle)) {
         if (t.command_sys)
-            post_message(owner, WM_SYSCOMMAND, WPARAM(t.command), 0);
+            post_message(u.window(owner_handle), WM_SYSCOMMAND, WPARAM(t.command), 0);
         else
-            post_message(owner, WM_COMMAND, WPARAM(t.command), 0);
+            post_message(u.window(owner_handle), WM_COMMAND, WPARAM(t.command), 0);
     }
 }
 
@@ -429,8 +453,9 @@ std::optional<Box> menu_bar_item_box(const Window* w, std::string_view text) {
 }
 
 std::optional<Box> open_popup_item_box(std::string_view text, bool& enabled) {
-    if (!g_tracker || !g_tracker->popup_window) return std::nullopt;
-    auto boxes = look::layout_popup_menu(g_tracker->popup_window->rect, popup_items(g_tracker->popup));
+    Window* pw = g_tracker ? g_tracker->popup_window() : nullptr;
+    if (!pw || !g_tracker->popup) return std::nullopt;
+    auto boxes = look::layout_popup_menu(pw->rect, popup_items(g_tracker->popup));
     for (std::size_t i = 0; i < g_tracker->popup->items.size(); ++i) {
         const MenuItem& item = g_tracker->popup->items[i];
         if (!(item.flags & MF_SEPARATOR) && same_text(item.text, text)) {

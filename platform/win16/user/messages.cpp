@@ -69,9 +69,13 @@ LRESULT send_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
     // Windows 3.1 runs a message sent to another task's window on that task: the receiver gets
     // the turn, and the sender waits in SendMessage.
     SentMessage m{w->handle, msg, wp, lp, Scheduler::self()};
+    Kernel& kernel = Kernel::get();
+    HTASK before = current_task_handle();
     User::get().queue(w->task).send(&m);
     Scheduler::get().hand_over(receiver);
     await_reply(m);
+    // The session's thread writes no calls: the trace goes on with the task that ran before.
+    if (Task* t = kernel.find_task(before); t && !m.sender) kernel.set_current_task(t);
     return m.result;
 }
 

@@ -47,7 +47,12 @@ ATOM WINAPI RegisterClass(const WNDCLASS* lpwc) {
 BOOL WINAPI UnregisterClass(LPCSTR lpszClassName, HINSTANCE hinst) {
     ApiCall call("UnregisterClass", [&] { return fmt::resource(lpszClassName, {}) + ", " + fmt::handle(hinst); });
     if (call.failing() || !readable_names(lpszClassName) || !lpszClassName) return call.returns<BOOL>(0, "0");
-    BOOL ok = User::get().classes.remove(lpszClassName, current_module());
+    // A class that windows still use stays, as in Windows: the call fails.
+    User& u = User::get();
+    WindowClass* cls = u.classes.find(lpszClassName, current_module());
+    for (const auto& [h, w] : u.windows)
+        if (cls && w->cls == cls) return call.returns<BOOL>(0, "0");
+    BOOL ok = u.classes.remove(lpszClassName, current_module());
     return call.returns(ok, yes_no(ok));
 }
 

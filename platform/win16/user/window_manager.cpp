@@ -100,6 +100,9 @@ Window* create_window(const CreateParams& p) {
     w->enabled = !(p.style & WS_DISABLED);
     w->handle = HWND(u.windows.add(std::move(owned)));
     if (!w->handle) return nullptr;
+    // Any message of the creation may destroy the window: after each, it is looked up again, and
+    // CreateWindow returns NULL when it is gone.
+    const HWND h = w->handle;
 
     if (w->parent) {
         w->id = p.menu.value;
@@ -123,6 +126,7 @@ Window* create_window(const CreateParams& p) {
 
     if (asks_min_max(w)) {
         MINMAXINFO mmi = min_max_info(w);
+        if (!(w = u.window(h))) return nullptr;
         if (cx > mmi.ptMaxTrackSize.x) cx = mmi.ptMaxTrackSize.x;
         if (cy > mmi.ptMaxTrackSize.y) cy = mmi.ptMaxTrackSize.y;
     }
@@ -152,7 +156,9 @@ Window* create_window(const CreateParams& p) {
     cs.lpszClass = p.class_name;
     {
         ScopedFarPointer far(&cs, sizeof cs);
-        if (!send_message(w, WM_NCCREATE, 0, far.lparam())) {
+        LRESULT ok = send_message(w, WM_NCCREATE, 0, far.lparam());
+        if (!(w = u.window(h))) return nullptr;
+        if (!ok) {
             destroy_window(w);
             return nullptr;
         }
@@ -161,18 +167,22 @@ Window* create_window(const CreateParams& p) {
         RECT r{short(w->rect.left - ox), short(w->rect.top - oy), short(w->rect.right - ox), short(w->rect.bottom - oy)};
         ScopedFarPointer far(&r, sizeof r);  // in the parent's client coordinates
         send_message(w, WM_NCCALCSIZE, 0, far.lparam());
+        if (!(w = u.window(h))) return nullptr;
         compute_client(w);
     }
     {
         ScopedFarPointer far(&cs, sizeof cs);
-        if (send_message(w, WM_CREATE, 0, far.lparam()) == -1) {
+        LRESULT created = send_message(w, WM_CREATE, 0, far.lparam());
+        if (!(w = u.window(h))) return nullptr;
+        if (created == -1) {
             destroy_window(w);
             return nullptr;
         }
     }
-    if (!u.window(w->handle)) return nullptr;  // destroyed while being created
     send_size(w);
+    if (!(w = u.window(h))) return nullptr;
     send_move(w);
+    if (!(w = u.window(h))) return nullptr;
     w->sized_once = true;
 
     if (p.style & WS_MAXIMIZE)
@@ -181,7 +191,7 @@ Window* create_window(const CreateParams& p) {
         show_window(w, SW_SHOWMINIMIZED);
     else if (p.style & WS_VISIBLE)
         show_window(w, show_command(w, SW_SHOW));
-    return u.window(w->handle) ? w : nullptr;
+    return u.window(h);
 }
 
 bool destroy_window(Window* w) {
@@ -249,6 +259,8 @@ bool destroy_window(Window* w) {
 }
 
 void set_window_rect(Window* w, const Box& rect) {
+    User& u = User::get();
+    const HWND h = w->handle;
     Box old = w->rect;
     Box old_client = w->client;
     WINDOWPOS pos{};
@@ -260,6 +272,7 @@ void set_window_rect(Window* w, const Box& rect) {
     {
         ScopedFarPointer far(&pos, sizeof pos);
         send_message(w, WM_WINDOWPOSCHANGING, 0, far.lparam());
+        if (!(w = u.window(h))) return;
     }
     w->rect = rect;
     {
@@ -272,6 +285,7 @@ void set_window_rect(Window* w, const Box& rect) {
         NCCALCSIZE_PARAMS params{{local(rect), local(old), local(old_client)}, &pos};
         ScopedFarPointer far(&params, sizeof params);
         send_message(w, WM_NCCALCSIZE, TRUE, far.lparam());
+        if (!(w = u.window(h))) return;
         compute_client(w);
     }
     // Children keep their place in the client area.
@@ -314,10 +328,12 @@ void set_window_rect(Window* w, const Box& rect) {
 
 bool show_window(Window* w, int cmd) {
     User& u = User::get();
+    const HWND h = w->handle;
     bool was_visible = w->visible;
     if (cmd == SW_HIDE) {
         if (!w->visible) return false;
         send_message(w, WM_SHOWWINDOW, FALSE, 0);
+        if (!(w = u.window(h))) return was_visible;
         w->visible = false;
         invalidate_screen_area(w->rect, w);
         if (u.active == w) {
@@ -353,9 +369,11 @@ bool show_window(Window* w, int cmd) {
                 activate_window(t, WA_ACTIVE);
                 break;
             }
+        if (!(w = u.window(h))) return was_visible;
     }
 
     if (!was_visible) send_message(w, WM_SHOWWINDOW, TRUE, 0);
+    if (!(w = u.window(h))) return was_visible;
 
     Box target = w->rect;
     if (want != w->show) {
@@ -367,11 +385,13 @@ bool show_window(Window* w, int cmd) {
     }
     // A window that was hidden uncovers nothing as it takes its place.
     set_window_rect(w, target);
+    if (!(w = u.window(h))) return was_visible;
     w->visible = true;
     w->frame_dirty = true;
     invalidate(w, nullptr, true);
     for (Window* c : w->children) invalidate(c, nullptr, true), c->frame_dirty = true;
     if (activate && !w->is_child() && u.active != w) activate_window(w, WA_ACTIVE);
+    if (!(w = u.window(h))) return was_visible;
     if (w->minimized() && u.focus && u.focus->top_level() == w) set_focus(nullptr);
     return was_visible;
 }
@@ -405,21 +425,23 @@ void activate_window(Window* w, int how) {
     User& u = User::get();
     if (w) w = w->top_level();
     if (u.active == w) return;
-    Window* old = u.active;
+    // Either window may go in any of these messages: both are looked up again after each.
+    const HWND h = w ? w->handle : HWND{};
+    const HWND old = u.active ? u.active->handle : HWND{};
     HTASK old_task = u.active_task;
-    if (old) {
-        send_message(old, WM_NCACTIVATE, FALSE, 0);
-        if (!u.window(old->handle)) old = nullptr;
-    }
-    if (old) send_message(old, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(w ? w->handle.value : 0, old->minimized()));
-    if (old && w && old->task != w->task) send_message(old, WM_ACTIVATEAPP, FALSE, 0);
+    HTASK new_task = w ? w->task : HTASK{};
+    if (Window* o = u.window(old)) send_message(o, WM_NCACTIVATE, FALSE, 0);
+    if (Window* o = u.window(old))
+        send_message(o, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(h.value, o->minimized()));
+    if (Window* o = u.window(old); o && w && o->task != new_task) send_message(o, WM_ACTIVATEAPP, FALSE, 0);
+    w = u.window(h);
     u.active = w;
     if (!w) return;
     bring_to_top(w);
     u.active_task = w->task;
     if (old_task != w->task) send_message(w, WM_ACTIVATEAPP, TRUE, 0);
-    send_message(w, WM_NCACTIVATE, TRUE, 0);
-    send_message(w, WM_ACTIVATE, WPARAM(how), MAKELPARAM(old ? old->handle.value : 0, w->minimized()));
+    if ((w = u.window(h))) send_message(w, WM_NCACTIVATE, TRUE, 0);
+    if ((w = u.window(h))) send_message(w, WM_ACTIVATE, WPARAM(how), MAKELPARAM(u.window(old) ? old.value : 0, w->minimized()));
 }
 
 void set_focus(Window* w) {
@@ -427,16 +449,21 @@ void set_focus(Window* w) {
     if (u.focus == w) return;
     Window* old = u.focus;
     u.focus = w;
-    if (old && u.window(old->handle)) send_message(old, WM_KILLFOCUS, w ? w->handle.value : 0, 0);
-    if (w && u.focus == w) send_message(w, WM_SETFOCUS, old ? old->handle.value : 0, 0);
+    const HWND h = w ? w->handle : HWND{};
+    const HWND old_handle = old ? old->handle : HWND{};
+    if (Window* o = u.window(old_handle)) send_message(o, WM_KILLFOCUS, h.value, 0);
+    if (w && u.window(h) == w && u.focus == w) send_message(w, WM_SETFOCUS, old_handle.value, 0);
 }
 
 bool enable_window(Window* w, bool enable) {
     bool was_disabled = !w->enabled;
     if (w->enabled == enable) return was_disabled;
+    const HWND h = w->handle;
     w->enabled = enable;
     if (!enable && User::get().focus && (User::get().focus == w)) set_focus(nullptr);
+    if (!(w = User::get().window(h))) return was_disabled;
     send_message(w, WM_ENABLE, enable, 0);
+    if (!(w = User::get().window(h))) return was_disabled;
     if (w->is_child()) invalidate(w, nullptr, true);
     return was_disabled;
 }
