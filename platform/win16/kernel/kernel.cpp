@@ -64,9 +64,18 @@ void Kernel::set_current_task(Task* task) {
 }
 
 Instance* Kernel::earlier_instance(const Instance& self) const {
+    Instance* latest = nullptr;
+    for (const Task* t : order_) {  // in starting order
+        if (t->instance == &self) break;
+        if (t->instance->identity == self.identity) latest = t->instance;
+    }
+    return latest;
+}
+
+bool Kernel::other_instances(const Instance& self) const {
     for (const auto& [handle, inst] : instances_)
-        if (inst.get() != &self && inst->identity == self.identity) return inst.get();
-    return nullptr;
+        if (inst.get() != &self && inst->identity == self.identity) return true;
+    return false;
 }
 
 const char* Kernel::export_name(WINDOWPROC proc) const {

@@ -62,10 +62,11 @@ public:
     bool several_tasks() const { return several_; }
     Instance* find_instance(HINSTANCE h) const { return instances_.find(h.value); }
     Task* find_task(HTASK h) const { return tasks_.find(h.value); }
-    // An earlier instance of the same program that still runs, or null.
+    // The latest instance of the same program started before this one that still runs, or null:
+    // what WinMain gets as hPrevInstance. The first instance of a program always gets null.
     Instance* earlier_instance(const Instance& self) const;
     // Whether any other instance of this program runs.
-    bool other_instances(const Instance& self) const { return earlier_instance(self) != nullptr; }
+    bool other_instances(const Instance& self) const;
 
     // The exported name of a window procedure of any running instance, or null.
     const char* export_name(WINDOWPROC proc) const;

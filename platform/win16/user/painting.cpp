@@ -119,7 +119,9 @@ bool erase_background(Window* w, HDC hdc) {
 
 HDC begin_paint(Window* w, PAINTSTRUCT& ps) {
     ps = {};
+    const HWND h = w->handle;
     if (w->frame_dirty) send_message(w, WM_NCPAINT, 1, 0);
+    if (!(w = User::get().window(h))) return HDC{};  // destroyed in WM_NCPAINT
     w->frame_dirty = false;
     Region clip = w->update;
     clip.intersect(visible_region(w, true));

@@ -338,6 +338,7 @@ HDC WINAPI BeginPaint(HWND hwnd, PAINTSTRUCT* lpps) {
         *lpps = {};
         w->update.clear();
         w->erase = false;
+        w->frame_dirty = false;
         return call.returns(HDC{}, "NULL", ", " + fmt::paintstruct(*lpps));
     }
     HDC h = begin_paint(w, *lpps);
