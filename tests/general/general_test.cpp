@@ -227,10 +227,7 @@ TEST(GeneralBox, TheBoxDisablesAndDeactivatesItsOwnerUntilItCloses) {
                            from, to));
     // The box belongs to the same program: activation never leaves the program, so the owner is
     // told nothing of applications changing.
-    auto app = t.wndproc("WM_ACTIVATEAPP", from, to);
-    if (!app.empty())
-        GTEST_SKIP() << "known fault: closing the box sends its owner " << t[app[0]].text
-                     << " though activation stays within the program (and no WM_ACTIVATEAPP 0 came when it opened)";
+    EXPECT_EQ(t.wndproc("WM_ACTIVATEAPP", from, to).size(), 0u);
 }
 
 TEST(GeneralBox, ClicksOnTheOwnerWhileTheBoxIsOpenCountNothingAndOpenNoSecondBox) {

@@ -195,7 +195,6 @@ namespace {
 // comes, and the session still ends by itself, with the program's status, a script error or 3.
 struct FailCase {
     const char* op;
-    const char* known_fault;  // what is wrong today, or nullptr
 };
 
 // Named in test listings by its name alone, not by its bytes.
@@ -206,7 +205,7 @@ class FailEachOperation : public ::testing::TestWithParam<FailCase> {};
 TEST_P(FailEachOperation, NeverCrashesOrHangs) {
     const FailCase& c = GetParam();
     SessionResult r = run_session({.options = {"--fail", c.op},
-                                   .script = "click right 100 100\nclick 100 100\nbutton OK\nclose\n",
+                                   .script = "click right 100 100\nresize 300 200\nclick 100 100\nbutton OK\nclose\n",
                                    .timeout = std::chrono::seconds(3)});
     std::string wrong;
     if (r.timed_out) wrong = "the session never became idle";
@@ -214,20 +213,15 @@ TEST_P(FailEachOperation, NeverCrashesOrHangs) {
     else if (r.err.find("Sanitizer") != std::string::npos || r.err.find("runtime error") != std::string::npos) wrong = r.err;
     else if (r.status != 0 && r.status != 2 && r.status != 3) wrong = "exit status " + std::to_string(r.status);
     else if (r.status == 2 && !std::regex_match(r.err, std::regex("session\\.script:[0-9]+: [^\n]+\n"))) wrong = "error " + r.err;
-    if (wrong.empty()) return;
-    if (c.known_fault) GTEST_SKIP() << "known fault: " << c.known_fault << " (" << wrong << ")";
-    ADD_FAILURE() << wrong << "\n" << r.err;
+    EXPECT_EQ(wrong, "") << r.err;
 }
 
 const FailCase kFailCases[] = {
-    {"GetSystemMetrics", nullptr}, {"LoadIcon", nullptr}, {"LoadCursor", nullptr}, {"GetStockObject", nullptr},
-    {"ShowWindow", nullptr}, {"UpdateWindow", nullptr},
-    {"GetMessage", "a failed GetMessage returns 0 without filling the MSG, so WinMain returns an uninitialised "
-                   "wParam as the exit status"},
-    {"TranslateMessage", nullptr}, {"DispatchMessage", nullptr},
-    {"BeginPaint", "a failed BeginPaint leaves the window invalid, so WM_PAINT comes again for ever"},
-    {"EndPaint", nullptr}, {"TextOut", nullptr}, {"GetClientRect", nullptr}, {"InvalidateRect", nullptr},
-    {"MessageBox", nullptr}, {"DefWindowProc", nullptr}, {"PostQuitMessage", nullptr},
+    {"GetSystemMetrics"}, {"LoadIcon"}, {"LoadCursor"}, {"GetStockObject"}, {"ShowWindow"}, {"UpdateWindow"},
+    {"GetMessage"}, {"TranslateMessage"}, {"DispatchMessage"},
+    {"BeginPaint"},  // after the resize too: a window whose paint fails is still validated
+    {"EndPaint"}, {"TextOut"}, {"GetClientRect"}, {"InvalidateRect"}, {"MessageBox"}, {"DefWindowProc"},
+    {"PostQuitMessage"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Operations, FailEachOperation, ::testing::ValuesIn(kFailCases),
@@ -236,8 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Operations, FailEachOperation, ::testing::ValuesIn(kFai
 TEST(BadLaunch, FailOfAnOperationThatDoesNotExistIsAnError) {
     SessionResult r = run_session({.options = {"--fail", "RegisterClas"}, .script = "close\n"});
     expect_no_crash(r);
-    if (r.status == 0)
-        GTEST_SKIP() << "known fault: --fail takes any name, so a misspelt operation is never failed and nothing says so";
+    EXPECT_EQ(r.status, 2) << "--fail takes only the name of an operation";
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(std::regex_match(r.err, std::regex("win: .*RegisterClas.*\n"))) << r.err;
 }

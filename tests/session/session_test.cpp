@@ -167,10 +167,7 @@ TEST(SessionPainting, BeginPaintErasesWithTheClassBrushAndEndPaintValidates) {
     EXPECT_EQ(t.first_wndproc("WM_ERASEBKGND", idle_paint, t.end_of(idle_paint)), npos);
     auto ps = record_fields(t.result_line(idle_paint).filled());
     auto rc = record_fields(ps["rcPaint"]);
-    EXPECT_LE(std::stoi(rc["right"]), std::stoi(rc["left"])) << ps["rcPaint"];
-    if (ps["rcPaint"] != "{left=0, top=0, right=0, bottom=0}")
-        GTEST_SKIP() << "known fault: BeginPaint with nothing invalid gives rcPaint " << ps["rcPaint"]
-                     << " (the client origin's offset in the window), not the empty {0, 0, 0, 0}";
+    EXPECT_EQ(ps["rcPaint"], "{left=0, top=0, right=0, bottom=0}");
 }
 
 // Each way of closing: WM_SYSCOMMAND SC_CLOSE, WM_CLOSE, then DefWindowProc destroys the window
@@ -242,8 +239,7 @@ TEST(SessionKeyboard, KeysAndTypedTextReachTheWindowProcedureWithTheirCharacters
     EXPECT_EQ(t[sys[1]].args.at(2), "0x0073");
     EXPECT_EQ(t.wndproc("WM_KEYDOWN", alt).size(), 0u);
     EXPECT_EQ(std::stoul(t[sys[1]].args.at(3), nullptr, 16) & 0x2000FFFFu, 0x20000001u) << t[sys[1]].text;
-    if ((std::stoul(t[sys[0]].args.at(3), nullptr, 16) & 0x2000FFFFu) != 0x20000001u)
-        GTEST_SKIP() << "known fault: the Alt key's own WM_SYSKEYDOWN lacks the context bit: " << t[sys[0]].text;
+    EXPECT_EQ(std::stoul(t[sys[0]].args.at(3), nullptr, 16) & 0x2000FFFFu, 0x20000001u) << t[sys[0]].text;
 }
 
 TEST(SessionShow, MinimizedStartShowsAnIconAndRestoreCoversTheScreenAgain) {

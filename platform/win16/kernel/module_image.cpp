@@ -8,6 +8,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -29,7 +30,11 @@ bool read_section(const std::string& path, const char* wanted, std::vector<char>
         error = "cannot read " + path;
         return false;
     }
-    std::vector<char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in one go: a program is megabytes, and every instance started reads it again.
+    in.seekg(0, std::ios::end);
+    std::vector<char> file(std::size_t(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    if (!in.read(file.data(), std::streamsize(file.size()))) file.clear();
     auto fits = [&](std::uint64_t offset, std::uint64_t size) {
         return offset <= file.size() && size <= file.size() - offset;
     };

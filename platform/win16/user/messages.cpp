@@ -10,6 +10,9 @@
 #include "trace_format.h"
 #include "user.h"
 
+#include <functional>
+#include <set>
+
 namespace win16 {
 
 HTASK current_task_handle() {
@@ -252,12 +255,25 @@ HTASK input_owner(const InputEvent& e) {
     return target ? target->task : HTASK{};
 }
 
-bool task_has_work(HTASK task) {
+std::size_t first_with_work(const std::vector<HTASK>& tasks) {
     User& u = User::get();
-    MessageQueue& q = u.queue(task);
-    if (q.has_posted() || q.quitting()) return true;
-    if (!u.input.empty() && input_owner(u.input.front()) == task) return true;
-    return paint_candidate(u.top_levels, task) != nullptr;
+    // One walk over the windows finds every task with a window to paint.
+    std::set<std::uint16_t> painting;
+    std::function<void(const std::vector<Window*>&)> walk = [&](const std::vector<Window*>& list) {
+        for (Window* w : list) {
+            if (!w->visible) continue;
+            if (needs_paint(w)) painting.insert(w->task.value);
+            walk(w->children);
+        }
+    };
+    walk(u.top_levels);
+    HTASK input = u.input.empty() ? HTASK{} : input_owner(u.input.front());
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        MessageQueue& q = u.queue(tasks[i]);
+        if (q.has_posted() || q.quitting() || (input && input == tasks[i]) || painting.contains(tasks[i].value))
+            return i;
+    }
+    return tasks.size();
 }
 
 bool drop_unowned_input() {

@@ -115,8 +115,9 @@ LRESULT dispatch_message(const MSG& m);
 void queue_input(const InputEvent& e);
 // Which task an input event goes to (the window under the mouse, or the one with the focus).
 HTASK input_owner(const InputEvent& e);
-// Whether a task has a message to take: posted, quit, input, or a window to paint.
-bool task_has_work(HTASK task);
+// The index of the first of these tasks that has a message to take (posted, quit, input, or a
+// window to paint), or their number when none has.
+std::size_t first_with_work(const std::vector<HTASK>& tasks);
 // Drops input at the head of the queue that no task takes (a click on the desktop).
 bool drop_unowned_input();
 // A task has ended: its windows go, without messages, and its queue with them.

@@ -155,13 +155,24 @@ bool SessionLoop::step() {
     for (Task* t : tasks)
         if (t->state == Task::State::ended) finish(*t);
     if (kernel.tasks().empty()) return false;
-    // The first task in starting order that waits for messages and has one to take.
+    // The first task in starting order that is starting, or waits for messages and has one to
+    // take. (A task that waits for the reply to a message it sent gets its turn with the reply.)
+    std::vector<Task*> waiting;
+    std::vector<HTASK> handles;
+    Task* starting = nullptr;
     for (Task* t : kernel.tasks()) {
-        if (t->state == Task::State::starting || (t->idle && task_has_work(t->handle))) {
-            if (t->state == Task::State::starting) t->state = Task::State::running;
-            Scheduler::get().run(*t);
-            return true;
+        if (t->state == Task::State::starting) {
+            starting = t;
+            break;
         }
+        if (t->idle) waiting.push_back(t), handles.push_back(t->handle);
+    }
+    std::size_t i = first_with_work(handles);
+    Task* next = i < waiting.size() ? waiting[i] : starting;
+    if (next) {
+        if (next->state == Task::State::starting) next->state = Task::State::running;
+        Scheduler::get().run(*next);
+        return true;
     }
     if (drop_unowned_input()) return true;
     if (input_.feed()) return true;
