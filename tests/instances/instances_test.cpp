@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace win16;
@@ -122,6 +126,51 @@ TEST(Instances, SeveralProgramsOnTheCommandLineTakeTheSameTurnsOnEveryRun) {
     EXPECT_EQ(a.out, b.out);
     // The first started is general; its exit status is the session's.
     EXPECT_TRUE(a.trace.in_order({"# sulvo (instance", "# general (instance", "# exit status 0"}));
+}
+
+// Programs named on the command line start in order; the first instance of a program gets
+// hPrevInstance NULL, registers the class and makes its window, whatever comes after it.
+struct CommandLineCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string script;
+};
+
+void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.name; }
+
+class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLine, TheFirstInstanceOfAProgramGetsNoPreviousInstance) {
+    SessionResult r = run_session({.program = "general", .args = GetParam().args, .script = GetParam().script});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const TraceView& t = r.trace;
+    EXPECT_TRUE(t.in_order({"# general (instance 0x1F06) starts, hPrevInstance NULL",
+                            "RegisterClass({style=CS_HREDRAW|CS_VREDRAW", "CreateWindow(\"Outputtest\"", "} = 0x0F34"}));
+    // The later general gets the first; both windows were made, and both instances end by `close`.
+    EXPECT_EQ(t.count(LineMatch::regex("^# general \\(instance 0x....\\) starts, hPrevInstance 0x1F06$")), 1u);
+    EXPECT_EQ(t.calls("RegisterClass").size(), GetParam().args.size() / 2);
+    EXPECT_EQ(t.count("CreateWindow(\"Outputtest\", \"Press left or right mouse button\""), 2u);
+    EXPECT_EQ(t.count(LineMatch::regex("^# general \\(instance 0x....\\) ended: exit status 0$")), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, CommandLine,
+    ::testing::Values(CommandLineCase{"GeneralTwice", {"+", "general"}, "close\nclose\n"},
+                      CommandLineCase{"GeneralSulvoGeneral", {"+", "sulvo", "+", "general"}, "close\nmenu File Exit\nclose\n"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Instances, FiveHundredInstancesStartAndEnd) {
+    std::string script;
+    for (int i = 1; i < 500; ++i) script += "start general\n";
+    // The script ends with every one still running: the session's end reaches all of them.
+    SessionResult r = run_session({.program = "general", .script = script, .timeout = std::chrono::seconds(100)});
+    ASSERT_FALSE(r.timed_out);
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(r.err, "");
+    const TraceView& t = r.trace;
+    EXPECT_EQ(t.count(LineMatch::regex("^# general \\(instance 0x....\\) starts, hPrevInstance ")), 499u);  // all but the first, alone at its start
+    EXPECT_EQ(t.count("CreateWindow(\"Outputtest\""), 500u);
+    EXPECT_EQ(t.wndproc("WM_ENDSESSION").size(), 500u);
 }
 
 TEST(Instances, AProgramThatCannotBeStartedIsAScriptError) {
