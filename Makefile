@@ -1,6 +1,7 @@
 # The two commands (and the benchmarks): install what is missing, configure, build, run.
 #   make demo   build the programs and show each of them at work
-#   make test   build with sanitizers under GCC and Clang and run every test
+#   make test   build with sanitizers under GCC and Clang and run every test, and the tests of
+#               tasks on threads under ThreadSanitizer
 #   make bench  build optimised and run the benchmarks
 #   make install  build optimised, without sanitizers, and install into $(PREFIX)
 # WIN16_I386=OFF builds natively (64-bit) instead of as 32-bit x86 code.
@@ -8,6 +9,7 @@
 BUILD      ?= build
 CLANGBUILD ?= build/clang
 BENCHBUILD ?= build/bench
+TSANBUILD  ?= build/tsan
 INSTALLBUILD ?= build/release
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
@@ -69,6 +71,12 @@ test: build
 	cmake --build $(CLANGBUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(CLANGBUILD) && ctest --output-on-failure -j $(JOBS) -L fuzz
+	# The tests of tasks on threads (label "threads") once more under ThreadSanitizer, which has
+	# no 32-bit runtime: a native build of only what they need.
+	cmake -S . -B $(TSANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWIN16_I386=OFF -DWIN16_TSAN=ON \
+	      -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang
+	cmake --build $(TSANBUILD) -j $(JOBS) --target session_tests instances_tests desktop_tests
+	cd $(TSANBUILD) && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) -L threads
 
 bench: deps
 	cmake -S . -B $(BENCHBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DWIN16_BENCH=ON $(CMAKE_ARCH)
