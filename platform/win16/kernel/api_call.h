@@ -3,6 +3,7 @@
 #pragma once
 
 #include "failures.h"
+#include "scheduler.h"
 #include "trace.h"
 
 #include <string>
@@ -14,6 +15,7 @@ class ApiCall {
 public:
     template <class Args>
     ApiCall(const char* name, Args&& args) : name_(name), call_(Trace::get().enabled()) {
+        Scheduler::get().assert_turn(name);  // only the holder of the turn runs in the system
         if (call_.traced()) Trace::get().begin(std::string(name) + "(" + args() + ")");
     }
 
