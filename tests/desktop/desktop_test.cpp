@@ -57,6 +57,24 @@ TEST_F(DesktopTest, ClosingTheWindowAsksEveryProgramOfTheSession) {
     EXPECT_EQ(t.count(LineMatch::regex("^WNDPROC\\(0x[0-9A-F]{4}, WM_ENDSESSION, 0x0001, "), closed), 2u);
 }
 
+// A program that asks in a box when the session ends: closing the window opens the box, which
+// waits for the person; Enter (Yes) lets the session end.
+TEST_F(DesktopTest, ABoxOpenedAtTheEndOfTheSessionWaitsForThePerson) {
+    DesktopRun r = start({"--trace", "trace.txt"}, "life_probe query-box");
+    ASSERT_NE(r.window, 0u);
+    display_->request_close(r.window);
+    std::this_thread::sleep_for(1s);
+    EXPECT_TRUE(r.win->running()) << "the session ended without waiting for the box";
+    keys({"Return"});
+    EXPECT_EQ(ended(r), 0) << r.win->err();
+    TraceView t(stage_.read("trace.txt").value_or(""));
+    std::size_t box = t.find("MessageBox(0x0F34, \"Save changes?\", \"life_probe\", MB_YESNO) {");
+    ASSERT_NE(box, npos);
+    EXPECT_EQ(t.result_line(box).value(), "IDYES");
+    EXPECT_TRUE(t.in_order({"# the session's window was closed", "WM_QUERYENDSESSION", "MessageBox(", "} = 1",
+                            "WM_ENDSESSION, 0x0001", "# exit status 0"}));
+}
+
 // Two clicks on the system-menu box make a double click, which closes the window, only when the
 // desktop's times put them within the double-click time.
 TEST_F(DesktopTest, ClicksOnTheSystemMenuBoxCloseOnlyWhenTheyAreQuick) {

@@ -55,6 +55,7 @@ LRESULT CALLBACK button_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             s.pressed = s.tracking = true;
             User::get().capture = w;
             set_focus(w);
+            if (User::get().window(hwnd) != w) return 0;  // destroyed in the focus change
             invalidate(w, nullptr, false);
             update_window(w);
             return 0;
@@ -136,6 +137,7 @@ LRESULT CALLBACK edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_KILLFOCUS: invalidate(w, nullptr, false); return 0;
         case WM_LBUTTONDOWN:
             set_focus(w);
+            if (User::get().window(hwnd) != w) return 0;  // destroyed in the focus change
             s.sel_start = s.sel_end = len;
             invalidate(w, nullptr, false);
             return 0;
@@ -206,6 +208,7 @@ LRESULT CALLBACK list_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK: {
             set_focus(w);
+            if (User::get().window(hwnd) != w) return 0;  // destroyed in the focus change
             int i = look::list_box_item_at(w->rect, s.top, int(s.items.size()), w->client.left + std::int16_t(LOWORD(lp)),
                                            w->client.top + std::int16_t(HIWORD(lp)));
             if (i >= 0) list_select(w, s, i, true);

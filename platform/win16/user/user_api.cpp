@@ -408,7 +408,8 @@ int WINAPI MessageBox(HWND hwndParent, LPCSTR lpszText, LPCSTR lpszTitle, UINT f
     Window* owner = window_of(hwndParent);
     if (call.failing() || (hwndParent && !owner) || !readable_names(lpszText, lpszTitle)) return call.returns(0, "0");
     int r = message_box(owner, lpszText, lpszTitle, fuStyle);
-    return call.returns(r, r == IDOK ? "IDOK" : r == IDCANCEL ? "IDCANCEL" : fmt::integer(r));
+    static const char* const kAnswers[] = {nullptr, "IDOK", "IDCANCEL", "IDABORT", "IDRETRY", "IDIGNORE", "IDYES", "IDNO"};
+    return call.returns(r, r >= IDOK && r <= IDNO ? std::string(kAnswers[r]) : fmt::integer(r));
 }
 
 void WINAPI MessageBeep(UINT uAlert) {
