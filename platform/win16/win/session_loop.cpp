@@ -9,12 +9,14 @@
 
 #include <climits>
 #include <cstdlib>
+#include <optional>
 #include <unistd.h>
 
 namespace win16 {
 
 namespace {
 SessionLoop* g_current = nullptr;
+std::optional<int> g_ending_status;  // set while the session asks its programs to end
 
 std::string self_path() {
     char buf[PATH_MAX];
@@ -110,10 +112,8 @@ void SessionLoop::finish(Task& task) {
 
 void SessionLoop::end_windows_session(int status, bool refusal_counts) {
     Trace& trace = Trace::get();
-    static bool ending = false;
-    if (ending) return;  // already asked: the programs are answering
-    ending = true;
-    if (g_current) g_current->ending_status_ = status;
+    if (g_ending_status) return;  // already asked: the programs are answering
+    g_ending_status = status;
     std::vector<HWND> tops;
     for (Window* w : User::get().top_levels)
         if (w->cls->module) tops.push_back(w->handle);
@@ -130,8 +130,7 @@ void SessionLoop::end_windows_session(int status, bool refusal_counts) {
     }
     for (HWND h : asked)
         if (Window* w = User::get().window(h)) send_message(w, WM_ENDSESSION, agreed ? TRUE : FALSE, 0);
-    ending = false;
-    if (g_current) g_current->ending_status_.reset();
+    g_ending_status.reset();
     if (!agreed) {
         trace.note("# the program refused to end the session");
         trace.flush();
@@ -176,11 +175,11 @@ bool SessionLoop::step() {
     }
     if (drop_unowned_input()) return true;
     if (input_.feed()) return true;
-    if (ending_status_) {
+    if (g_ending_status) {
         // A program answers the end of the session with a box or a dialog, and no more input
         // will come to answer it: the session ends without waiting.
         Trace::get().note("# no input is left to answer the program: the session ends");
-        exit_session(*ending_status_);
+        exit_session(*g_ending_status);
     }
     // The script has ended while programs still run: the session ends, as Windows' does.
     if (scripted_) Trace::get().note("# end of script: the program still runs; ending the session");

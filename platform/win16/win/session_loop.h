@@ -6,7 +6,6 @@
 #include "input.h"
 #include "options.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +46,6 @@ private:
     bool first_started_ = false;
     int first_status_ = 0;
     Task* first_ = nullptr;
-    std::optional<int> ending_status_;  // set while the session asks its programs to end
     std::vector<std::pair<std::string, const ModuleDescriptor*>> programs_;  // executable -> identity
 };
 
