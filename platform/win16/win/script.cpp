@@ -147,12 +147,19 @@ bool Script::feed() {
         clock_ += 1000;  // commands are a person's pace apart: never a double click
         Trace::get().note("# " + command.text);
     }
-    std::string error = command.steps[next_step_]();
+    // On to the next step before this one runs: a step that sends a message runs the session
+    // while it waits for the reply, and that reads the commands after it.
+    const Step& step = command.steps[next_step_];
+    int line = command.line;
     if (++next_step_ == command.steps.size()) {
         ++next_command_;
         next_step_ = 0;
     }
-    if (!error.empty()) fail(error);
+    std::string error = step();
+    if (!error.empty()) {
+        line_no_ = line;
+        fail(error);
+    }
     return true;
 }
 
