@@ -20,6 +20,7 @@ void Trace::write_line(int indent, std::string_view text) {
 }
 
 void Trace::begin(std::string text) {
+    if (listener_) listener_->begin(text);
     if (!out_) return;
     if (!open_->empty() && !open_->back().opened) {
         write_line(depth() - 1, open_->back().text + " {");
@@ -29,6 +30,7 @@ void Trace::begin(std::string text) {
 }
 
 void Trace::end(std::string_view tail) {
+    if (listener_) listener_->end(tail);
     if (!out_ || open_->empty()) return;
     Frame frame = std::move(open_->back());
     open_->pop_back();
@@ -39,6 +41,7 @@ void Trace::end(std::string_view tail) {
 }
 
 void Trace::note(std::string_view text) {
+    if (listener_) listener_->note(text);
     if (!out_) return;
     // The session's own lines belong to no task.
     std::fwrite(text.data(), 1, text.size(), out_);
@@ -46,6 +49,7 @@ void Trace::note(std::string_view text) {
 }
 
 void Trace::abandon() {
+    if (listener_) listener_->abandon();
     while (!open_->empty()) {
         if (open_->back().opened) write_line(depth() - 1, "}");
         open_->pop_back();
@@ -53,6 +57,7 @@ void Trace::abandon() {
 }
 
 void Trace::use_stack(std::uint16_t task, std::string name) {
+    if (listener_) listener_->use_stack(task, name);
     open_ = &stacks_[task];
     stack_ = task;
     stack_name_ = std::move(name);

@@ -2,6 +2,8 @@
 // window procedure by the system, nested as the calls nest. Lines the session adds start with "# ".
 #pragma once
 
+#include "trace_listener.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -17,7 +19,14 @@ public:
 
     // Where lines go; nullptr turns tracing off (the calls then cost almost nothing).
     void set_output(std::FILE* out) { out_ = out; }
-    bool enabled() const { return out_ != nullptr; }
+    bool enabled() const { return out_ != nullptr || listener_ != nullptr; }
+    // Who also hears of every call and line (the decoded or filtered trace, the page); nullptr
+    // for nobody. With a listener and no output, calls are traced for the listener alone.
+    void set_listener(TraceListener* listener) { listener_ = listener; }
+    // The call that began last carries a message (told only to the listener).
+    void message(const TraceMessage& m) {
+        if (listener_) listener_->message(m);
+    }
 
     // A call begins: text is "NAME(ARGS)". Its line is held back until we know whether other
     // calls happen inside it.
@@ -43,6 +52,7 @@ private:
     void write_line(int indent, std::string_view text);
 
     std::FILE* out_ = nullptr;
+    TraceListener* listener_ = nullptr;
     std::map<std::uint16_t, std::vector<Frame>> stacks_;
     std::vector<Frame>* open_ = &stacks_[0];
     std::uint16_t stack_ = 0;

@@ -33,6 +33,7 @@ LRESULT call_window_proc(WINDOWPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM
     if (name == "<system>") return proc(hwnd, msg, wp, lp);  // the system's own classes
     trace.begin(name + "(" + fmt::handle(hwnd) + ", " + fmt::message(msg) + ", " + fmt::wparam(wp) + ", " +
                 shown_lparam(msg, wp, lp) + ")");
+    trace.message({hwnd.value, msg, std::uint16_t(wp), std::uint32_t(lp), true});
     LRESULT r = proc(hwnd, msg, wp, lp);
     trace.end(" = " + fmt::integer(r) + filled_lparam(msg, wp, lp, r));
     return r;

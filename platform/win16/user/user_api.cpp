@@ -34,6 +34,11 @@ std::string yes_no(BOOL b) { return fmt::integer(b); }
 bool is_default(int v) { return v == CW_USEDEFAULT || std::int16_t(v) == CW_USEDEFAULT; }
 std::string coordinate(int v) { return is_default(v) ? "CW_USEDEFAULT" : fmt::integer(v); }
 
+// The message a traced call carries, for the trace's listener (decoding, filters, the page).
+void carries(const ApiCall& call, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (call.traced()) Trace::get().message({hwnd.value, msg, std::uint16_t(wp), std::uint32_t(lp), false});
+}
+
 }  // namespace
 
 ATOM WINAPI RegisterClass(const WNDCLASS* lpwc) {
@@ -277,6 +282,7 @@ BOOL WINAPI TranslateMessage(const MSG* lpmsg) {
 LONG WINAPI DispatchMessage(const MSG* lpmsg) {
     bool ok = readable(lpmsg, sizeof *lpmsg);
     ApiCall call("DispatchMessage", [&] { return ok ? fmt::msg(*lpmsg) : fmt::pointer(lpmsg); });
+    if (ok) carries(call, lpmsg->hwnd, lpmsg->message, lpmsg->wParam, lpmsg->lParam);
     if (call.failing() || !ok) return call.returns<LONG>(0, "0");
     LONG r = dispatch_message(*lpmsg);
     return call.returns_lazily(r, [&] { return fmt::integer(r); });
@@ -286,6 +292,7 @@ LRESULT WINAPI SendMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     ApiCall call("SendMessage", [&] {
         return fmt::handle(hwnd) + ", " + fmt::message(uMsg) + ", " + fmt::wparam(wParam) + ", " + shown_lparam(uMsg, wParam, lParam);
     });
+    carries(call, hwnd, uMsg, wParam, lParam);
     Window* w = window_of(hwnd);
     if (call.failing() || !w) return call.returns<LRESULT>(0, "0");
     LRESULT r = send_message(w, uMsg, wParam, lParam);
@@ -296,6 +303,7 @@ BOOL WINAPI PostMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     ApiCall call("PostMessage", [&] {
         return fmt::handle(hwnd) + ", " + fmt::message(uMsg) + ", " + fmt::wparam(wParam) + ", " + shown_lparam(uMsg, wParam, lParam);
     });
+    carries(call, hwnd, uMsg, wParam, lParam);
     Window* w = window_of(hwnd);
     if (call.failing() || (hwnd && !w)) return call.returns<BOOL>(0, "0");
     BOOL ok = post_message(w, uMsg, wParam, lParam);
@@ -313,6 +321,7 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     ApiCall call("DefWindowProc", [&] {
         return fmt::handle(hwnd) + ", " + fmt::message(uMsg) + ", " + fmt::wparam(wParam) + ", " + shown_lparam(uMsg, wParam, lParam);
     });
+    carries(call, hwnd, uMsg, wParam, lParam);
     Window* w = window_of(hwnd);
     if (call.failing() || !w) return call.returns<LRESULT>(0, "0");
     LRESULT r = default_window_proc(w, uMsg, wParam, lParam);
@@ -324,6 +333,7 @@ LRESULT WINAPI CallWindowProc(WINDOWPROC wndprcPrev, HWND hwnd, UINT uMsg, WPARA
         return fmt::proc(wndprcPrev) + ", " + fmt::handle(hwnd) + ", " + fmt::message(uMsg) + ", " + fmt::wparam(wParam) +
                ", " + shown_lparam(uMsg, wParam, lParam);
     });
+    carries(call, hwnd, uMsg, wParam, lParam);
     if (call.failing() || !wndprcPrev || !window_of(hwnd)) return call.returns<LRESULT>(0, "0");
     LRESULT r = call_window_proc(wndprcPrev, hwnd, uMsg, wParam, lParam);
     return call.returns(r, fmt::integer(r), call.traced() ? filled_lparam(uMsg, wParam, lParam, r) : std::string());

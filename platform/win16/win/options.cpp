@@ -77,6 +77,16 @@ std::optional<SessionOptions> parse_options(const std::vector<std::string>& argv
             auto v = value(a);
             if (!v) return std::nullopt;
             o.trace = *v;
+        } else if (a == "--trace-decode") {
+            o.trace_decode = true;
+        } else if (a == "--trace-only" || a == "--trace-omit") {
+            auto v = value(a);
+            if (!v) return std::nullopt;
+            (a == "--trace-only" ? o.trace_only : o.trace_omit).push_back(*v);
+        } else if (a == "--trace-html") {
+            auto v = value(a);
+            if (!v) return std::nullopt;
+            o.trace_html = *v;
         } else if (a == "--fail") {
             auto v = value(a);
             if (!v) return std::nullopt;

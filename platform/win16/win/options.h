@@ -16,6 +16,10 @@ struct SessionOptions {
     std::optional<std::string> script;   // "-" for standard input
     std::optional<std::string> trace;    // "-" for standard output
     std::vector<std::string> fail;       // operations that return their failure result
+    bool trace_decode = false;             // messages' parameters by name, as comments
+    std::vector<std::string> trace_only;   // filter terms, each a comma-separated list
+    std::vector<std::string> trace_omit;
+    std::optional<std::string> trace_html;  // the session's page
     bool describe = false;
     bool help = false;                   // --help: print the usage and do nothing else
     std::string spool = ".";

@@ -143,6 +143,7 @@ void SessionLoop::exit_session(int status) {
     Trace& trace = Trace::get();
     trace.abandon();
     trace.note("# exit status " + std::to_string(status));
+    if (before_exit) before_exit();
     trace.flush();
     std::fflush(stdout);
     std::_Exit(status);

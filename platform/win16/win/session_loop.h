@@ -6,6 +6,7 @@
 #include "input.h"
 #include "options.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     // (WM_QUERYENDSESSION), then told the outcome (WM_ENDSESSION). When all agree, or when a
     // refusal does not count, the process ends with `status`; else it returns, and runs on.
     static void end_windows_session(int status, bool refusal_counts);
+    // What must still be done when the session ends the process that way (the page is written).
+    static inline std::function<void()> before_exit;
 
     // One step of the session: a task that has work gets its turn, or more input is read. False
     // once every program has ended. The session's thread also runs it while it waits for the

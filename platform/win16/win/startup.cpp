@@ -10,6 +10,7 @@
 #include "script_reader.h"
 #include "session.h"
 #include "session_loop.h"
+#include "session_trace.h"
 #include "trace.h"
 #include "trace_output.h"
 
@@ -112,10 +113,17 @@ int main(int argc, char** argv) {
         trace_out = open_trace(options->trace.value_or("-"), script_file, error);
         if (!trace_out) launcher_error(error);
     }
-    Trace::get().set_output(trace_out);
+    static SessionTrace trace;  // lives until the process ends, however it ends
+    std::string error = trace.configure(*options, trace_out);
+    if (!error.empty()) launcher_error(error);
+    source = trace.wrap(std::move(source), options->script.has_value());
+    SessionLoop::before_exit = [] {
+        std::string failed = trace.finish();
+        if (!failed.empty()) std::fprintf(stderr, "win: %s\n", failed.c_str());
+    };
 
     SessionLoop session(*source, options->script.has_value());
-    std::string error = session.start("", options->args, options->show);
+    error = session.start("", options->args, options->show);
     if (!error.empty()) launcher_error(error);
     for (const SessionOptions::Program& p : options->more) {
         error = session.start(program_path(p.name), p.args, SW_SHOWNORMAL);
@@ -123,6 +131,7 @@ int main(int argc, char** argv) {
     }
     int status = session.run();
     Trace::get().note("# exit status " + std::to_string(status));
+    SessionLoop::before_exit();
     Trace::get().set_output(nullptr);
     close_trace(trace_out);
     return status & 0xFF;

@@ -1,0 +1,208 @@
+// Keeping the session's page: calls into sections as their lines are written, the cause of each
+// window procedure's call, and the screen after each section.
+#include "trace_page.h"
+
+#include "drivers/display/png_file.h"
+#include "screen.h"
+#include "trace_decode.h"
+#include "trace_format.h"
+#include "user.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace win16 {
+
+namespace {
+
+std::string call_name(const std::string& text) { return text.substr(0, text.find('(')); }
+
+bool same_message(const TraceMessage& a, const TraceMessage& b) {
+    return a.hwnd == b.hwnd && a.message == b.message && a.wparam == b.wparam && a.lparam == b.lparam;
+}
+
+// The screen as PNG bytes, through a file in a folder of our own (only we can reach it), which
+// is gone again at once.
+bool encode_png(const Framebuffer& fb, const std::string& folder, std::string& png, std::string& error) {
+    if (folder.empty()) {
+        error = "cannot make a scratch folder for the snapshots";
+        return false;
+    }
+    const std::string path = folder + "/snapshot.png";
+    if (!write_png(fb, path, error)) return false;
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    png = bytes.str();
+    std::remove(path.c_str());
+    return !png.empty();
+}
+
+// How a desktop input event reads in a section's title.
+std::string describe(const InputEvent& e) {
+    static const char* const buttons[] = {"left", "right", "middle"};
+    const char* button = buttons[e.button >= 0 && e.button < 3 ? e.button : 0];
+    std::string at = " " + std::to_string(e.x) + " " + std::to_string(e.y);
+    switch (e.kind) {
+    case InputEvent::Kind::MouseMove: return "move" + at;
+    case InputEvent::Kind::ButtonDown: return std::string("press ") + button + at;
+    case InputEvent::Kind::ButtonUp: return std::string("release ") + button + at;
+    case InputEvent::Kind::KeyDown: return "key down " + fmt::hex4(e.vk);
+    case InputEvent::Kind::KeyUp: return "key up " + fmt::hex4(e.vk);
+    }
+    return "input";
+}
+
+}  // namespace
+
+TracePage::TracePage(std::string title) : title_(std::move(title)) {
+    sections_.push_back({"start", -1, {}});
+    std::string folder = std::string(P_tmpdir) + "/win-page-XXXXXX";
+    if (mkdtemp(folder.data())) scratch_ = folder;
+}
+
+TracePage::~TracePage() {
+    if (!scratch_.empty()) rmdir(scratch_.c_str());
+}
+
+int TracePage::instance_index(const CallFacts& facts) {
+    auto [it, added] = instance_of_.try_emplace(facts.instance, int(instances_.size()));
+    if (added)
+        instances_.push_back(facts.instance ? facts.program + " (instance " + fmt::hex4(facts.instance) + ")"
+                                            : std::string("the session"));
+    return it->second;
+}
+
+int TracePage::add(const TraceCall& call, std::string_view tail) {
+    int id = int(calls_.size());
+    PageCall& c = calls_.emplace_back();
+    c.text = call.text;
+    c.tail = tail;
+    c.message = call.facts.message;
+    if (c.message) c.decoded = decode_message(c.message->message, c.message->wparam, c.message->lparam);
+    if (call.facts.window_procedure) c.flags |= PageCall::window_procedure;
+    if (call.facts.inside_window_procedure) c.flags |= PageCall::inside_window_procedure;
+    c.instance = instance_index(call.facts);
+    std::vector<int>& stack = stack_of(c.instance);
+    if (stack.empty()) sections_.back().calls.push_back(id);
+    else calls_[stack.back()].children.push_back(id);
+    link_cause(id);
+    return id;
+}
+
+// A window procedure's call comes from the DispatchMessage, SendMessage or CallWindowProc of its
+// message that it is made inside; else the system sent it during the call it is made inside. A
+// dispatched message comes from the PostMessage that posted it, when a program did.
+void TracePage::link_cause(int id) {
+    PageCall& c = calls_[id];
+    if (!c.message) return;
+    const std::vector<int>& stack = stack_of(c.instance);
+    if (c.flags & PageCall::window_procedure) {
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+            const PageCall& p = calls_[*it];
+            if (p.flags & PageCall::window_procedure) continue;
+            std::string name = call_name(p.text);
+            if (p.message && p.message->message == c.message->message && p.message->hwnd == c.message->hwnd &&
+                (name == "DispatchMessage" || name == "SendMessage" || name == "CallWindowProc")) {
+                c.cause = *it;
+                c.cause_kind = name == "DispatchMessage" ? "dispatched by" : "sent by";
+                return;
+            }
+            if (name == "DefWindowProc") continue;
+            c.cause = *it;
+            c.cause_kind = "sent by the system during";
+            return;
+        }
+        return;
+    }
+    std::string name = call_name(c.text);
+    if (name == "PostMessage") {
+        posted_.emplace_back(*c.message, id);
+        if (posted_.size() > 4096) posted_.erase(posted_.begin());
+    } else if (name == "DispatchMessage") {
+        for (auto it = posted_.begin(); it != posted_.end(); ++it) {
+            if (!same_message(it->first, *c.message)) continue;
+            c.cause = it->second;
+            c.cause_kind = "posted by";
+            posted_.erase(it);
+            return;
+        }
+    }
+}
+
+void TracePage::open(const TraceCall& call) { stack_of(instance_index(call.facts)).push_back(add(call, "")); }
+
+void TracePage::close(const TraceCall& call, std::string_view tail) {
+    std::vector<int>& stack = stack_of(instance_index(call.facts));
+    if (stack.empty()) return;
+    calls_[stack.back()].tail = tail;
+    stack.pop_back();
+}
+
+void TracePage::leaf(const TraceCall& call, std::string_view tail) { add(call, tail); }
+
+void TracePage::note(std::string_view text) {
+    if (reading_input_) {
+        begin_section(std::string(text.starts_with("# ") ? text.substr(2) : text));
+        return;
+    }
+    PageCall& c = calls_.emplace_back();
+    c.text = text;
+    c.flags = PageCall::note;
+    sections_.back().calls.push_back(int(calls_.size()) - 1);
+}
+
+// The calls still open go on in the new section, so that its calls keep their nesting.
+void TracePage::begin_section(const std::string& title) {
+    take_snapshot();
+    sections_.push_back({title, sections_.back().snapshot, {}});
+    for (auto& [instance, stack] : open_) {
+        int parent = -1;
+        for (int& id : stack) {
+            calls_[id].flags |= PageCall::continues;
+            PageCall copy = calls_[id];
+            copy.children.clear();
+            copy.flags = (copy.flags & ~PageCall::continues) | PageCall::continued;
+            copy.cause = -1;
+            calls_.push_back(std::move(copy));
+            int new_id = int(calls_.size()) - 1;
+            if (parent < 0) sections_.back().calls.push_back(new_id);
+            else calls_[parent].children.push_back(new_id);
+            parent = id = new_id;
+        }
+    }
+}
+
+void TracePage::take_snapshot() {
+    const Framebuffer& fb = Screen::get().framebuffer();
+    if (fb.generation() != snapshot_generation_) {
+        snapshot_generation_ = fb.generation();
+        bool same = !snapshots_.empty() && last_pixels_ == fb.pixels();
+        if (!same) {
+            std::string png, error;
+            if (encode_png(fb, scratch_, png, error)) {
+                snapshots_.push_back(std::move(png));
+                last_pixels_ = fb.pixels();
+            }
+        }
+    }
+    sections_.back().snapshot = int(snapshots_.size()) - 1;
+}
+
+bool PageInput::feed() {
+    page_.set_reading_input(true);
+    std::size_t before = User::get().input.size();
+    bool more = source_->feed();
+    page_.set_reading_input(false);
+    const std::deque<InputEvent>& input = User::get().input;
+    if (!scripted_ && input.size() > before) {
+        std::string title = describe(input[before]);
+        if (input.size() > before + 1) title += " (+" + std::to_string(input.size() - before - 1) + " more)";
+        page_.begin_section(title);
+    }
+    return more;
+}
+
+}  // namespace win16

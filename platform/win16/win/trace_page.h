@@ -1,0 +1,97 @@
+// The session's page (`--trace-html FILE`): the trace kept as a tree of calls, one section per
+// script command or desktop input, each with a snapshot of the screen after it, written at the
+// end as one self-contained HTML file that folds, filters and searches the calls in a browser.
+#pragma once
+
+#include "drivers/display/framebuffer.h"
+#include "input.h"
+#include "trace_tree.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace win16 {
+
+struct PageCall {
+    enum Flag : std::uint8_t {
+        window_procedure = 1, inside_window_procedure = 2, note = 4, continued = 8, continues = 16
+    };
+    std::string text, tail, decoded;
+    std::uint8_t flags = 0;
+    int instance = -1;                 // index into the page's instances
+    std::optional<TraceMessage> message;
+    int cause = -1;                    // the call that sent or dispatched it
+    const char* cause_kind = "";
+    std::vector<int> children;
+};
+
+struct PageSection {
+    std::string title;
+    int snapshot = -1;
+    std::vector<int> calls;
+};
+
+class TracePage : public TraceLines {
+public:
+    explicit TracePage(std::string title);
+    ~TracePage() override;
+    TracePage(const TracePage&) = delete;
+    TracePage& operator=(const TracePage&) = delete;
+
+    void open(const TraceCall& call) override;
+    void close(const TraceCall& call, std::string_view tail) override;
+    void leaf(const TraceCall& call, std::string_view tail) override;
+    void note(std::string_view text) override;
+
+    // While the input source runs, the session's lines are its commands: each begins a section.
+    void set_reading_input(bool reading) { reading_input_ = reading; }
+    // A section of the desktop's input, which writes no lines of its own.
+    void begin_section(const std::string& title);
+    // Keeps the screen as it is now as the current section's snapshot.
+    void take_snapshot();
+
+    // Writes the page; false, with the reason in `error`, when the file cannot be written.
+    bool write(const std::string& path, std::string& error);
+
+    const std::vector<PageSection>& sections() const { return sections_; }
+    const std::vector<PageCall>& calls() const { return calls_; }
+
+private:
+    int add(const TraceCall& call, std::string_view tail);
+    void link_cause(int id);
+    std::vector<int>& stack_of(int instance) { return open_[instance]; }
+    int instance_index(const CallFacts& facts);
+
+    std::string title_;
+    std::vector<PageCall> calls_;
+    std::vector<PageSection> sections_;
+    std::map<int, std::vector<int>> open_;         // per instance: the open calls, outermost first
+    std::vector<std::string> instances_;           // "general (instance 0x1F06)"
+    std::map<std::uint16_t, int> instance_of_;
+    std::vector<std::pair<TraceMessage, int>> posted_;  // PostMessage calls not yet dispatched
+    std::vector<std::string> snapshots_;           // PNG bytes
+    std::uint64_t snapshot_generation_ = ~std::uint64_t(0);
+    std::vector<Color> last_pixels_;               // the last snapshot's, to skip repeats
+    bool reading_input_ = false;
+    std::string scratch_;                          // a private folder for encoding snapshots
+};
+
+// The input source of a session with a page: each time the session asks for input, the page
+// hears of it; on the desktop each batch of input events becomes a section.
+class PageInput : public InputSource {
+public:
+    PageInput(std::unique_ptr<InputSource> source, TracePage& page, bool scripted)
+        : source_(std::move(source)), page_(page), scripted_(scripted) {}
+    bool feed() override;
+
+private:
+    std::unique_ptr<InputSource> source_;
+    TracePage& page_;
+    bool scripted_;
+};
+
+}  // namespace win16
