@@ -7,7 +7,7 @@
 #include "trace_filter.h"
 #include "trace_page.h"
 #include "trace_text.h"
-#include "trace_tree.h"
+#include "trace_call_tree.h"
 
 #include <cstdio>
 #include <memory>

@@ -5,7 +5,7 @@
 
 #include "drivers/display/framebuffer.h"
 #include "input.h"
-#include "trace_tree.h"
+#include "trace_call_tree.h"
 
 #include <cstdint>
 #include <map>

@@ -2,7 +2,7 @@
 // filters hide left out, and with `--trace-decode` each message's parameters as a comment.
 #pragma once
 
-#include "trace_tree.h"
+#include "trace_call_tree.h"
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 // The tree of traced calls: facts gathered as calls begin, verdicts given as lines are written.
-#include "trace_tree.h"
+#include "trace_call_tree.h"
 
 #include "kernel.h"
 
