@@ -21,7 +21,8 @@ PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             libpng-dev libcairo2-dev libfreetype-dev xfonts-75dpi \
             poppler-utils fonts-liberation2 hyperfine time \
-            libsdl2-dev libx11-dev libxtst-dev xvfb xdotool openbox desktop-file-utils
+            libsdl2-dev libx11-dev libxtst-dev xvfb xdotool openbox desktop-file-utils \
+            chromium chromium-driver python3-selenium
 # ... and for the 32-bit build, the compilers' 32-bit libraries and the i386 libraries.
 ifeq ($(WIN16_I386),ON)
 PACKAGES += gcc-multilib g++-multilib \

@@ -82,10 +82,10 @@ void TraceTree::use_stack(std::uint16_t task, const std::string& name) {
     task_ = task;
     stack_name_ = name;
     instance_ = 0;
-    program_.clear();
+    program_ = {};
     if (Task* t = Kernel::get().find_task(HTASK(task)); t && t->instance) {
         instance_ = t->instance->handle.value;
-        program_ = t->instance->program;
+        program_ = *programs_.insert(t->instance->program).first;
     }
 }
 

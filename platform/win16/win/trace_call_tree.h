@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,12 +31,13 @@ struct TraceCall {
 class TraceLines {
 public:
     virtual ~TraceLines() = default;
-    // A call with calls inside: its line opens ("NAME(ARGS) {") ...
-    virtual void open(const TraceCall& call) = 0;
+    // A call with calls inside: its line opens ("NAME(ARGS) {") ... The lines may take the
+    // call's text: the tree needs it no more.
+    virtual void open(TraceCall& call) = 0;
     // ... and closes ("} = 1").
     virtual void close(const TraceCall& call, std::string_view tail) = 0;
     // A call with nothing shown inside: one line.
-    virtual void leaf(const TraceCall& call, std::string_view tail) = 0;
+    virtual void leaf(TraceCall& call, std::string_view tail) = 0;
     // A line of the session's own, "# ...".
     virtual void note(std::string_view text) = 0;
 };
@@ -67,7 +69,8 @@ private:
     std::vector<TraceCall>* open_ = &stacks_[0];
     std::uint16_t task_ = 0;
     std::uint16_t instance_ = 0;
-    std::string program_;
+    std::string_view program_;
+    std::set<std::string, std::less<>> programs_;  // the programs' names, which the calls' facts view
     std::string stack_name_;
     std::uint16_t written_task_ = 0;
     bool unsettled_ = false;  // the last call begun is not yet judged: its message may follow

@@ -80,7 +80,7 @@ TraceFilter::Verdict TraceFilter::judge(const CallFacts& call, const Verdict* pa
     auto kind = [&](const Terms& t) {
         return (t.wndproc && call.inside_window_procedure) || (t.api && !call.window_procedure);
     };
-    auto instance = [&](const Terms& t) { return has(t.instances, call.instance) || has(t.programs, call.program); };
+    auto instance = [&](const Terms& t) { return has(t.instances, call.instance) || std::find(t.programs.begin(), t.programs.end(), call.program) != t.programs.end(); };
 
     bool chosen = (!only_.wndproc && !only_.api) || kind(only_);
     chosen = chosen && (only_.messages.empty() || v.message_chosen);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace win16 {
@@ -19,7 +20,7 @@ struct CallFacts {
     bool inside_window_procedure = false;  // this call or one it is made inside is one
     std::optional<TraceMessage> message;
     std::uint16_t instance = 0;
-    std::string program;
+    std::string_view program;  // lives as long as the trace's tree
 };
 
 class TraceFilter {

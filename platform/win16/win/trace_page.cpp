@@ -2,42 +2,23 @@
 // window procedure's call, and the screen after each section.
 #include "trace_page.h"
 
-#include "drivers/display/png_file.h"
 #include "screen.h"
 #include "trace_decode.h"
 #include "trace_format.h"
 #include "user.h"
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
 
 namespace win16 {
 
 namespace {
 
-std::string call_name(const std::string& text) { return text.substr(0, text.find('(')); }
+// The name of the call a line is of: "DispatchMessage" of "DispatchMessage({...})".
+std::string_view call_name(const std::string& text) {
+    return std::string_view(text).substr(0, text.find('('));
+}
 
 bool same_message(const TraceMessage& a, const TraceMessage& b) {
     return a.hwnd == b.hwnd && a.message == b.message && a.wparam == b.wparam && a.lparam == b.lparam;
-}
-
-// The screen as PNG bytes, through a file in a folder of our own (only we can reach it), which
-// is gone again at once.
-bool encode_png(const Framebuffer& fb, const std::string& folder, std::string& png, std::string& error) {
-    if (folder.empty()) {
-        error = "cannot make a scratch folder for the snapshots";
-        return false;
-    }
-    const std::string path = folder + "/snapshot.png";
-    if (!write_png(fb, path, error)) return false;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    png = bytes.str();
-    std::remove(path.c_str());
-    return !png.empty();
 }
 
 // How a desktop input event reads in a section's title.
@@ -57,31 +38,22 @@ std::string describe(const InputEvent& e) {
 
 }  // namespace
 
-TracePage::TracePage(std::string title) : title_(std::move(title)) {
-    sections_.push_back({"start", -1, {}});
-    std::string folder = std::string(P_tmpdir) + "/win-page-XXXXXX";
-    if (mkdtemp(folder.data())) scratch_ = folder;
-}
-
-TracePage::~TracePage() {
-    if (!scratch_.empty()) rmdir(scratch_.c_str());
-}
+TracePage::TracePage(std::string title) : title_(std::move(title)) { sections_.push_back({"start", -1, {}}); }
 
 int TracePage::instance_index(const CallFacts& facts) {
     auto [it, added] = instance_of_.try_emplace(facts.instance, int(instances_.size()));
     if (added)
-        instances_.push_back(facts.instance ? facts.program + " (instance " + fmt::hex4(facts.instance) + ")"
+        instances_.push_back(facts.instance ? std::string(facts.program) + " (instance " + fmt::hex4(facts.instance) + ")"
                                             : std::string("the session"));
     return it->second;
 }
 
-int TracePage::add(const TraceCall& call, std::string_view tail) {
+int TracePage::add(TraceCall& call, std::string_view tail) {
     int id = int(calls_.size());
     PageCall& c = calls_.emplace_back();
-    c.text = call.text;
+    c.text = std::move(call.text);
     c.tail = tail;
     c.message = call.facts.message;
-    if (c.message) c.decoded = decode_message(c.message->message, c.message->wparam, c.message->lparam);
     if (call.facts.window_procedure) c.flags |= PageCall::window_procedure;
     if (call.facts.inside_window_procedure) c.flags |= PageCall::inside_window_procedure;
     c.instance = instance_index(call.facts);
@@ -103,21 +75,21 @@ void TracePage::link_cause(int id) {
         for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
             const PageCall& p = calls_[*it];
             if (p.flags & PageCall::window_procedure) continue;
-            std::string name = call_name(p.text);
+            std::string_view name = call_name(p.text);
             if (p.message && p.message->message == c.message->message && p.message->hwnd == c.message->hwnd &&
                 (name == "DispatchMessage" || name == "SendMessage" || name == "CallWindowProc")) {
                 c.cause = *it;
-                c.cause_kind = name == "DispatchMessage" ? "dispatched by" : "sent by";
+                c.cause_kind = name == "DispatchMessage" ? PageCall::dispatched : PageCall::sent;
                 return;
             }
             if (name == "DefWindowProc") continue;
             c.cause = *it;
-            c.cause_kind = "sent by the system during";
+            c.cause_kind = PageCall::sent_by_system;
             return;
         }
         return;
     }
-    std::string name = call_name(c.text);
+    std::string_view name = call_name(c.text);
     if (name == "PostMessage") {
         posted_.emplace_back(*c.message, id);
         if (posted_.size() > 4096) posted_.erase(posted_.begin());
@@ -125,14 +97,14 @@ void TracePage::link_cause(int id) {
         for (auto it = posted_.begin(); it != posted_.end(); ++it) {
             if (!same_message(it->first, *c.message)) continue;
             c.cause = it->second;
-            c.cause_kind = "posted by";
+            c.cause_kind = PageCall::posted;
             posted_.erase(it);
             return;
         }
     }
 }
 
-void TracePage::open(const TraceCall& call) { stack_of(instance_index(call.facts)).push_back(add(call, "")); }
+void TracePage::open(TraceCall& call) { stack_of(instance_index(call.facts)).push_back(add(call, "")); }
 
 void TracePage::close(const TraceCall& call, std::string_view tail) {
     std::vector<int>& stack = stack_of(instance_index(call.facts));
@@ -141,7 +113,7 @@ void TracePage::close(const TraceCall& call, std::string_view tail) {
     stack.pop_back();
 }
 
-void TracePage::leaf(const TraceCall& call, std::string_view tail) { add(call, tail); }
+void TracePage::leaf(TraceCall& call, std::string_view tail) { add(call, tail); }
 
 void TracePage::note(std::string_view text) {
     if (reading_input_) {
@@ -158,7 +130,7 @@ void TracePage::note(std::string_view text) {
 void TracePage::begin_section(const std::string& title) {
     take_snapshot();
     sections_.push_back({title, sections_.back().snapshot, {}});
-    for (auto& [instance, stack] : open_) {
+    for (std::vector<int>& stack : open_) {
         int parent = -1;
         for (int& id : stack) {
             calls_[id].flags |= PageCall::continues;
@@ -175,21 +147,7 @@ void TracePage::begin_section(const std::string& title) {
     }
 }
 
-void TracePage::take_snapshot() {
-    const Framebuffer& fb = Screen::get().framebuffer();
-    if (fb.generation() != snapshot_generation_) {
-        snapshot_generation_ = fb.generation();
-        bool same = !snapshots_.empty() && last_pixels_ == fb.pixels();
-        if (!same) {
-            std::string png, error;
-            if (encode_png(fb, scratch_, png, error)) {
-                snapshots_.push_back(std::move(png));
-                last_pixels_ = fb.pixels();
-            }
-        }
-    }
-    sections_.back().snapshot = int(snapshots_.size()) - 1;
-}
+void TracePage::take_snapshot() { sections_.back().snapshot = screens_.take(Screen::get().framebuffer()); }
 
 bool PageInput::feed() {
     page_.set_reading_input(true);

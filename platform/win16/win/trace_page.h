@@ -3,11 +3,12 @@
 // end as one self-contained HTML file that folds, filters and searches the calls in a browser.
 #pragma once
 
-#include "drivers/display/framebuffer.h"
 #include "input.h"
+#include "screen_history.h"
 #include "trace_call_tree.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,12 +21,13 @@ struct PageCall {
     enum Flag : std::uint8_t {
         window_procedure = 1, inside_window_procedure = 2, note = 4, continued = 8, continues = 16
     };
-    std::string text, tail, decoded;
+    std::string text, tail;
     std::uint8_t flags = 0;
     int instance = -1;                 // index into the page's instances
     std::optional<TraceMessage> message;
     int cause = -1;                    // the call that sent or dispatched it
-    const char* cause_kind = "";
+    enum Cause : std::uint8_t { none, dispatched, sent, sent_by_system, posted };
+    Cause cause_kind = none;
     std::vector<int> children;
 };
 
@@ -38,13 +40,10 @@ struct PageSection {
 class TracePage : public TraceLines {
 public:
     explicit TracePage(std::string title);
-    ~TracePage() override;
-    TracePage(const TracePage&) = delete;
-    TracePage& operator=(const TracePage&) = delete;
 
-    void open(const TraceCall& call) override;
+    void open(TraceCall& call) override;
     void close(const TraceCall& call, std::string_view tail) override;
-    void leaf(const TraceCall& call, std::string_view tail) override;
+    void leaf(TraceCall& call, std::string_view tail) override;
     void note(std::string_view text) override;
 
     // While the input source runs, the session's lines are its commands: each begins a section.
@@ -58,26 +57,26 @@ public:
     bool write(const std::string& path, std::string& error);
 
     const std::vector<PageSection>& sections() const { return sections_; }
-    const std::vector<PageCall>& calls() const { return calls_; }
+    const std::deque<PageCall>& calls() const { return calls_; }
 
 private:
-    int add(const TraceCall& call, std::string_view tail);
+    int add(TraceCall& call, std::string_view tail);
     void link_cause(int id);
-    std::vector<int>& stack_of(int instance) { return open_[instance]; }
+    std::vector<int>& stack_of(int instance) {
+        if (std::size_t(instance) >= open_.size()) open_.resize(std::size_t(instance) + 1);
+        return open_[std::size_t(instance)];
+    }
     int instance_index(const CallFacts& facts);
 
     std::string title_;
-    std::vector<PageCall> calls_;
+    std::deque<PageCall> calls_;                   // a deque: a long session never moves them
     std::vector<PageSection> sections_;
-    std::map<int, std::vector<int>> open_;         // per instance: the open calls, outermost first
+    std::vector<std::vector<int>> open_;           // per instance: the open calls, outermost first
     std::vector<std::string> instances_;           // "general (instance 0x1F06)"
     std::map<std::uint16_t, int> instance_of_;
     std::vector<std::pair<TraceMessage, int>> posted_;  // PostMessage calls not yet dispatched
-    std::vector<std::string> snapshots_;           // PNG bytes
-    std::uint64_t snapshot_generation_ = ~std::uint64_t(0);
-    std::vector<Color> last_pixels_;               // the last snapshot's, to skip repeats
+    ScreenHistory screens_;
     bool reading_input_ = false;
-    std::string scratch_;                          // a private folder for encoding snapshots
 };
 
 // The input source of a session with a page: each time the session asks for input, the page

@@ -54,7 +54,8 @@ const char* const kPageBody = R"html(<header>
 const char* const kPageScript = R"js(
 "use strict";
 const data = JSON.parse(document.getElementById("session").textContent);
-const ID = 0, TEXT = 1, TAIL = 2, FLAGS = 3, INST = 4, MSG = 5, DEC = 7, CAUSE = 8, KIND = 9, KIDS = 10;
+const ID = 0, TEXT = 1, TAIL = 2, FLAGS = 3, INST = 4, MSG = 5, DEC = 6, CAUSE = 7, KIND = 8, KIDS = 9;
+const CAUSES = ["", "dispatched by", "sent by", "sent by the system during", "posted by"];
 const WNDPROC = 1, INSIDE = 2, NOTE = 4, CONTINUED = 8, CONTINUES = 16;
 const NOISE = new Set(["WM_NCHITTEST", "WM_SETCURSOR", "WM_MOUSEMOVE", "WM_NCMOUSEMOVE"]);
 const show = { wndproc: true, api: true, noise: false, instances: data.instances.map(() => true) };
@@ -127,7 +128,7 @@ function renderCall(n, noise) {
   if (n[DEC]) line.appendChild(el("span", "dec", "  // " + n[DEC]));
   if (n[FLAGS] & CONTINUED) line.appendChild(el("span", "cause", "(begun in an earlier section)"));
   if (n[CAUSE] >= 0) {
-    const a = el("a", "cause", n[KIND] + " " + byId[n[CAUSE]][TEXT].split("(")[0]);
+    const a = el("a", "cause", CAUSES[n[KIND]] + " " + byId[n[CAUSE]][TEXT].split("(")[0]);
     a.href = "#n" + n[CAUSE];
     a.onclick = e => { e.preventDefault(); go(n[CAUSE]); };
     line.appendChild(a);
@@ -154,13 +155,52 @@ const sections = data.sections.map((s, si) => {
   return sec;
 });
 
+// A snapshot is [x, y, key, PNG]: a key one is the whole screen, each other one the box that
+// changed since the one before, drawn over it at x, y. Screens are put together in order from
+// the last one made, or from the key before them.
+const png = i => "data:image/png;base64," + data.snapshots[i][3];
+const screens = new Map();  // snapshot -> promise of its screen as a data URL (the latest ones)
+let latest = null;          // { index, canvas }: the last screen put together
+let queue = Promise.resolve();
+function decode(i) {
+  return new Promise((ok, fail) => { const im = new Image(); im.onload = () => ok(im); im.onerror = fail; im.src = png(i); });
+}
+function screenAt(k) {
+  if (data.snapshots[k][2]) return Promise.resolve(png(k));
+  if (screens.has(k)) return screens.get(k);
+  const made = queue.then(async () => {
+    let first = k;
+    while (first > 0 && !data.snapshots[first][2] && !(latest && latest.index === first)) --first;
+    const from = latest && latest.index === first ? latest.canvas : null;
+    const canvas = document.createElement("canvas");
+    const g = canvas.getContext("2d");
+    if (from) {
+      canvas.width = from.width;
+      canvas.height = from.height;
+      g.drawImage(from, 0, 0);
+      ++first;
+    }
+    for (let i = first; i <= k; ++i) {
+      const im = await decode(i);
+      if (!canvas.width || data.snapshots[i][2]) { canvas.width = im.naturalWidth; canvas.height = im.naturalHeight; }
+      g.drawImage(im, data.snapshots[i][0], data.snapshots[i][1]);
+    }
+    latest = { index: k, canvas };
+    return canvas.toDataURL("image/png");
+  });
+  queue = made.catch(() => {});
+  if (screens.size > 200) screens.delete(screens.keys().next().value);
+  screens.set(k, made);
+  return made;
+}
+
 function renderSection(si) {
   const s = data.sections[si], sec = sections[si];
   const body = el("div", "body");
   if (s.snapshot >= 0) {
     const img = el("img", "snapshot");
     img.alt = "the screen after " + s.title;
-    img.src = "data:image/png;base64," + data.snapshots[s.snapshot];
+    screenAt(s.snapshot).then(url => { img.src = url; });
     body.appendChild(img);
   }
   const trace = el("div", "trace");

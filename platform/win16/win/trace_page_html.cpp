@@ -3,8 +3,10 @@
 #include "trace_page.h"
 #include "trace_page_assets.h"
 
+#include "trace_decode.h"
 #include "trace_format.h"
 
+#include <charconv>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,26 +15,30 @@ namespace win16 {
 
 namespace {
 
+// Bytes that JSON or the page's <script> element would take for something else.
+bool needs_escape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\' || c == '<' || c == '>' || c == '&'; }
+
 void json_string(std::string& out, std::string_view s) {
     out += '"';
-    for (char ch : s) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '<': out += "\\u003c"; break;  // never "</script>" inside the data
-        case '>': out += "\\u003e"; break;
-        case '&': out += "\\u0026"; break;
-        default:
-            if (c < 0x20) {
-                char esc[8];
-                std::snprintf(esc, sizeof esc, "\\u%04x", c);
-                out += esc;
-            } else {
-                out += ch;
-            }
+    // Most of a call's text needs no escape: copied a run at a time.
+    std::size_t i = 0;
+    while (i < s.size()) {
+        std::size_t run = i;
+        while (run < s.size() && !needs_escape(static_cast<unsigned char>(s[run]))) ++run;
+        out.append(s.data() + i, run - i);
+        if (run == s.size()) break;
+        unsigned char c = static_cast<unsigned char>(s[run]);
+        if (c == '"') out += "\\\"";
+        else if (c == '\\') out += "\\\\";
+        else if (c == '\n') out += "\\n";
+        else {
+            // <, > and & too, so that the data never holds "</script>" or markup
+            static constexpr char hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 15];
         }
+        i = run + 1;
     }
     out += '"';
 }
@@ -58,29 +64,33 @@ void base64(std::string& out, const std::string& bytes) {
     }
 }
 
-// One call: [id, text, tail, flags, instance, message, hwnd, decoded, cause, cause kind, calls].
-void json_call(std::string& out, const std::vector<PageCall>& calls, int id) {
+// One call: [id, text, tail, flags, instance, message, decoded, cause, cause kind, calls].
+void json_number(std::string& out, long v) {
+    char digits[24];
+    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
+    out.append(digits, end);
+}
+
+void json_call(std::string& out, const std::deque<PageCall>& calls, int id) {
     const PageCall& c = calls[std::size_t(id)];
     out += '[';
-    out += std::to_string(id);
+    json_number(out, id);
     out += ',';
     json_string(out, c.text);
     out += ',';
     json_string(out, c.tail);
     out += ',';
-    out += std::to_string(c.flags);
+    json_number(out, c.flags);
     out += ',';
-    out += std::to_string(c.instance);
+    json_number(out, c.instance);
     out += ',';
     json_string(out, c.message ? fmt::message(c.message->message) : std::string());
     out += ',';
-    json_string(out, c.message && c.message->hwnd ? fmt::hex4(c.message->hwnd) : std::string());
+    json_string(out, c.message ? decode_message(c.message->message, c.message->wparam, c.message->lparam) : std::string());
     out += ',';
-    json_string(out, c.decoded);
+    json_number(out, c.cause);
     out += ',';
-    out += std::to_string(c.cause);
-    out += ',';
-    json_string(out, c.cause_kind);
+    json_number(out, c.cause_kind);
     out += ",[";
     for (std::size_t i = 0; i < c.children.size(); ++i) {
         if (i) out += ',';
@@ -104,8 +114,20 @@ std::string html_text(std::string_view s) {
 
 bool TracePage::write(const std::string& path, std::string& error) {
     take_snapshot();  // the screen at the end, after the last section
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        error = "cannot write the page " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    // Made a piece at a time and written as it grows, so that a long session's page is never
+    // all in memory twice.
     std::string out;
-    out.reserve(calls_.size() * 120 + 4096);
+    bool ok = true;
+    auto drain = [&](std::size_t above) {
+        if (out.size() <= above) return;
+        ok = std::fwrite(out.data(), 1, out.size(), f) == out.size() && ok;
+        out.clear();
+    };
     out += "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n<title>";
     out += html_text(title_);
     out += "</title>\n<style>";
@@ -131,23 +153,23 @@ bool TracePage::write(const std::string& path, std::string& error) {
             json_call(out, calls_, section.calls[i]);
         }
         out += "]}";
+        drain(1 << 20);
     }
     out += "],\"snapshots\":[";
-    for (std::size_t i = 0; i < snapshots_.size(); ++i) {
-        out += i ? ",\n\"" : "\n\"";
-        base64(out, snapshots_[i]);
-        out += '"';
+    // Each as [x, y, key, PNG]: a key snapshot is the whole screen, the others go over the one
+    // before at x, y.
+    const std::vector<StoredSnapshot>& shots = screens_.snapshots();
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        out += i ? ",\n[" : "\n[";
+        out += std::to_string(shots[i].x) + "," + std::to_string(shots[i].y) + (shots[i].key ? ",1,\"" : ",0,\"");
+        base64(out, shots[i].png);
+        out += "\"]";
+        drain(1 << 20);
     }
     out += "]}</script>\n<script>";
     out += kPageScript;
     out += "</script>\n</body></html>\n";
-
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        error = "cannot write the page " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    drain(0);
     ok = std::fclose(f) == 0 && ok;
     if (!ok) error = "cannot write the page " + path;
     return ok;

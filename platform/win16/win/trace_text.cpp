@@ -20,9 +20,9 @@ void TraceText::line(int depth, std::string_view a, std::string_view b, const Tr
     std::fputc('\n', out_);
 }
 
-void TraceText::open(const TraceCall& call) { line(call.depth, call.text, " {", &call); }
+void TraceText::open(TraceCall& call) { line(call.depth, call.text, " {", &call); }
 void TraceText::close(const TraceCall& call, std::string_view tail) { line(call.depth, "}", tail, nullptr); }
-void TraceText::leaf(const TraceCall& call, std::string_view tail) { line(call.depth, call.text, tail, &call); }
+void TraceText::leaf(TraceCall& call, std::string_view tail) { line(call.depth, call.text, tail, &call); }
 
 void TraceText::note(std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), out_);

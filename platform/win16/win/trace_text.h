@@ -12,9 +12,9 @@ class TraceText : public TraceLines {
 public:
     TraceText(std::FILE* out, bool decode) : out_(out), decode_(decode) {}
 
-    void open(const TraceCall& call) override;
+    void open(TraceCall& call) override;
     void close(const TraceCall& call, std::string_view tail) override;
-    void leaf(const TraceCall& call, std::string_view tail) override;
+    void leaf(TraceCall& call, std::string_view tail) override;
     void note(std::string_view text) override;
 
 private:

@@ -28,6 +28,9 @@ void Framebuffer::each_part(const Box& box, const Region& clip, F f) {
         if (part.empty()) continue;
         f(part);
         changed = true;
+        drawn_ = drawn_.empty() ? part
+                                : Box{std::min(drawn_.left, part.left), std::min(drawn_.top, part.top),
+                                      std::max(drawn_.right, part.right), std::max(drawn_.bottom, part.bottom)};
     }
     if (changed) ++generation_;
 }

@@ -41,6 +41,9 @@ public:
 
     // Counts changes: a desktop window redraws when this differs from what it showed last.
     std::uint64_t generation() const { return generation_; }
+    // The box around everything drawn since the last clear_drawn() (pixels may be drawn unchanged).
+    const Box& drawn() const { return drawn_; }
+    void clear_drawn() { drawn_ = {}; }
 
     Color pixel(int x, int y) const;  // black off the screen
     const Color* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
@@ -79,6 +82,7 @@ private:
     std::vector<Color> pixels_;
     Region everywhere_;
     std::uint64_t generation_ = 0;
+    Box drawn_;
 };
 
 }  // namespace win16

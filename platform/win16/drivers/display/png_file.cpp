@@ -303,6 +303,14 @@ bool write_png(const Framebuffer& fb, const std::string& path, std::string& erro
     return write_beside(target, exists ? &was : nullptr, bytes, error);
 }
 
+bool encode_png(const Framebuffer& fb, std::string& png, std::string& error) {
+    Image img = prepare(fb);
+    std::vector<char> bytes;
+    if (!encode_to_memory(img, bytes, error)) return false;
+    png.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
 std::optional<Framebuffer> read_png(const std::string& path, std::string& error) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {

@@ -17,6 +17,10 @@ namespace win16 {
 // failure `error` says what went wrong.
 bool write_png(const Framebuffer& fb, const std::string& path, std::string& error);
 
+// The same PNG as bytes in memory (for a page that carries its snapshots); false, with `error`,
+// when it cannot be made.
+bool encode_png(const Framebuffer& fb, std::string& png, std::string& error);
+
 // Reads a PNG (any colour type libpng can turn into 8-bit RGB) into a new framebuffer of its size.
 std::optional<Framebuffer> read_png(const std::string& path, std::string& error);
 

@@ -1,0 +1,39 @@
+// The screens of a session's page, kept small: each snapshot is stored as the box of pixels that
+// changed since the one before, with the whole screen now and then (a key snapshot), so that a
+// repaint of one line costs the PNG of that line. The page puts them together again.
+#pragma once
+
+#include "drivers/display/framebuffer.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace win16 {
+
+struct StoredSnapshot {
+    int x = 0, y = 0;  // where its pixels go on the screen
+    bool key = false;  // the whole screen; else drawn over the snapshot before it
+    std::string png;
+};
+
+class ScreenHistory {
+public:
+    // The index of the snapshot that shows the screen as it is now: the last one when nothing
+    // changed since; -1 when none could be made.
+    // What was drawn since the last time is forgotten by the screen (the history asks it).
+    int take(Framebuffer& screen);
+    const std::vector<StoredSnapshot>& snapshots() const { return snapshots_; }
+
+private:
+    void keep(const Framebuffer& screen, const Box& box);
+
+    std::vector<StoredSnapshot> snapshots_;
+    std::vector<Color> last_;  // the pixels of the last snapshot
+    int last_width_ = 0;
+    std::uint64_t generation_ = ~std::uint64_t(0);
+    int since_key_ = 0;
+    bool lost_ = false;        // a snapshot could not be made: the next one is whole
+};
+
+}  // namespace win16
