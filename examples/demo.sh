@@ -12,3 +12,8 @@ for part in "$here"/demo.d/*.sh; do
 done
 echo
 echo "Demo output is in $out"
+echo "Each program's tour as a page (open one in a browser: it folds, filters and searches the trace):"
+for page in "$out"/*/tour.html; do
+  [ -e "$page" ] && echo "  $page"
+done
+true

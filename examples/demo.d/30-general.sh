@@ -24,10 +24,11 @@ close
 SCRIPT
 
 echo "== general: the size and mouse report window (in $work)"
-echo "\$ win --script session.script general"
+echo "\$ win --script session.script --trace-html tour.html general"
 status=0
-(cd "$work" && "$build/bin/win" --script session.script general > trace.txt) || status=$?
+(cd "$work" && "$build/bin/win" --script session.script --trace-html tour.html general > trace.txt) || status=$?
 echo "exit status $status ($(wc -l < "$work/trace.txt") lines of trace in $work/trace.txt)"
+echo "the tour as a page to explore in a browser: $work/tour.html"
 [ "$status" = 0 ] || { echo "general's session failed"; exit 1; }
 echo
 echo "-- what general drew (its TextOut calls) and the box it showed:"

@@ -22,10 +22,11 @@ menu File Exit
 SCRIPT
 
 echo "== sulvo: File, Print, OK; File, Print, Cancel; File, Exit (spool folder $work)"
-echo "\$ win --spool $work --script print.script sulvo"
+echo "\$ win --spool $work --script print.script --trace-html tour.html sulvo"
 status=0
-(cd "$work" && "$build/bin/win" --spool "$work" --script print.script sulvo) > "$work/trace.txt" || status=$?
+(cd "$work" && "$build/bin/win" --spool "$work" --script print.script --trace-html "$work/tour.html" sulvo) > "$work/trace.txt" || status=$?
 echo "exit status $status"
+echo "the tour as a page to explore in a browser: $work/tour.html"
 [ "$status" = 0 ] || { echo "sulvo failed"; exit 1; }
 echo
 echo "-- the calls of the Print commands (the whole trace is in $work/trace.txt):"

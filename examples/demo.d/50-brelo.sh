@@ -37,8 +37,9 @@ SCRIPT
 
 echo "== brelo: File, Open in $work/project, the C++ type, brelo.cpp, then a second Open cancelled"
 status=0
-(cd "$work/project" && "$build/bin/win" --script "$work/session.script" brelo) > "$work/trace.txt" || status=$?
+(cd "$work/project" && "$build/bin/win" --script "$work/session.script" --trace-html "$work/tour.html" brelo) > "$work/trace.txt" || status=$?
 echo "exit status $status ($(wc -l < "$work/trace.txt") trace lines in $work/trace.txt)"
+echo "the tour as a page to explore in a browser: $work/tour.html"
 [ "$status" = 0 ] || { echo "brelo failed"; exit 1; }
 echo
 echo "-- what GetOpenFileName returned, and the report painted after each Open:"

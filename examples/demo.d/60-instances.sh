@@ -30,10 +30,11 @@ menu File Exit
 SCRIPT
 
 echo "== several programs in one session: sulvo, general and a second general (in $work)"
-echo "\$ win --script session.script sulvo"
+echo "\$ win --script session.script --trace-html tour.html sulvo"
 status=0
-(cd "$work" && "$build/bin/win" --script session.script sulvo > trace.txt) || status=$?
+(cd "$work" && "$build/bin/win" --script session.script --trace-html tour.html sulvo > trace.txt) || status=$?
 echo "exit status $status ($(wc -l < "$work/trace.txt") lines of trace in $work/trace.txt)"
+echo "the tour as a page to explore in a browser: $work/tour.html"
 echo
 echo "-- who ran when (the session's own lines):"
 grep -E '^# (running|.* starts|.* ended|exit status)' "$work/trace.txt" | uniq | head -40
