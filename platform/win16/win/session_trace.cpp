@@ -3,6 +3,13 @@
 
 #include "trace.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace win16 {
 
 std::string SessionTrace::configure(const SessionOptions& options, std::FILE* text) {
@@ -19,10 +26,14 @@ std::string SessionTrace::configure(const SessionOptions& options, std::FILE* te
         std::string program = options.program.substr(options.program.rfind('/') + 1);
         page_ = std::make_unique<TracePage>("win " + program + (options.script ? " --script " + *options.script : ""));
         page_tree_ = std::make_unique<TraceTree>(*page_, nullptr);
-        // The page is written at the end: make sure now that it can be.
-        std::FILE* probe = std::fopen(page_path_.c_str(), "ab");
-        if (!probe) return "cannot write the page " + page_path_;
-        std::fclose(probe);
+        // The page is written at the end: make sure now that it can be, and that it is a file
+        // (never waiting on a FIFO, never writing into a device).
+        int fd = open(page_path_.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+        if (fd < 0) return "cannot write the page " + page_path_ + ": " + std::strerror(errno);
+        struct stat st{};
+        bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        close(fd);
+        if (!regular) return "the page " + page_path_ + " is not a regular file";
     }
     Trace::get().set_output(own_text ? nullptr : text);
     Trace::get().set_listener(text_tree_ || page_tree_ ? this : nullptr);
