@@ -60,7 +60,7 @@ def section(driver, title):
 
 
 def main():
-    bin_dir, script = sys.argv[1], sys.argv[2]
+    bin_dir, script = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     if not (shutil.which("chromium") or os.path.exists("/usr/bin/chromium")):
         print("chromium is not installed")
         return SKIP
