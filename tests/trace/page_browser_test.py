@@ -2,8 +2,8 @@
 """The session's page in a real browser: Debian's chromium, headless, driven by chromedriver
 through python3-selenium. It writes a page for a scripted session of general, opens it, and
 checks that the snapshots are shown, that calls fold and unfold, that the search finds a
-message, that the hit-test filter hides and shows its lines, and that a window procedure's call
-links to the DispatchMessage that caused it.
+message, that the filters (hit tests, messages by name, a window) hide and show their lines, and
+that a window procedure's call links to the DispatchMessage that caused it.
 
 Usage: page_browser_test.py BIN_DIR SCRIPT"""
 import os
@@ -49,7 +49,11 @@ def press(driver, element):
 
 
 def lines_with(driver, text):
-    return [e for e in driver.find_elements(By.CSS_SELECTOR, ".line") if text in e.text]
+    """How many of the page's lines hold the text (counted in the page, all at once, so that a
+    section drawn again meanwhile does no harm)."""
+    return driver.execute_script(
+        "return [...document.querySelectorAll('.line')].filter(l => l.textContent.includes(arguments[0])).length",
+        text)
 
 
 def section(driver, title):
@@ -113,6 +117,20 @@ def main():
             check(lines_with(driver, "WM_NCHITTEST"), "the check box shows hit-test lines")
             driver.find_element(By.ID, "show-noise").click()
             check(not lines_with(driver, "WM_NCHITTEST"), "unchecked, it hides them again")
+
+            # Messages named in the box are hidden with what they call; a window's box hides its messages.
+            check(lines_with(driver, ", WM_PAINT, "), "WM_PAINT is shown at first")
+            driver.find_element(By.ID, "omit-messages").send_keys("WM_PAINT")
+            wait.until(lambda d: not lines_with(d, ", WM_PAINT, "))
+            check(not lines_with(driver, "BeginPaint("), "hiding WM_PAINT hides what it called")
+            driver.find_element(By.ID, "omit-messages").clear()
+            driver.execute_script("document.getElementById('omit-messages').dispatchEvent(new Event('input'))")
+            wait.until(lambda d: lines_with(d, ", WM_PAINT, "))
+            main_window = driver.find_element(By.CSS_SELECTOR, "#windows input.window")
+            press(driver, main_window)
+            check(not lines_with(driver, "WNDPROC(0x"), "a window's check box hides its messages")
+            press(driver, main_window)
+            check(lines_with(driver, "WNDPROC(0x"), "and shows them again")
 
             # The search finds a message, counts its calls and goes to the first.
             search = driver.find_element(By.ID, "search")

@@ -26,7 +26,7 @@ struct Carried {
     std::string message, window;
 };
 Carried carried(const TraceCall& c) {
-    if (c.name == "DispatchMessage") {
+    if (c.name == "DispatchMessage" || c.name == "TranslateMessage") {
         auto fields = win16::test::record_fields(c.args);
         return {fields["message"], fields["hwnd"]};
     }

@@ -9,7 +9,7 @@
 namespace win16 {
 
 // The message a call carries: a window procedure's call, or SendMessage, PostMessage,
-// DispatchMessage, DefWindowProc or CallWindowProc.
+// TranslateMessage, DispatchMessage, DefWindowProc or CallWindowProc.
 struct TraceMessage {
     std::uint16_t hwnd = 0;
     std::uint16_t message = 0;

@@ -274,6 +274,7 @@ BOOL WINAPI GetMessage(MSG* lpmsg, HWND hwnd, UINT uMsgFilterMin, UINT uMsgFilte
 BOOL WINAPI TranslateMessage(const MSG* lpmsg) {
     bool ok = readable(lpmsg, sizeof *lpmsg);
     ApiCall call("TranslateMessage", [&] { return ok ? fmt::msg(*lpmsg) : fmt::pointer(lpmsg); });
+    if (ok) carries(call, lpmsg->hwnd, lpmsg->message, lpmsg->wParam, lpmsg->lParam);
     if (call.failing() || !ok) return call.returns<BOOL>(0, "0");
     BOOL r = translate_message(*lpmsg);
     return call.returns_lazily(r, [&] { return yes_no(r); });

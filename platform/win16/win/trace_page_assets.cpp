@@ -44,8 +44,10 @@ const char* const kPageBody = R"html(<header>
 <label><input type="checkbox" id="show-wndproc" checked> window procedures</label>
 <label><input type="checkbox" id="show-api" checked> the program's calls</label>
 <label><input type="checkbox" id="show-noise"> hit tests and mouse moves</label>
+<label>hide messages <input id="omit-messages" placeholder="WM_PAINT,WM_SIZE" size="18"></label>
 <label><input type="checkbox" id="show-decoded" checked> decoded parameters</label>
 <span id="instances"></span>
+<span id="windows"></span>
 </div>
 </header>
 <main id="sections"></main>
@@ -54,11 +56,12 @@ const char* const kPageBody = R"html(<header>
 const char* const kPageScript = R"js(
 "use strict";
 const data = JSON.parse(document.getElementById("session").textContent);
-const ID = 0, TEXT = 1, TAIL = 2, FLAGS = 3, INST = 4, MSG = 5, DEC = 6, CAUSE = 7, KIND = 8, KIDS = 9;
+const ID = 0, TEXT = 1, TAIL = 2, FLAGS = 3, INST = 4, MSG = 5, DEC = 6, CAUSE = 7, KIND = 8, WIN = 9, KIDS = 10;
 const CAUSES = ["", "dispatched by", "sent by", "sent by the system during", "posted by"];
 const WNDPROC = 1, INSIDE = 2, NOTE = 4, CONTINUED = 8, CONTINUES = 16;
 const NOISE = new Set(["WM_NCHITTEST", "WM_SETCURSOR", "WM_MOUSEMOVE", "WM_NCMOUSEMOVE"]);
-const show = { wndproc: true, api: true, noise: false, instances: data.instances.map(() => true) };
+const show = { wndproc: true, api: true, noise: false, messages: new Set(),
+               instances: data.instances.map(() => true), windows: data.windows.map(() => true) };
 const byId = [], parentOf = [], sectionOf = [];
 const toggled = new Set();  // calls folded or unfolded by hand
 let hitSet = new Set(), hits = [], hitAt = -1;
@@ -79,25 +82,30 @@ const el = (tag, cls, text) => {
   return e;
 };
 
-// Whether the filters hide a call; `noise` holds inside a hit test or mouse move.
-function hidden(n, noise) {
+// A message or window hidden by the filters hides the calls made while it is handled too:
+// `within` says that a call is made inside such a message.
+const within = (n, outer) => outer || (!show.noise && NOISE.has(n[MSG])) || show.messages.has(n[MSG]) ||
+  (n[WIN] >= 0 && !show.windows[n[WIN]]);
+// Whether the filters hide a call.
+function hidden(n, inside) {
   if (n[FLAGS] & NOTE) return false;
+  if (inside) return true;
   if (!show.wndproc && (n[FLAGS] & INSIDE)) return true;
   if (!show.api && !(n[FLAGS] & WNDPROC)) return true;
-  if (!show.noise && noise) return true;
   return n[INST] >= 0 && !show.instances[n[INST]];
 }
-const noisy = (n, inherited) => inherited || NOISE.has(n[MSG]);
 function hiddenHere(id) {
-  let noise = false;
-  for (let p = id; p >= 0; p = parentOf[p]) if (NOISE.has(byId[p][MSG])) noise = true;
-  return hidden(byId[id], noise);
+  const chain = [];
+  for (let p = id; p >= 0; p = parentOf[p]) chain.unshift(byId[p]);
+  let inside = false;
+  for (const n of chain) inside = within(n, inside);
+  return hidden(byId[id], inside);
 }
 // Folded by default below the window procedure's level.
 const isOpen = n => (!(n[FLAGS] & INSIDE)) !== toggled.has(n[ID]);
 function anyShown(list, noise) {
   for (const k of list) {
-    const kn = noisy(k, noise);
+    const kn = within(k, noise);
     if (!hidden(k, kn) || anyShown(k[KIDS], kn)) return true;
   }
   return false;
@@ -105,7 +113,7 @@ function anyShown(list, noise) {
 
 function renderCalls(list, into, noise) {
   for (const n of list) {
-    const nn = noisy(n, noise);
+    const nn = within(n, noise);
     if (hidden(n, nn)) renderCalls(n[KIDS], into, nn);  // its calls keep their place here
     else into.appendChild(renderCall(n, nn));
   }
@@ -276,6 +284,16 @@ const filter = (id, key) => {
 filter("show-wndproc", "wndproc");
 filter("show-api", "api");
 filter("show-noise", "noise");
+const omitted = document.getElementById("omit-messages");
+let omitTimer = 0;
+omitted.addEventListener("input", () => {
+  clearTimeout(omitTimer);
+  omitTimer = setTimeout(() => {
+    show.messages = new Set(omitted.value.split(/[\s,]+/).filter(m => m));
+    rerender();
+    if (search.value) runSearch();
+  }, 200);
+});
 document.getElementById("show-decoded").onchange = e => document.body.classList.toggle("nodecode", !e.target.checked);
 const legend = document.getElementById("instances");
 data.instances.forEach((name, i) => {
@@ -289,6 +307,17 @@ data.instances.forEach((name, i) => {
   swatch.style.setProperty("--inst", colour(i));
   label.append(box, swatch, name);
   legend.appendChild(label);
+});
+const windowBoxes = document.getElementById("windows");
+data.windows.forEach((hwnd, i) => {
+  const label = el("label");
+  const box = el("input");
+  box.type = "checkbox";
+  box.checked = true;
+  box.className = "window";
+  box.onchange = () => { show.windows[i] = box.checked; rerender(); if (search.value) runSearch(); };
+  label.append(box, "window " + hwnd);
+  windowBoxes.appendChild(label);
 });
 document.getElementById("title").textContent = data.title;
 )js";

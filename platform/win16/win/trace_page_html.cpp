@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 namespace win16 {
 
@@ -64,14 +65,17 @@ void base64(std::string& out, const std::string& bytes) {
     }
 }
 
-// One call: [id, text, tail, flags, instance, message, decoded, cause, cause kind, calls].
+// One call: [id, text, tail, flags, instance, message, decoded, cause, cause kind, window, calls].
 void json_number(std::string& out, long v) {
     char digits[24];
     auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
     out.append(digits, end);
 }
 
-void json_call(std::string& out, const std::deque<PageCall>& calls, int id) {
+// The windows that messages are for, each by its number in the page's list.
+using WindowNumbers = std::map<std::uint16_t, int>;
+
+void json_call(std::string& out, const std::deque<PageCall>& calls, const WindowNumbers& windows, int id) {
     const PageCall& c = calls[std::size_t(id)];
     out += '[';
     json_number(out, id);
@@ -91,10 +95,12 @@ void json_call(std::string& out, const std::deque<PageCall>& calls, int id) {
     json_number(out, c.cause);
     out += ',';
     json_number(out, c.cause_kind);
+    out += ',';
+    json_number(out, c.message && c.message->hwnd ? windows.at(c.message->hwnd) : -1);
     out += ",[";
     for (std::size_t i = 0; i < c.children.size(); ++i) {
         if (i) out += ',';
-        json_call(out, calls, c.children[i]);
+        json_call(out, calls, windows, c.children[i]);
     }
     out += "]]";
 }
@@ -141,6 +147,14 @@ bool TracePage::write(const std::string& path, std::string& error) {
         if (i) out += ',';
         json_string(out, instances_[i]);
     }
+    WindowNumbers windows;
+    out += "],\"windows\":[";
+    for (const PageCall& c : calls_) {
+        if (!c.message || !c.message->hwnd || windows.count(c.message->hwnd)) continue;
+        if (!windows.empty()) out += ',';
+        windows.emplace(c.message->hwnd, int(windows.size()));
+        json_string(out, fmt::hex4(c.message->hwnd));
+    }
     out += "],\"sections\":[";
     for (std::size_t s = 0; s < sections_.size(); ++s) {
         const PageSection& section = sections_[s];
@@ -150,7 +164,7 @@ bool TracePage::write(const std::string& path, std::string& error) {
         out += ",\"snapshot\":" + std::to_string(section.snapshot) + ",\"calls\":[";
         for (std::size_t i = 0; i < section.calls.size(); ++i) {
             if (i) out += ',';
-            json_call(out, calls_, section.calls[i]);
+            json_call(out, calls_, windows, section.calls[i]);
         }
         out += "]}";
         drain(1 << 20);
