@@ -51,6 +51,14 @@ TEST(TracePage, APageThatCannotBeAFileIsRefused) {
         EXPECT_NE(r.err.find("page"), std::string::npos) << target << ": " << r.err;
         EXPECT_TRUE(r.out.empty()) << target;
     }
+    // Nor does the page replace the script or the text trace.
+    auto on_script = run_session({.options = {"--trace-html", "session.script"}, .script = kScript, .folder = folder});
+    EXPECT_EQ(on_script.status, 2);
+    EXPECT_EQ(folder->read("session.script"), kScript);
+    auto on_trace =
+        run_session({.options = {"--trace", "t.txt", "--trace-html", "t.txt"}, .script = kScript, .folder = folder});
+    EXPECT_EQ(on_trace.status, 2);
+    EXPECT_NE(on_trace.err.find("would replace"), std::string::npos) << on_trace.err;
 }
 
 }  // namespace

@@ -12,7 +12,8 @@
 
 namespace win16 {
 
-std::string SessionTrace::configure(const SessionOptions& options, std::FILE* text) {
+std::string SessionTrace::configure(const SessionOptions& options, std::FILE* text,
+                                    const std::vector<FileIdentity>& taken) {
     std::string error;
     filter_ = TraceFilter::parse(options.trace_only, options.trace_omit, error);
     if (!filter_) return error;
@@ -30,10 +31,11 @@ std::string SessionTrace::configure(const SessionOptions& options, std::FILE* te
         // (never waiting on a FIFO, never writing into a device).
         int fd = open(page_path_.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
         if (fd < 0) return "cannot write the page " + page_path_ + ": " + std::strerror(errno);
-        struct stat st{};
-        bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        std::optional<FileIdentity> page = regular_file_identity(fd);
         close(fd);
-        if (!regular) return "the page " + page_path_ + " is not a regular file";
+        if (!page) return "the page " + page_path_ + " is not a regular file";
+        for (const FileIdentity& file : taken)
+            if (file == *page) return "the page " + page_path_ + " would replace the session's script or trace";
     }
     Trace::get().set_output(own_text ? nullptr : text);
     Trace::get().set_listener(text_tree_ || page_tree_ ? this : nullptr);

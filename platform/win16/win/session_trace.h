@@ -8,18 +8,21 @@
 #include "trace_page.h"
 #include "trace_text.h"
 #include "trace_call_tree.h"
+#include "trace_output.h"
 
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace win16 {
 
 class SessionTrace : public TraceListener {
 public:
-    // Empty on success, else what is wrong with the options. `text` may be null (no text).
-    std::string configure(const SessionOptions& options, std::FILE* text);
+    // Empty on success, else what is wrong with the options. `text` may be null (no text);
+    // `taken` are the files that the page must not replace (the script, the text trace).
+    std::string configure(const SessionOptions& options, std::FILE* text, const std::vector<FileIdentity>& taken);
     // The input source the session reads: the page hears of each command.
     std::unique_ptr<InputSource> wrap(std::unique_ptr<InputSource> source, bool scripted);
     // At the end of the session: the page is written. Empty on success, else why not.

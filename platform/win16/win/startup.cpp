@@ -15,6 +15,7 @@
 #include "trace_output.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 using namespace win16;
 
@@ -114,7 +116,17 @@ int main(int argc, char** argv) {
         if (!trace_out) launcher_error(error);
     }
     static SessionTrace trace;  // lives until the process ends, however it ends
-    std::string error = trace.configure(*options, trace_out);
+    // The page never replaces the script or the text trace.
+    std::vector<FileIdentity> taken;
+    if (script_file) taken.push_back(*script_file);
+    if (trace_out) {
+        struct stat st{};
+        bool to_file = options->trace && *options->trace != "-";
+        if (to_file && ::stat(options->trace->c_str(), &st) == 0) taken.push_back({st.st_dev, st.st_ino});
+        if (!to_file)
+            if (std::optional<FileIdentity> out = regular_file_identity(STDOUT_FILENO)) taken.push_back(*out);
+    }
+    std::string error = trace.configure(*options, trace_out, taken);
     if (!error.empty()) launcher_error(error);
     source = trace.wrap(std::move(source), options->script.has_value());
     SessionLoop::before_exit = [] {

@@ -50,13 +50,18 @@ std::string pointer(std::uint32_t l) { return l ? fmt::hex8(l) : std::string("NU
 std::string point(std::uint32_t l) { return "x=" + signed_number(low(l)) + " y=" + signed_number(high(l)); }
 std::string hit_test(std::uint16_t code) { return fmt::named(code, kHitTests); }
 
-// A virtual key: by its VK_ name; letters and digits are their own character.
-std::string key(std::uint16_t vk) {
+}  // namespace
+
+std::string key_name(std::uint16_t vk) {
     if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z')) return std::string("'") + char(vk) + "'";
     for (const fmt::Name& n : kKeys)
         if (n.value == vk) return n.name;
     return "vk=" + fmt::hex4(vk);
 }
+
+namespace {
+
+std::string key(std::uint16_t vk) { return key_name(vk); }
 
 // A character message's character, as a C character literal of the ANSI code.
 std::string character(std::uint16_t ch) {

@@ -30,8 +30,8 @@ std::string describe(const InputEvent& e) {
     case InputEvent::Kind::MouseMove: return "move" + at;
     case InputEvent::Kind::ButtonDown: return std::string("press ") + button + at;
     case InputEvent::Kind::ButtonUp: return std::string("release ") + button + at;
-    case InputEvent::Kind::KeyDown: return "key down " + fmt::hex4(e.vk);
-    case InputEvent::Kind::KeyUp: return "key up " + fmt::hex4(e.vk);
+    case InputEvent::Kind::KeyDown: return "key down " + key_name(e.vk);
+    case InputEvent::Kind::KeyUp: return "key up " + key_name(e.vk);
     }
     return "input";
 }
