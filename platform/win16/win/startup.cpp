@@ -129,9 +129,12 @@ int main(int argc, char** argv) {
     std::string error = trace.configure(*options, trace_out, taken);
     if (!error.empty()) launcher_error(error);
     source = trace.wrap(std::move(source), options->script.has_value());
+    // A page that cannot be written is win's own error, as a lost trace is.
     SessionLoop::before_exit = [] {
         std::string failed = trace.finish();
-        if (!failed.empty()) std::fprintf(stderr, "win: %s\n", failed.c_str());
+        if (failed.empty()) return;
+        Trace::get().flush();  // the text trace is whole all the same
+        launcher_error(failed);
     };
 
     SessionLoop session(*source, options->script.has_value());
