@@ -152,7 +152,9 @@ function(win16_add_program name)
   # own data; its calls into the system bind to the executable that runs the session.
   add_library(${name}_image SHARED ${arg_SOURCES} "${descriptor}" "${tools_dir}/../kernel/image_entry.cpp")
   set_target_properties(${name}_image PROPERTIES
-    LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/images" OUTPUT_NAME "${name}" PREFIX "" SUFFIX ".mod")
+    LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/images" OUTPUT_NAME "${name}" PREFIX "" SUFFIX ".mod"
+    # Loaded from memory, where $ORIGIN says nothing: it finds the modules by the build's path.
+    BUILD_WITH_INSTALL_RPATH OFF)
   target_include_directories(${name}_image PRIVATE "${tools_dir}/../include")
   target_link_options(${name}_image PRIVATE -Wl,-Bsymbolic)
   # The modules it imports, which the session has loaded already or loads with it (COMMDLG).
