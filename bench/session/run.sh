@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Benchmarks of the Windows 3.1 session: SendMessage round trips (target: at least 5 million a
-# second) and post, get and dispatch cycles, in-process; a whole scripted run of general (start,
+# second), traced ones (target: at most 100 ns each) and post, get and dispatch cycles, in-process; a whole scripted run of general (start,
 # first paint, close) beside /bin/true (target: within 10 times its time), and the peak memory of
 # that run (target: under 16 MiB). Prints each value beside its target with PASS or MISS.
 set -euo pipefail
@@ -24,7 +24,7 @@ traced=$(median_rate SendMessageTraced)
 awk -v s="$send" -v c="$cycle" -v t="$traced" 'BEGIN {
   printf "SendMessage round trips: %.2f million/s (target: at least 5 million/s) %s\n", s / 1e6, (s >= 5e6 ? "PASS" : "MISS")
   printf "PostMessage + GetMessage + DispatchMessage cycles: %.2f million/s (no target)\n", c / 1e6
-  printf "SendMessage with the trace written (for comparison): %.2f million/s (no target)\n", t / 1e6
+  printf "SendMessage with the trace written: %.0f ns (target: at most 100 ns) %s\n", 1e9 / t, (1e9 / t <= 100 ? "PASS" : "MISS")
 }'
 
 # --- whole process: win --script close.script general ------------------------------------------

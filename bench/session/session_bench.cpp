@@ -84,7 +84,7 @@ void PostGetDispatch(benchmark::State& state) {
 }
 BENCHMARK(PostGetDispatch);
 
-// For comparison only: every call formatted and written, as in a scripted session.
+// Every call formatted and written, as in a scripted session.
 void SendMessageTraced(benchmark::State& state) {
     HWND hwnd = bench_window();
     std::FILE* sink = std::fopen("/dev/null", "w");

@@ -7,16 +7,26 @@
 #include "trace.h"
 
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace win16 {
 
 class ApiCall {
 public:
+    // args() returns the arguments as text, or args(TraceLine&) writes them into the trace.
     template <class Args>
     ApiCall(const char* name, Args&& args) : name_(name), call_(Trace::get().enabled()) {
         Scheduler::get().assert_turn(name);  // only the holder of the turn runs in the system
-        if (call_.traced()) Trace::get().begin(std::string(name) + "(" + args() + ")");
+        if (!call_.traced()) return;
+        Trace::get().begin_with([&](TraceLine& line) {
+            line << name << '(';
+            if constexpr (std::is_invocable_v<Args&, TraceLine&>)
+                args(line);
+            else
+                line << args();
+            line << ')';
+        });
     }
 
     // The operation returns its failure result at once when asked to fail.
@@ -29,10 +39,16 @@ public:
         return value;
     }
     // The same, for the calls of every message: the result is formatted only when traced.
+    // shown() or shown(TraceLine&), as for the arguments.
     template <class T, class Shown>
     T returns_lazily(T value, Shown shown) {
-        if (call_.traced()) call_.end(" = " + shown());
-        else call_.end("");
+        if (!call_.traced()) {
+            call_.end("");
+        } else if constexpr (std::is_invocable_v<Shown&, TraceLine&>) {
+            call_.end_with([&](TraceLine& line) { shown(line << " = "); });
+        } else {
+            call_.end_with([&](TraceLine& line) { line << " = " << shown(); });
+        }
         return value;
     }
     // A void call that filled records.

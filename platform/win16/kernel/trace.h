@@ -6,19 +6,126 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace win16 {
 
+// The bytes of the trace not yet written out. Appends are inline and grow it only when full; a
+// session that writes no trace never allocates it.
+class TraceBuffer {
+public:
+    std::size_t size() const { return size_; }
+    const char* data() const { return data_.get(); }
+    // Room for n more bytes at the end, filled by the caller and then committed.
+    char* reserve(std::size_t n) {
+        if (capacity_ - size_ < n || !data_) grow(n);
+        return data_.get() + size_;
+    }
+    void commit(std::size_t n) { size_ += n; }
+    char* end() { return data_.get() + size_; }
+    void append(const char* text, std::size_t n) {
+        std::memcpy(reserve(n), text, n);
+        size_ += n;
+    }
+    void append(std::string_view text) { append(text.data(), text.size()); }
+    void push_back(char c) { *reserve(1) = c, ++size_; }
+    void spaces(std::size_t n) {
+        std::memset(reserve(n), ' ', n);
+        size_ += n;
+    }
+    std::string_view from(std::size_t at) const { return {data_.get() + at, size_ - at}; }
+    void resize(std::size_t n) { size_ = n; }  // only ever shorter
+    void erase_front(std::size_t n) {
+        std::memmove(data_.get(), data_.get() + n, size_ - n);
+        size_ -= n;
+    }
+
+private:
+    void grow(std::size_t n);
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+// Text appended straight to the trace's buffer: the calls that happen most are written through
+// it without a string of their own. It writes through a cursor of its own and hands the bytes to
+// the buffer when it goes.
+class TraceLine {
+public:
+    explicit TraceLine(TraceBuffer& out) : out_(out), at_(out.reserve(kRoom)), end_(at_ + kRoom) {}
+    TraceLine(const TraceLine&) = delete;
+    TraceLine& operator=(const TraceLine&) = delete;
+    ~TraceLine() { out_.commit(std::size_t(at_ - out_.end())); }
+
+    TraceLine& operator<<(std::string_view text) {
+        room(text.size());
+        // A local cursor: stores through char* could alias at_ itself, which would be reloaded
+        // for each byte.
+        char* p = at_;
+        for (char c : text) *p++ = c;  // names are short: a loop beats a call of memcpy
+        at_ = p;
+        return *this;
+    }
+    TraceLine& operator<<(const char* text) { return *this << std::string_view(text); }
+    TraceLine& operator<<(char c) {
+        room(1);
+        *at_++ = c;
+        return *this;
+    }
+    TraceLine& hex4(std::uint32_t v) { return hex(v, 4); }  // 0x1234
+    TraceLine& hex8(std::uint32_t v) { return hex(v, 8); }  // 0x12345678
+    TraceLine& integer(long v);
+    // A message by its name, else in hex, as the trace's vocabulary shows it.
+    TraceLine& message(std::uint32_t msg);
+    template <class Handle>
+    TraceLine& handle(Handle h) {
+        return h ? hex4(h.value) : *this << "NULL";
+    }
+    // "hwnd, message, wParam, lParam", as every call that carries a message shows them.
+    template <class Handle>
+    TraceLine& message_arguments(Handle hwnd, std::uint32_t msg, std::uint32_t wp, std::int64_t lp) {
+        handle(hwnd) << ", ";
+        message(msg) << ", ";
+        hex4(wp) << ", ";
+        return hex8(std::uint32_t(lp));
+    }
+
+private:
+    static constexpr std::size_t kRoom = 256;
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    void room(std::size_t n) {
+        if (std::size_t(end_ - at_) < n) more_room(n);
+    }
+    void more_room(std::size_t n);
+    TraceLine& hex(std::uint32_t v, int digits) {
+        room(10);
+        char* p = at_;
+        *p++ = '0';
+        *p++ = 'x';
+        for (int i = digits - 1; i >= 0; --i) *p++ = kHexDigits[(v >> (4 * i)) & 15];
+        at_ = p;
+        return *this;
+    }
+
+    TraceBuffer& out_;
+    char* at_;
+    char* end_;
+};
+
 class Trace {
 public:
-    static Trace& get();
+    // One trace for the session; made before any program runs, as the kernel's module loads.
+    static Trace& get() { return the_trace; }
+    ~Trace() { flush(); }
 
-    // Where lines go; nullptr turns tracing off (the calls then cost almost nothing).
-    void set_output(std::FILE* out) { out_ = out; }
+    // Where lines go; nullptr turns tracing off (the calls then cost almost nothing). What is
+    // buffered goes to the output it was written for first.
+    void set_output(std::FILE* out);
     bool enabled() const { return out_ != nullptr || listener_ != nullptr; }
     // Who also hears of every call and line (the decoded or filtered trace, the page); nullptr
     // for nobody. With a listener and no output, calls are traced for the listener alone.
@@ -30,13 +137,46 @@ public:
 
     // A call begins: text is "NAME(ARGS)". Its line is held back until we know whether other
     // calls happen inside it.
-    void begin(std::string text);
+    void begin(std::string_view text) {
+        begin_with([&](TraceLine& line) { line << text; });
+    }
+    // The same, with "NAME(ARGS)" written by write(TraceLine&).
+    template <class Write>
+    void begin_with(Write&& write) {
+        if (!enabled()) return;
+        std::size_t at = start_call();
+        {
+            TraceLine line(buf_);
+            write(line);
+        }
+        if (listener_) tell_begin(at);
+        started_call(at);
+    }
     // The call ends; tail follows the call, e.g. " = 1" or " = 1, {...}" or "" for void.
-    void end(std::string_view tail);
+    void end(std::string_view tail) {
+        end_with([&](TraceLine& line) { line << tail; });
+    }
+    template <class Write>
+    void end_with(Write&& write) {
+        if (!enabled()) return;
+        if (open_->empty()) {
+            if (listener_) tell_end_alone(write);
+            return;
+        }
+        start_end();
+        const std::size_t tail = buf_.size();
+        {
+            TraceLine line(buf_);
+            write(line);
+        }
+        if (listener_) listener_->end(buf_.from(tail));
+        ended();
+    }
     // A line of the session's own, e.g. "# click 10 10".
     void note(std::string_view text);
     // Closes every open call without a result, for an end in the middle of a call.
     void abandon();
+    // Writes out every finished line: when the session waits for input, and at its end.
     void flush();
     int depth() const { return int(open_->size()); }
     // Each task has calls of its own open: the lines of the task that runs nest among themselves.
@@ -45,19 +185,95 @@ public:
     void use_stack(std::uint16_t task, std::string name = {});
 
 private:
+    static constexpr std::size_t kWriteOutAt = 1 << 16;
+    // A call whose line is not finished. Its text waits at the end of the buffer while nothing
+    // else is written (pending_), else in `text`, taken out of the buffer.
     struct Frame {
         std::string text;
         bool opened = false;
     };
-    void write_line(int indent, std::string_view text);
+    // One task's open calls. Frames are kept for reuse, so a call costs no allocation.
+    class CallStack {
+    public:
+        bool empty() const { return size_ == 0; }
+        std::size_t size() const { return size_; }
+        Frame& back() { return frames_[size_ - 1]; }
+        void push() {
+            if (size_ == frames_.size()) frames_.emplace_back();
+            frames_[size_++].opened = false;  // its text was emptied when it was last used
+        }
+        void pop_back() { frames_[--size_].text.clear(); }
+
+    private:
+        std::vector<Frame> frames_;
+        std::size_t size_ = 0;
+    };
+    // The listener hears the call's text as written, and a result with nothing open aside.
+    void tell_begin(std::size_t at) { listener_->begin(std::string(buf_.from(at + std::size_t(2 * depth())))); }
+    template <class Write>
+    void tell_end_alone(Write& write) {
+        TraceBuffer aside;
+        {
+            TraceLine line(aside);
+            write(line);
+        }
+        listener_->end(aside.from(0));
+    }
+    // The steps of every call, inline; what is rare (a held-back line, a "# running" line) is not.
+    std::size_t start_call() {
+        if (!open_->empty() && !open_->back().opened) {
+            if (pending_) {
+                buf_.append(" {\n", 3);
+                open_->back().opened = true;
+                pending_ = false;
+            } else {
+                open_held_parent();
+            }
+        }
+        std::size_t at = buf_.size();
+        buf_.spaces(std::size_t(2 * depth()));
+        return at;
+    }
+    void started_call(std::size_t at) {
+        std::size_t text_at = at + std::size_t(2 * depth());
+        open_->push();
+        if (stack_ != written_stack_) {
+            hold_text(at, text_at);
+            return;
+        }
+        pending_ = true;
+        pending_line_ = at;
+        pending_text_ = text_at;
+    }
+    void start_end() {
+        if (!pending_) start_held_end();  // else the result follows the call's text
+    }
+    void ended() {
+        buf_.push_back('\n');
+        pending_ = false;
+        open_->pop_back();
+        if (buf_.size() >= kWriteOutAt) write_out(buf_.size());
+    }
+    void open_held_parent();
+    void hold_text(std::size_t at, std::size_t text_at);
+    void start_held_end();
+    void take_out_pending();
+    void start_line(int indent);
+    void write_out(std::size_t n);
 
     std::FILE* out_ = nullptr;
     TraceListener* listener_ = nullptr;
-    std::map<std::uint16_t, std::vector<Frame>> stacks_;
-    std::vector<Frame>* open_ = &stacks_[0];
+    TraceBuffer buf_;
+    bool pending_ = false;         // the innermost open call's text ends the buffer
+    std::size_t pending_line_ = 0; // where its line starts
+    std::size_t pending_text_ = 0; // where its text starts, after the indent
+    std::map<std::uint16_t, CallStack> stacks_;
+    CallStack* open_ = &stacks_[0];
     std::uint16_t stack_ = 0;
     std::string stack_name_;
     std::uint16_t written_stack_ = 0;  // whose line was written last
+
+    static Trace the_trace;
 };
 
 // One traced call, for the API entry points: begin on construction, end with a result.
@@ -72,6 +288,11 @@ public:
     bool traced() const { return traced_; }
     void end(std::string_view tail) {
         if (traced_ && !ended_) Trace::get().end(tail);
+        ended_ = true;
+    }
+    template <class Write>
+    void end_with(Write&& write) {
+        if (traced_ && !ended_) Trace::get().end_with(write);
         ended_ = true;
     }
 

@@ -208,10 +208,20 @@ const std::span<const Name> global_flags{kGlobalFlags};
 
 std::string message_box_style(UINT style);
 
+// The named messages are at most WM_USER: one table indexed by the message, made once.
+std::string_view message_name(UINT msg) {
+    static const auto names = [] {
+        std::array<std::string_view, WM_USER + 1> table{};
+        for (const Name& n : kMessages)
+            if (n.value < table.size() && table[n.value].empty()) table[n.value] = n.name;  // the first name wins
+        return table;
+    }();
+    return msg < names.size() ? names[msg] : std::string_view();
+}
+
 std::string message(UINT msg) {
-    for (const Name& n : kMessages)
-        if (n.value == msg) return n.name;
-    return hex4(msg);
+    std::string_view name = message_name(msg);
+    return name.empty() ? hex4(msg) : std::string(name);
 }
 
 bool parse_message(std::string_view text, UINT& out) {

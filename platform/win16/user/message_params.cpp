@@ -120,4 +120,19 @@ std::string filled_lparam(UINT msg, WPARAM wp, LPARAM lp, LRESULT result) {
     return shown.empty() ? std::string() : ", " + shown;
 }
 
+void write_message_arguments(TraceLine& line, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (!pointer_param(msg)) {
+        line.message_arguments(hwnd, msg, wp, lp);
+        return;
+    }
+    line.handle(hwnd) << ", ";
+    line.message(msg) << ", ";
+    line.hex4(wp) << ", " << shown_lparam(msg, wp, lp);
+}
+
+void write_message_result(TraceLine& line, UINT msg, WPARAM wp, LPARAM lp, LRESULT result) {
+    line.integer(result);
+    if (pointer_param(msg)) line << filled_lparam(msg, wp, lp, result);
+}
+
 }  // namespace win16

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "trace.h"
+
 namespace win16 {
 
 // lParam as the call receives it: the record or string it points to, `&buffer` for a buffer
@@ -16,5 +18,10 @@ std::string shown_lparam(UINT msg, WPARAM wp, LPARAM lp);
 // What the call wrote into the memory behind lParam, shown after its result as ", {...}" or
 // ", \"text\""; empty for messages whose lParam is no pointer or is only read.
 std::string filled_lparam(UINT msg, WPARAM wp, LPARAM lp, LRESULT result);
+
+// hwnd, message, wParam and lParam, and the result with what the call filled, as above, written
+// straight into the trace's line: without a string of their own where lParam is no pointer.
+void write_message_arguments(TraceLine& line, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+void write_message_result(TraceLine& line, UINT msg, WPARAM wp, LPARAM lp, LRESULT result);
 
 }  // namespace win16

@@ -29,13 +29,16 @@ LRESULT call_window_proc(WINDOWPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM
     }
     Trace& trace = Trace::get();
     if (!trace.enabled()) return proc(hwnd, msg, wp, lp);
-    std::string name = fmt::proc(proc);
-    if (name == "<system>") return proc(hwnd, msg, wp, lp);  // the system's own classes
-    trace.begin(name + "(" + fmt::handle(hwnd) + ", " + fmt::message(msg) + ", " + fmt::wparam(wp) + ", " +
-                shown_lparam(msg, wp, lp) + ")");
+    const char* name = kernel.export_name(proc);
+    if (!name) return proc(hwnd, msg, wp, lp);  // the system's own classes
+    trace.begin_with([&](TraceLine& line) {
+        line << name << '(';
+        write_message_arguments(line, hwnd, msg, wp, lp);
+        line << ')';
+    });
     trace.message({hwnd.value, msg, std::uint16_t(wp), std::uint32_t(lp), true});
     LRESULT r = proc(hwnd, msg, wp, lp);
-    trace.end(" = " + fmt::integer(r) + filled_lparam(msg, wp, lp, r));
+    trace.end_with([&](TraceLine& line) { write_message_result(line << " = ", msg, wp, lp, r); });
     return r;
 }
 

@@ -290,20 +290,16 @@ LONG WINAPI DispatchMessage(const MSG* lpmsg) {
 }
 
 LRESULT WINAPI SendMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-    ApiCall call("SendMessage", [&] {
-        return fmt::handle(hwnd) + ", " + fmt::message(uMsg) + ", " + fmt::wparam(wParam) + ", " + shown_lparam(uMsg, wParam, lParam);
-    });
+    ApiCall call("SendMessage", [&](TraceLine& line) { write_message_arguments(line, hwnd, uMsg, wParam, lParam); });
     carries(call, hwnd, uMsg, wParam, lParam);
     Window* w = window_of(hwnd);
     if (call.failing() || !w) return call.returns<LRESULT>(0, "0");
     LRESULT r = send_message(w, uMsg, wParam, lParam);
-    return call.returns_lazily(r, [&] { return fmt::integer(r) + filled_lparam(uMsg, wParam, lParam, r); });
+    return call.returns_lazily(r, [&](TraceLine& line) { write_message_result(line, uMsg, wParam, lParam, r); });
 }
 
 BOOL WINAPI PostMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-    ApiCall call("PostMessage", [&] {
-        return fmt::handle(hwnd) + ", " + fmt::message(uMsg) + ", " + fmt::wparam(wParam) + ", " + shown_lparam(uMsg, wParam, lParam);
-    });
+    ApiCall call("PostMessage", [&](TraceLine& line) { write_message_arguments(line, hwnd, uMsg, wParam, lParam); });
     carries(call, hwnd, uMsg, wParam, lParam);
     Window* w = window_of(hwnd);
     if (call.failing() || (hwnd && !w)) return call.returns<BOOL>(0, "0");
@@ -319,14 +315,12 @@ void WINAPI PostQuitMessage(int nExitCode) {
 }
 
 LRESULT WINAPI DefWindowProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-    ApiCall call("DefWindowProc", [&] {
-        return fmt::handle(hwnd) + ", " + fmt::message(uMsg) + ", " + fmt::wparam(wParam) + ", " + shown_lparam(uMsg, wParam, lParam);
-    });
+    ApiCall call("DefWindowProc", [&](TraceLine& line) { write_message_arguments(line, hwnd, uMsg, wParam, lParam); });
     carries(call, hwnd, uMsg, wParam, lParam);
     Window* w = window_of(hwnd);
     if (call.failing() || !w) return call.returns<LRESULT>(0, "0");
     LRESULT r = default_window_proc(w, uMsg, wParam, lParam);
-    return call.returns_lazily(r, [&] { return fmt::integer(r) + filled_lparam(uMsg, wParam, lParam, r); });
+    return call.returns_lazily(r, [&](TraceLine& line) { write_message_result(line, uMsg, wParam, lParam, r); });
 }
 
 LRESULT WINAPI CallWindowProc(WINDOWPROC wndprcPrev, HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {

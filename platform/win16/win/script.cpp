@@ -140,6 +140,7 @@ std::string Script::click(int button, int x, int y, int times) {
 }
 
 bool Script::feed() {
+    Trace::get().flush();  // the session waits for the next command: the trace is up to date
     if (next_command_ == commands_.size()) return false;
     const Command& command = commands_[next_command_];
     if (next_step_ == 0) {

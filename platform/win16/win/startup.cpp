@@ -42,6 +42,7 @@ int dos_stub() {
 }
 
 [[noreturn]] void launcher_error(const std::string& message) {
+    Trace::get().flush();
     std::fflush(stdout);
     std::fprintf(stderr, "win: %s\n", printable(message).c_str());
     std::_Exit(2);  // tasks may be waiting for their turn: nothing is left to tidy

@@ -77,8 +77,8 @@ std::FILE* open_trace(const std::string& where, const std::optional<FileIdentity
     std::FILE* stream = fopencookie(sink.get(), "w", {nullptr, write_sink, nullptr, close_sink});
     if (!stream) return refuse("cannot write the trace to " + name + ": " + std::strerror(errno));
     sink.release();  // the stream's now: close_sink lets it go
-    // Someone watching at a terminal sees each line as it comes.
-    if (isatty(fd)) setvbuf(stream, nullptr, _IOLBF, 0);
+    // Fully buffered, at a terminal too: the trace hands over whole blocks, each time the session
+    // waits for input, so someone watching sees each step as it completes.
     return stream;
 }
 
