@@ -1,8 +1,10 @@
-// The Open dialog's file system side: DOS wildcards, paths with '/', and bounded folder listings.
+// The Open dialog's file system side: DOS wildcards, paths with '/', and folder listings.
 #include "folder_listing.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -116,15 +118,22 @@ TEST_F(FolderTest, LeavesOutNamesThatCannotBeShown) {
     EXPECT_EQ(l.files[1], "ok.cpp");
 }
 
-TEST_F(FolderTest, HugeFoldersAreCutAtTheLimits) {
-    for (int i = 0; i < 50; ++i) touch("f" + std::to_string(i) + ".h");
-    Listing shown = read_folder(dir.string(), "*.h", {.entries = 1000, .shown = 10});
-    EXPECT_EQ(shown.files.size(), 10u);
-    EXPECT_TRUE(shown.truncated);
-    Listing looked = read_folder(dir.string(), "*.h", {.entries = 20, .shown = 1000});
-    EXPECT_EQ(looked.files.size(), 20u);
-    EXPECT_TRUE(looked.truncated);
-    EXPECT_FALSE(read_folder(dir.string(), "*.h").truncated);
+std::string lowered(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+TEST_F(FolderTest, EveryFileOfAHugeFolderIsListedInOrder) {
+    // More names than any earlier cut, made in an order that the directory does not keep.
+    for (int i = 2600; i > 0; --i) touch((i % 2 ? "F" : "f") + std::to_string(i) + ".h");
+    Listing all = read_folder(dir.string(), "*.h");
+    ASSERT_EQ(all.files.size(), 2600u);
+    // Case is no part of the order.
+    EXPECT_EQ(std::vector<std::string>(all.files.begin(), all.files.begin() + 3),
+              (std::vector<std::string>{"F1.h", "f10.h", "f100.h"}));
+    EXPECT_TRUE(std::is_sorted(all.files.begin(), all.files.end(), [](const std::string& a, const std::string& b) {
+        return lowered(a) < lowered(b);
+    }));
 }
 
 TEST_F(FolderTest, UnreadableFoldersSayWhy) {

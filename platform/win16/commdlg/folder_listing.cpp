@@ -3,7 +3,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <dirent.h>
 #include <filesystem>
+#include <memory>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -44,13 +48,45 @@ bool showable(std::string_view name) {
     });
 }
 
-bool name_order(const std::string& a, const std::string& b) {
-    auto la = [](char c) { return lower(c); };
-    std::string ka(a.size(), ' '), kb(b.size(), ' ');
-    std::transform(a.begin(), a.end(), ka.begin(), la);
-    std::transform(b.begin(), b.end(), kb.begin(), la);
-    return ka != kb ? ka < kb : a < b;
+// A name with its sort key, made once: the name in lower case. Equal keys fall back to the
+// bytes, so that the order is total.
+struct SortedName {
+    std::string key;
+    std::string name;
+    bool operator<(const SortedName& o) const { return key != o.key ? key < o.key : name < o.name; }
+};
+
+SortedName sorted_name(std::string name) {
+    std::string key(name);
+    for (char& c : key) c = lower(c);
+    return {std::move(key), std::move(name)};
 }
+
+std::vector<std::string> in_order(std::vector<SortedName>& names) {
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> out;
+    out.reserve(names.size());
+    for (SortedName& n : names) out.push_back(std::move(n.name));
+    return out;
+}
+
+enum class EntryKind { file, folder, other };
+
+// The entry's kind from the directory itself where it says; links are followed.
+EntryKind entry_kind(int dir_fd, const dirent& e) {
+    if (e.d_type == DT_REG) return EntryKind::file;
+    if (e.d_type == DT_DIR) return EntryKind::folder;
+    if (e.d_type != DT_LNK && e.d_type != DT_UNKNOWN) return EntryKind::other;
+    struct stat st {};
+    if (fstatat(dir_fd, e.d_name, &st, 0) != 0) return EntryKind::other;  // e.g. a dangling link
+    if (S_ISREG(st.st_mode)) return EntryKind::file;
+    if (S_ISDIR(st.st_mode)) return EntryKind::folder;
+    return EntryKind::other;
+}
+
+struct DirCloser {
+    void operator()(DIR* d) const { closedir(d); }
+};
 
 }  // namespace
 
@@ -98,34 +134,27 @@ std::string folder_of(std::string_view path) {
     return slash == 0 ? std::string("/") : std::string(path.substr(0, slash));
 }
 
-Listing read_folder(const std::string& folder, std::string_view patterns, const ListingLimits& limits) {
+Listing read_folder(const std::string& folder, std::string_view patterns) {
     Listing out;
-    std::error_code ec;
-    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
-    if (ec) {
-        out.error = ec.message();
+    std::unique_ptr<DIR, DirCloser> dir(opendir(folder.c_str()));
+    if (!dir) {
+        // A folder we may not read lists as empty, as one we may enter but not list.
+        if (errno != EACCES) out.error = std::generic_category().message(errno);
+        if (folder != "/" && errno == EACCES) out.folders.push_back("..");
         return out;
     }
-    std::size_t looked = 0;
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec) break;  // what was read so far stays listed
-        if (++looked > limits.entries) {
-            out.truncated = true;
-            break;
-        }
-        std::string name = it->path().filename().string();
+    std::vector<SortedName> files, folders;
+    while (const dirent* e = readdir(dir.get())) {  // an error ends the listing: what was read stays
+        std::string_view name = e->d_name;
         if (!showable(name)) continue;
-        std::error_code kind_ec;
-        if (it->is_directory(kind_ec)) {
-            if (out.folders.size() < limits.shown) out.folders.push_back(std::move(name));
-            else out.truncated = true;
-        } else if (it->is_regular_file(kind_ec) && filter_match(patterns, name)) {
-            if (out.files.size() < limits.shown) out.files.push_back(std::move(name));
-            else out.truncated = true;
-        }
+        EntryKind kind = entry_kind(dirfd(dir.get()), *e);
+        if (kind == EntryKind::folder)
+            folders.push_back(sorted_name(std::string(name)));
+        else if (kind == EntryKind::file && filter_match(patterns, name))
+            files.push_back(sorted_name(std::string(name)));
     }
-    std::sort(out.files.begin(), out.files.end(), name_order);
-    std::sort(out.folders.begin(), out.folders.end(), name_order);
+    out.files = in_order(files);
+    out.folders = in_order(folders);
     if (folder != "/") out.folders.insert(out.folders.begin(), "..");
     return out;
 }

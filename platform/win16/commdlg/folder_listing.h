@@ -1,5 +1,5 @@
 // What the Open dialog knows of the file system: DOS wildcard matching, this machine's paths
-// (with '/'), and reading one folder into the names its lists show, bounded for huge folders.
+// (with '/'), and reading one folder into the names its lists show.
 #pragma once
 
 #include <cstddef>
@@ -24,20 +24,14 @@ std::string_view base_name(std::string_view path);
 std::string folder_of(std::string_view path);
 
 struct Listing {
-    std::vector<std::string> files;    // matching files, sorted
+    std::vector<std::string> files;    // every matching file, sorted
     std::vector<std::string> folders;  // ".." first unless at the root, then subfolders, sorted
-    bool truncated = false;            // the folder held more than the lists take
     std::string error;                 // why the folder could not be read; empty when it could
 };
 
-struct ListingLimits {
-    std::size_t entries = 20000;  // directory entries looked at
-    std::size_t shown = 2000;     // names kept in each list
-};
-
-// Reads `folder`. Names that start with '.', hold control characters or are longer than 255
-// bytes are left out, as they cannot be shown or typed.
-Listing read_folder(const std::string& folder, std::string_view patterns, const ListingLimits& limits = {});
+// Reads `folder` whole. Names that start with '.', hold control characters or are longer than
+// 255 bytes are left out, as they cannot be shown or typed. Lists sort without regard to case.
+Listing read_folder(const std::string& folder, std::string_view patterns);
 
 enum class Kind { missing, file, folder, other };
 Kind kind_of(const std::string& path);
