@@ -1,4 +1,5 @@
-// Draws a job's pages with cairo's PDF surface, which streams its bytes into the spool file.
+// Draws a job's pages with cairo's PDF surface, which streams its bytes into the spool file
+// through a buffer of the job's.
 #include "pdf_job.h"
 
 #include <cairo-pdf.h>
@@ -11,6 +12,12 @@
 #include "spool_name.h"
 
 namespace win16 {
+
+namespace {
+
+constexpr std::size_t kWriteOutAt = 1 << 16;
+
+}  // namespace
 
 std::unique_ptr<PdfJob> PdfJob::open(const Printer& printer, std::string_view job_name, std::string& error,
                                      std::string_view file_name_source) {
@@ -64,7 +71,16 @@ PdfJob::~PdfJob() {
 
 cairo_status_t PdfJob::write_to_spool(void* closure, const unsigned char* data, unsigned int length) {
     auto* job = static_cast<PdfJob*>(closure);
-    return job->spool_->write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+    if (job->spool_->error_number() != 0) return CAIRO_STATUS_WRITE_ERROR;
+    job->unwritten_.append(reinterpret_cast<const char*>(data), length);
+    if (job->unwritten_.size() >= kWriteOutAt && !job->write_out()) return CAIRO_STATUS_WRITE_ERROR;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+bool PdfJob::write_out() {
+    bool ok = unwritten_.empty() || spool_->write(unwritten_.data(), unwritten_.size());
+    unwritten_.clear();
+    return ok;
 }
 
 void PdfJob::draw_text(int x, int y, std::string_view ansi) {
@@ -87,7 +103,7 @@ bool PdfJob::end_page() {
     if (finished_) return false;
     cairo_show_page(cr_);
     ++pages_;
-    return spool_->error_number() == 0 && cairo_status(cr_) == CAIRO_STATUS_SUCCESS;
+    return write_out() && cairo_status(cr_) == CAIRO_STATUS_SUCCESS;
 }
 
 bool PdfJob::finish(std::filesystem::path& written, std::string& error) {
@@ -103,6 +119,7 @@ bool PdfJob::finish(std::filesystem::path& written, std::string& error) {
         return true;
     }
     cairo_surface_finish(surface_);
+    write_out();  // a failure shows in the spool file's error, below
     const cairo_status_t status = cairo_surface_status(surface_);
     if (status != CAIRO_STATUS_SUCCESS && spool_->error_number() == 0) {
         error = std::string("cannot write the PDF: ") + cairo_status_to_string(status);

@@ -43,9 +43,13 @@ public:
 private:
     PdfJob(const Printer& printer, std::unique_ptr<SpoolFile> spool, std::string stem, std::string_view title);
     static cairo_status_t write_to_spool(void* closure, const unsigned char* data, unsigned int length);
+    // Hands what cairo wrote to the spool file: at each page's end, at the job's and when much
+    // has gathered, rather than in the many small pieces that cairo writes.
+    bool write_out();
 
     PageGeometry page_;
     std::unique_ptr<SpoolFile> spool_;
+    std::string unwritten_;
     std::string stem_;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unistd.h>
 
 #include "ansi_text.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 constexpr double font_points = 12.0;
 constexpr const char* font_pattern = "Liberation Mono,monospace:style=Regular";
+// Where fonts-liberation2 puts the face (found when the build is configured), or empty.
+constexpr const char* known_font_file = WIN16_PRINTER_FONT_FILE;
 
 int round_dots(double v) { return int(std::lround(v)); }
 
@@ -30,17 +33,35 @@ const PrinterFont& PrinterFont::standard() {
     return font;
 }
 
+// The face as fontconfig would match it, with the configuration's settings for it. Where the
+// face's file is known and present, it is read alone: scanning every font of the system to find
+// it costs more than the rest of a job.
+FcPattern* PrinterFont::match_font() {
+    const bool direct = known_font_file[0] != '\0' && ::access(known_font_file, R_OK) == 0;
+    config_ = direct ? FcInitLoadConfig() : FcInitLoadConfigAndFonts();
+    FcPattern* pattern = config_ ? FcNameParse(reinterpret_cast<const FcChar8*>(font_pattern)) : nullptr;
+    if (!pattern) return nullptr;
+    FcConfigSubstitute(config_, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcPattern* match = nullptr;
+    if (direct) {
+        int faces = 0;
+        if (FcPattern* face = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(known_font_file), 0, nullptr, &faces)) {
+            match = FcFontRenderPrepare(config_, pattern, face);
+            FcPatternDestroy(face);
+        }
+    } else {
+        FcResult result = FcResultNoMatch;
+        match = FcFontMatch(config_, pattern, &result);
+    }
+    FcPatternDestroy(pattern);
+    return match;
+}
+
 PrinterFont::PrinterFont(int dots_per_inch) : em_dots_(font_points * dots_per_inch / 72.0) {
     // A configuration of our own rather than fontconfig's implicit global one, which is never
     // freed and so shows up as a leak in every sanitized run that prints.
-    config_ = FcInitLoadConfigAndFonts();
-    FcPattern* pattern = config_ ? FcNameParse(reinterpret_cast<const FcChar8*>(font_pattern)) : nullptr;
-    if (!pattern) return;
-    FcConfigSubstitute(config_, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config_, pattern, &result);
-    FcPatternDestroy(pattern);
+    FcPattern* match = match_font();
     if (!match) return;
 
     FcChar8* text = nullptr;

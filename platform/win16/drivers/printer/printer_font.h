@@ -36,6 +36,7 @@ public:
 
 private:
     explicit PrinterFont(int dots_per_inch);
+    FcPattern* match_font();
 
     FcConfig* config_ = nullptr;
     cairo_font_face_t* face_ = nullptr;
