@@ -21,10 +21,21 @@ median_rate() {
 send=$(median_rate SendMessageRoundTrip)
 cycle=$(median_rate PostGetDispatch)
 traced=$(median_rate SendMessageTraced)
+# A right click in a full-screen window as general's, with its repaint, and the erase of that
+# client area alone (nanoseconds a time).
+median_time() {
+  awk -F, -v want="$1" '{ n = $1; gsub(/"/, "", n) } n == want "_median" { print $3 }' "$work/messages.csv"
+}
+click=$(median_time RightClickWithRepaint)
+erase=$(median_time EraseClientArea)
 awk -v s="$send" -v c="$cycle" -v t="$traced" 'BEGIN {
   printf "SendMessage round trips: %.2f million/s (target: at least 5 million/s) %s\n", s / 1e6, (s >= 5e6 ? "PASS" : "MISS")
   printf "PostMessage + GetMessage + DispatchMessage cycles: %.2f million/s (no target)\n", c / 1e6
   printf "SendMessage with the trace written: %.0f ns (target: at most 100 ns) %s\n", 1e9 / t, (1e9 / t <= 100 ? "PASS" : "MISS")
+}'
+awk -v c="$click" -v e="$erase" 'BEGIN {
+  printf "right click with its repaint: %.1f us, the erase of the client area %.1f us: %.2f times (target: at most 2) %s\n",
+    c / 1e3, e / 1e3, c / e, (c / e <= 2 ? "PASS" : "MISS")
 }'
 
 # --- whole process: win --script close.script general ------------------------------------------

@@ -6,8 +6,10 @@
 
 #include "input.h"
 #include "kernel.h"
+#include "screen.h"
 #include "trace.h"
 #include "user.h"
+#include "window.h"
 
 #include <benchmark/benchmark.h>
 
@@ -103,6 +105,102 @@ void SendMessageTraced(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(SendMessageTraced);
+
+// A window as general's: a right click counts and invalidates the client area, which WM_PAINT
+// erases and writes three lines into.
+int right_clicks = 0;
+
+LRESULT CALLBACK CLICKPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC hdc = BeginPaint(hwnd, &ps);
+        char line[80];
+        int n = std::snprintf(line, sizeof line, "%d times right mouse button pressed", right_clicks);
+        TextOut(hdc, 10, 10, "xWindow = 632  yWindow = 453", 28);
+        TextOut(hdc, 10, 30, "Client rectangle: 0 0 632 453", 29);
+        TextOut(hdc, 10, 50, line, n);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_RBUTTONDOWN:
+        ++right_clicks;
+        InvalidateRect(hwnd, NULL, TRUE);
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// One right click each time the session asks, then the end of input: GetMessage returns 0
+// once the click and its repaint are done.
+class ClickInput : public win16::InputSource {
+public:
+    bool feed() override {
+        if (!armed) return false;
+        armed = false;
+        for (auto kind : {win16::InputEvent::Kind::ButtonDown, win16::InputEvent::Kind::ButtonUp}) {
+            win16::InputEvent e{kind};
+            e.x = 300;
+            e.y = 250;
+            e.button = 1;
+            e.time = time += 50;
+            win16::queue_input(e);
+        }
+        return true;
+    }
+    bool armed = false;
+    std::uint32_t time = 1000;
+};
+
+// The full-screen window, made once, with its first paint done.
+HWND click_window(ClickInput& input) {
+    static const HWND hwnd = [&] {
+        bench_window();
+        HINSTANCE hinst = win16::Kernel::get().current_task()->instance->handle;
+        WNDCLASS wc{};
+        wc.lpfnWndProc = CLICKPROC;
+        wc.hInstance = hinst;
+        wc.hbrBackground = HBRUSH(GetStockObject(WHITE_BRUSH));
+        wc.lpszClassName = "ClickClass";
+        RegisterClass(&wc);
+        HWND h = CreateWindow("ClickClass", "Press left or right mouse button", WS_OVERLAPPEDWINDOW, 0, 0, 640,
+                              480, HWND{}, HMENU{}, hinst, nullptr);
+        ShowWindow(h, SW_SHOWMAXIMIZED);
+        UpdateWindow(h);
+        return h;
+    }();
+    win16::User::get().source = &input;
+    return hwnd;
+}
+
+void RightClickWithRepaint(benchmark::State& state) {
+    static ClickInput input;
+    HWND hwnd = click_window(input);
+    MSG msg{};
+    int before = right_clicks;
+    for (auto _ : state) {
+        input.armed = true;
+        win16::User::get().input_ended = false;
+        while (GetMessage(&msg, HWND{}, 0, 0)) DispatchMessage(&msg);
+    }
+    if (right_clicks - before != int(state.iterations())) state.SkipWithError("a click was not counted");
+    benchmark::DoNotOptimize(hwnd);
+}
+BENCHMARK(RightClickWithRepaint);
+
+// What the repaint cannot do without: the client area erased in the window's brush.
+void EraseClientArea(benchmark::State& state) {
+    static ClickInput input;
+    HWND hwnd = click_window(input);
+    win16::Framebuffer& fb = win16::Screen::get().framebuffer();
+    const win16::Box client = win16::User::get().window(hwnd)->client;
+    const win16::Region clip(client);
+    for (auto _ : state) {
+        fb.fill(client, win16::scheme::window, clip);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(EraseClientArea);
 
 }  // namespace
 
