@@ -137,6 +137,25 @@ TEST_F(FramebufferTest, SaveUnderRestoresAndBlitSkipsTransparent) {
     EXPECT_EQ(fb.pixel(0, 0), kBack);
 }
 
+// The screen keeps palette indices until a 257th colour comes, then colours: no pixel changes
+// on the way, and the primitives work the same on both.
+TEST_F(FramebufferTest, MoreThan256ColoursKeepEveryPixel) {
+    fb.fill({0, 0, 40, 1}, kInk, fb.everywhere());
+    fb.invert({0, 1, 40, 2}, fb.everywhere());
+    EXPECT_TRUE(fb.indexed());
+    auto colour = [](int i) { return rgb(unsigned(i), unsigned(i) >> 8, 7); };
+    for (int i = 0; i < 300; ++i) fb.set_pixel(i % 40, 2 + i / 40, colour(i), fb.everywhere());
+    EXPECT_FALSE(fb.indexed());
+    for (int i = 0; i < 300; ++i) ASSERT_EQ(fb.pixel(i % 40, 2 + i / 40), colour(i)) << i;
+    EXPECT_EQ(fb.pixel(5, 0), kInk);
+    EXPECT_EQ(fb.pixel(5, 1), vga::inverted(kBack));
+    EXPECT_EQ(fb.pixel(5, 20), kBack);
+    const auto before = fb.pixels();
+    fb.invert(fb.bounds(), clip);
+    fb.invert(fb.bounds(), clip);
+    EXPECT_EQ(fb.pixels(), before);
+}
+
 TEST(Framebuffer, RefusesBadSizes) {
     EXPECT_THROW(Framebuffer(0, 10), std::invalid_argument);
     EXPECT_THROW(Framebuffer(10, -1), std::invalid_argument);

@@ -415,11 +415,12 @@ Framebuffer render_text(std::string_view text, Color fg, std::optional<Color> bg
 
 bool matches_at(const Framebuffer& screen, const Framebuffer& glyphs, int x, int y, Color fg, bool ink_only) {
     if (x < 0 || y < 0 || x + glyphs.width() > screen.width() || y + glyphs.height() > screen.height()) return false;
+    std::vector<Color> s(std::size_t(glyphs.width())), g(s.size());
     for (int row = 0; row < glyphs.height(); ++row) {
-        const Color* s = screen.row(y + row) + x;
-        const Color* g = glyphs.row(row);
+        screen.copy_row(y + row, x, x + glyphs.width(), s.data());
+        glyphs.copy_row(row, 0, glyphs.width(), g.data());
         if (!ink_only) {
-            if (!std::equal(g, g + glyphs.width(), s)) return false;
+            if (g != s) return false;
             continue;
         }
         for (int col = 0; col < glyphs.width(); ++col)

@@ -47,7 +47,7 @@ BOOL WINAPI TextOut(HDC hdc, int nXStart, int nYStart, LPCSTR lpszString, int cb
     if (call.failing() || !dc || cbString < 0 || !readable(lpszString, std::size_t(cbString)))
         return call.returns<BOOL>(0, "0");
     BOOL ok = dc->text_out(nXStart, nYStart, std::string_view(lpszString, std::size_t(cbString)));
-    return call.returns(ok, fmt::integer(ok));
+    return call.returns_lazily(ok, [&](TraceLine& line) { line.integer(ok); });
 }
 
 COLORREF WINAPI SetTextColor(HDC hdc, COLORREF clrref) {

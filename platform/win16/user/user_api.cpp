@@ -347,7 +347,7 @@ HDC WINAPI BeginPaint(HWND hwnd, PAINTSTRUCT* lpps) {
         return call.returns(HDC{}, "NULL", ", " + fmt::paintstruct(*lpps));
     }
     HDC h = begin_paint(w, *lpps);
-    return call.returns(h, fmt::handle(h), ", " + fmt::paintstruct(*lpps));
+    return call.returns_lazily(h, [&] { return fmt::handle(h) + ", " + fmt::paintstruct(*lpps); });
 }
 
 void WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* lpps) {

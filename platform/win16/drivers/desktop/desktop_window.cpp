@@ -170,7 +170,9 @@ bool DesktopWindow::present(const Framebuffer& fb) {
     if (!changed && !damaged_) return false;
     if (changed) {
         if (fb.width() != width_ || fb.height() != height_) return false;  // the screen never changes size
-        sdl().UpdateTexture(texture_, nullptr, fb.pixels().data(), width_ * int(sizeof(Color)));
+        colors_.resize(std::size_t(width_) * std::size_t(height_));
+        for (int y = 0; y < height_; ++y) fb.copy_row(y, 0, width_, colors_.data() + std::size_t(y) * std::size_t(width_));
+        sdl().UpdateTexture(texture_, nullptr, colors_.data(), width_ * int(sizeof(Color)));
         shown_generation_ = fb.generation();
         shown_any_ = true;
     }

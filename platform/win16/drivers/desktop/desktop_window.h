@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -58,6 +59,7 @@ private:
     bool shown_any_ = false;
     bool damaged_ = true;
     std::uint64_t shown_generation_ = 0;
+    std::vector<Color> colors_;  // the screen as colours, as the texture takes them
 };
 
 }  // namespace win16

@@ -1,9 +1,13 @@
-// The session's screen: a block of 0x00RRGGBB pixels with the few primitives that GDI and USER
-// paint with, each clipped to a region and to the screen.
+// The session's screen with the few primitives that GDI and USER paint with, each clipped to a
+// region and to the screen. Pixels are 0x00RRGGBB colours to its users; it keeps them as one byte
+// each, an index into a palette of the colours drawn so far, which a VGA screen's 16 colours
+// never outgrow. A screen given more than 256 colours keeps its pixels as colours from then on.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "drivers/display/geometry.h"
@@ -46,8 +50,16 @@ public:
     void clear_drawn() { drawn_ = {}; }
 
     Color pixel(int x, int y) const;  // black off the screen
-    const Color* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-    const std::vector<Color>& pixels() const { return pixels_; }
+    // Every pixel as a colour, row by row; and one row's pixels from x0 to x1 into `out`.
+    std::vector<Color> pixels() const;
+    void copy_row(int y, int x0, int x1, Color* out) const;
+
+    // The storage, for code that converts the screen as a whole (the PNG writer): palette indices
+    // while indexed(), else colours.
+    bool indexed() const { return wide_.empty(); }
+    std::span<const Color> palette() const { return {palette_.data(), colours_}; }
+    const std::uint8_t* index_row(int y) const { return narrow_.data() + offset(0, y); }
+    const Color* color_row(int y) const { return wide_.data() + offset(0, y); }
 
     void set_pixel(int x, int y, Color color, const Region& clip);
     void fill(const Box& box, Color color, const Region& clip);
@@ -73,13 +85,32 @@ public:
     void blit(int x, int y, const PixelBlock& block, std::optional<Color> transparent, const Region& clip);
 
 private:
-    Color* at(int x, int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_ + x; }
+    std::size_t offset(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+    template <class Pixel>
+    Pixel* at(Pixel* base, int x, int y) const { return base + offset(x, y); }
     // Calls f(part) for each piece of `box` inside the clip and the screen; counts a change if any.
     template <class F>
     void each_part(const Box& box, const Region& clip, F f);
+    // The colours' storage values, in order, found or added to the palette; false, with the
+    // pixels turned to colours, when the palette has no room for them all.
+    bool index_all(std::initializer_list<Color> colors, std::uint8_t* out);
+    std::uint8_t index_of(Color c);  // a colour known to be in the palette
+    bool add_color(Color c);
+    void widen();
+    // Calls f(pixels, value) with the storage and the colour's value in it.
+    template <class F>
+    void with_storage(Color color, F f);
+    // Every pixel p becomes change(p).
+    template <class Change>
+    void transform(const Box& box, const Region& clip, Change change);
 
     int width_, height_;
-    std::vector<Color> pixels_;
+    std::vector<std::uint8_t> narrow_;  // palette indices, while indexed
+    std::vector<Color> wide_;           // colours, once more than 256 were drawn
+    std::array<Color, 256> palette_{};
+    std::size_t colours_ = 0;
+    Color last_color_ = 0;  // the last colour looked up, and its index: most calls repeat it
+    std::uint8_t last_index_ = 0;
     Region everywhere_;
     std::uint64_t generation_ = 0;
     Box drawn_;

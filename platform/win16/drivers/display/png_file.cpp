@@ -5,6 +5,8 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -48,16 +50,46 @@ struct Image {
 // A screen has few colours, so most snapshots become palette images: a third of the data or less
 // to compress. Palette entries go in the order the colours first appear, so the same pixels
 // always give the same palette.
+// An indexed screen has its palette already: its indices are renumbered in the order they first
+// appear, which gives the palette the same order as for the colours themselves.
+void prepare_indexed(const Framebuffer& fb, Image& img) {
+    const std::size_t w = static_cast<std::size_t>(img.width), h = static_cast<std::size_t>(img.height);
+    std::array<int, 256> renumbered;
+    renumbered.fill(-1);
+    const std::span<const Color> colours = fb.palette();
+    img.data.resize(w * h);
+    for (std::size_t y = 0; y < h; ++y) {
+        const std::uint8_t* in = fb.index_row(static_cast<int>(y));
+        png_byte* out = img.data.data() + y * w;
+        for (std::size_t x = 0; x < w; ++x) {
+            int& to = renumbered[in[x]];
+            if (to < 0) {
+                to = static_cast<int>(img.palette.size());
+                const Color c = colours[in[x]];
+                img.palette.push_back({static_cast<png_byte>(red_of(c)), static_cast<png_byte>(green_of(c)),
+                                       static_cast<png_byte>(blue_of(c))});
+            }
+            out[x] = static_cast<png_byte>(to);
+        }
+    }
+}
+
 Image prepare(const Framebuffer& fb) {
     Image img;
     img.width = fb.width();
     img.height = fb.height();
     const std::size_t w = static_cast<std::size_t>(img.width), h = static_cast<std::size_t>(img.height);
+    if (fb.indexed()) {
+        prepare_indexed(fb, img);
+        img.rows.resize(h);
+        for (std::size_t y = 0; y < h; ++y) img.rows[y] = img.data.data() + y * w;
+        return img;
+    }
     std::vector<Color> colours;
     img.data.resize(w * h);
     bool fits = true;
     for (std::size_t y = 0; y < h && fits; ++y) {
-        const Color* in = fb.row(static_cast<int>(y));
+        const Color* in = fb.color_row(static_cast<int>(y));
         png_byte* out = img.data.data() + y * w;
         Color last = colours.empty() ? ~in[0] : colours.back();
         png_byte last_index = colours.empty() ? 0 : static_cast<png_byte>(colours.size() - 1);
@@ -86,7 +118,7 @@ Image prepare(const Framebuffer& fb) {
         img.data.resize(w * h * 3);
         png_byte* out = img.data.data();
         for (std::size_t y = 0; y < h; ++y) {
-            const Color* in = fb.row(static_cast<int>(y));
+            const Color* in = fb.color_row(static_cast<int>(y));
             for (std::size_t x = 0; x < w; ++x) {
                 *out++ = static_cast<png_byte>(red_of(in[x]));
                 *out++ = static_cast<png_byte>(green_of(in[x]));
