@@ -1,7 +1,11 @@
 // What a session's screen costs: a full repaint of a 1920x1080 screen as USER and GDI paint it
 // (desktop, a maximized window's frame, caption and menu bar, the client erased, 40 lines of text),
-// and a 640x480 snapshot written as PNG.
+// and a 640x480 snapshot written as PNG, beside libpng alone writing the same image.
 #include <benchmark/benchmark.h>
+#include <png.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <cstdio>
 #include <filesystem>
@@ -73,6 +77,50 @@ void BM_Snapshot640x480(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_Snapshot640x480)->Unit(benchmark::kMillisecond);
+
+// The least a snapshot can cost: libpng alone writing the same image, already as palette rows,
+// with the same settings (4 bits a pixel, compression level 3, the "up" filter), into a file.
+void BM_BareLibpng640x480(benchmark::State& state) {
+    Framebuffer fb;
+    paint_screen(fb);
+    std::vector<png_color> palette;
+    std::vector<png_byte> data(std::size_t(fb.width()) * fb.height());
+    std::vector<png_bytep> rows(std::size_t(fb.height()));
+    for (int y = 0; y < fb.height(); ++y) {
+        rows[std::size_t(y)] = data.data() + std::size_t(y) * fb.width();
+        for (int x = 0; x < fb.width(); ++x) {
+            const Color c = fb.pixel(x, y);
+            const png_color pc{png_byte(red_of(c)), png_byte(green_of(c)), png_byte(blue_of(c))};
+            auto it = std::find_if(palette.begin(), palette.end(), [&](const png_color& p) {
+                return p.red == pc.red && p.green == pc.green && p.blue == pc.blue;
+            });
+            if (it == palette.end()) it = palette.insert(palette.end(), pc);
+            rows[std::size_t(y)][x] = png_byte(it - palette.begin());
+        }
+    }
+    const std::string path = (std::filesystem::temp_directory_path() / "display_bench_bare.png").string();
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png_create_info_struct(png);
+        if (!file || !png || !info || setjmp(png_jmpbuf(png))) {
+            state.SkipWithError("libpng failed");
+            break;
+        }
+        png_init_io(png, file);
+        png_set_compression_level(png, 3);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+        png_set_IHDR(png, info, png_uint_32(fb.width()), png_uint_32(fb.height()), 4, PNG_COLOR_TYPE_PALETTE,
+                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_PLTE(png, info, palette.data(), int(palette.size()));
+        png_set_rows(png, info, rows.data());
+        png_write_png(png, info, PNG_TRANSFORM_PACKING, nullptr);
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+    }
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_BareLibpng640x480)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Benchmark: a full repaint of a 1920x1080 screen (target under 2 ms) and a 640x480 snapshot
-# written as PNG (target under 5 ms); prints each time beside its target.
+# written as PNG (target under 5 ms, and within 1.2 times libpng alone writing the same image with
+# the same settings, in the same run); prints each figure beside its target.
 set -euo pipefail
 build=$(cd "${1:-build/bench}" && pwd)
 work=$(mktemp -d)
@@ -17,6 +18,12 @@ awk -F, '
     ms = $3
     if ($5 ~ /us/) ms = $3 / 1e3
     if ($5 ~ /ns/) ms = $3 / 1e6
+    if (name ~ /Bare/) { bare = ms; next }
+    if (name ~ /Snapshot/) snapshot = ms
     target = name ~ /Repaint/ ? 2 : 5
     printf "%s: %.3f ms (target: under %d ms) %s\n", name, ms, target, ms < target ? "met" : "MISSED"
+  }
+  END {
+    ratio = snapshot / bare
+    printf "snapshot beside libpng alone (%.3f ms): %.2f times (target: at most 1.2) %s\n", bare, ratio, ratio <= 1.2 ? "met" : "MISSED"
   }' "$work/display.csv"
