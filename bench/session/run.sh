@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Benchmarks of the Windows 3.1 session: SendMessage round trips (target: at least 5 million a
 # second), traced ones (target: at most 100 ns each) and post, get and dispatch cycles, in-process; a whole scripted run of general (start,
-# first paint, close) beside /bin/true (target: within 10 times its time), and the peak memory of
+# first paint, close) beside /bin/true (target: within 4 times its time), and the peak memory of
 # that run (target: under 16 MiB). Prints each value beside its target with PASS or MISS.
 set -euo pipefail
 build=$(cd "${1:-build/bench}" && pwd)
@@ -57,8 +57,8 @@ hyperfine --shell=none --warmup 20 --min-runs 200 --style basic --export-csv "$w
 awk -F, 'NR == 2 { g = $4 } NR == 3 { t = $4 }
   END {
     ratio = g / t
-    printf "scripted run of general: %.2f ms, /bin/true %.2f ms (medians): %.1f times /bin/true (target: at most 10) %s\n",
-      g * 1000, t * 1000, ratio, (ratio <= 10 ? "PASS" : "MISS")
+    printf "scripted run of general: %.2f ms, /bin/true %.2f ms (medians): %.1f times /bin/true (target: at most 4) %s\n",
+      g * 1000, t * 1000, ratio, (ratio <= 4 ? "PASS" : "MISS")
   }' "$work/times.csv"
 
 # Peak resident memory of the session (win execs the program, so one process holds both), the

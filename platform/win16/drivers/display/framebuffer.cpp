@@ -244,12 +244,13 @@ void Framebuffer::blit(int x, int y, const PixelBlock& block, std::optional<Colo
     if (w <= 0 || h <= 0 || block.pixels.size() != static_cast<std::size_t>(w) * h) return;
     // Every colour of the block gets its index first, or the screen turns to colours.
     bool fits = indexed();
+    Color seen = last_color_;
     for (std::size_t i = 0; fits && i < block.pixels.size(); ++i) {
         const Color c = block.pixels[i];
-        if (c != last_color_ && (!transparent || c != *transparent)) {
-            std::uint8_t unused;
-            fits = index_all({c}, &unused);
-        }
+        if (c == seen || (transparent && c == *transparent)) continue;
+        std::uint8_t unused;
+        fits = index_all({c}, &unused);
+        seen = c;
     }
     each_part({x, y, x + w, y + h}, clip, [&](const Box& p) {
         for (int py = p.top; py < p.bottom; ++py) {

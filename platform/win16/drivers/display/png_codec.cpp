@@ -1,0 +1,376 @@
+// PNG through libpng, in a library of its own that the display loads at the first snapshot, so that
+// a session that takes none loads no libpng. libpng reports errors by longjmp, so the parts
+// between setjmp and the calls into libpng hold only plain data; C++ objects live in the callers.
+#include "drivers/display/png_codec.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace win16 {
+
+namespace {
+
+// Fixed settings, so that the bytes depend on nothing but the pixels (and no time chunk is written).
+// One filter, not libpng's choice per row: screens are flat areas and repeated rows, which the
+// "up" filter and a middle compression level take in a fraction of the time of the default.
+constexpr int kCompressionLevel = 3;
+constexpr int kFilters = PNG_FILTER_UP;
+constexpr std::uint64_t kMaxPixels = 64u << 20;
+
+struct ErrorText {
+    char text[256] = "";
+};
+
+void on_error(png_structp png, png_const_charp message) {
+    auto* e = static_cast<ErrorText*>(png_get_error_ptr(png));
+    std::snprintf(e->text, sizeof e->text, "%s", message);
+    png_longjmp(png, 1);
+}
+void on_warning(png_structp, png_const_charp) {}
+
+// The image as libpng takes it: RGB rows, or rows of palette indices (one byte a pixel) and the palette.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<png_color> palette;  // empty: the rows are RGB
+    std::vector<png_byte> data;
+    std::vector<png_bytep> rows;
+};
+
+// A screen has few colours, so most snapshots become palette images: a third of the data or less
+// to compress. Palette entries go in the order the colours first appear, so the same pixels
+// always give the same palette.
+// An indexed screen has its palette already: its indices are renumbered in the order they first
+// appear, which gives the palette the same order as for the colours themselves.
+void prepare_indexed(const Framebuffer& fb, Image& img) {
+    const std::size_t w = static_cast<std::size_t>(img.width), h = static_cast<std::size_t>(img.height);
+    std::array<int, 256> renumbered;
+    renumbered.fill(-1);
+    const std::span<const Color> colours = fb.palette();
+    img.data.resize(w * h);
+    for (std::size_t y = 0; y < h; ++y) {
+        const std::uint8_t* in = fb.index_row(static_cast<int>(y));
+        png_byte* out = img.data.data() + y * w;
+        for (std::size_t x = 0; x < w; ++x) {
+            int& to = renumbered[in[x]];
+            if (to < 0) {
+                to = static_cast<int>(img.palette.size());
+                const Color c = colours[in[x]];
+                img.palette.push_back({static_cast<png_byte>(red_of(c)), static_cast<png_byte>(green_of(c)),
+                                       static_cast<png_byte>(blue_of(c))});
+            }
+            out[x] = static_cast<png_byte>(to);
+        }
+    }
+}
+
+Image prepare(const Framebuffer& fb) {
+    Image img;
+    img.width = fb.width();
+    img.height = fb.height();
+    const std::size_t w = static_cast<std::size_t>(img.width), h = static_cast<std::size_t>(img.height);
+    if (fb.indexed()) {
+        prepare_indexed(fb, img);
+        img.rows.resize(h);
+        for (std::size_t y = 0; y < h; ++y) img.rows[y] = img.data.data() + y * w;
+        return img;
+    }
+    std::vector<Color> colours;
+    img.data.resize(w * h);
+    bool fits = true;
+    for (std::size_t y = 0; y < h && fits; ++y) {
+        const Color* in = fb.color_row(static_cast<int>(y));
+        png_byte* out = img.data.data() + y * w;
+        Color last = colours.empty() ? ~in[0] : colours.back();
+        png_byte last_index = colours.empty() ? 0 : static_cast<png_byte>(colours.size() - 1);
+        for (std::size_t x = 0; x < w; ++x) {
+            if (in[x] != last) {
+                last = in[x];
+                auto it = std::find(colours.begin(), colours.end(), last);
+                if (it == colours.end()) {
+                    if (colours.size() == 256) {
+                        fits = false;
+                        break;
+                    }
+                    colours.push_back(last);
+                    it = colours.end() - 1;
+                }
+                last_index = static_cast<png_byte>(it - colours.begin());
+            }
+            out[x] = last_index;
+        }
+    }
+    if (fits) {
+        for (Color c : colours)
+            img.palette.push_back({static_cast<png_byte>(red_of(c)), static_cast<png_byte>(green_of(c)),
+                                   static_cast<png_byte>(blue_of(c))});
+    } else {
+        img.data.resize(w * h * 3);
+        png_byte* out = img.data.data();
+        for (std::size_t y = 0; y < h; ++y) {
+            const Color* in = fb.color_row(static_cast<int>(y));
+            for (std::size_t x = 0; x < w; ++x) {
+                *out++ = static_cast<png_byte>(red_of(in[x]));
+                *out++ = static_cast<png_byte>(green_of(in[x]));
+                *out++ = static_cast<png_byte>(blue_of(in[x]));
+            }
+        }
+    }
+    const std::size_t stride = fits ? w : w * 3;
+    img.rows.resize(h);
+    for (std::size_t y = 0; y < h; ++y) img.rows[y] = img.data.data() + y * stride;
+    return img;
+}
+
+// Returns true when the image was written.
+bool encode(std::FILE* file, Image& img, ErrorText& err) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &err, on_error, on_warning);
+    if (!png) {
+        std::snprintf(err.text, sizeof err.text, "libpng could not start");
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_compression_level(png, kCompressionLevel);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, kFilters);
+    const bool indexed = !img.palette.empty();
+    // 16 colours or fewer (the VGA screen's case) are stored 4 bits a pixel; libpng packs them.
+    const int depth = !indexed ? 8 : img.palette.size() <= 2 ? 1 : img.palette.size() <= 4 ? 2 : img.palette.size() <= 16 ? 4 : 8;
+    png_set_IHDR(png, info, static_cast<png_uint_32>(img.width), static_cast<png_uint_32>(img.height), depth,
+                 indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (indexed) png_set_PLTE(png, info, img.palette.data(), static_cast<int>(img.palette.size()));
+    png_set_rows(png, info, img.rows.data());
+    png_write_png(png, info, depth < 8 ? PNG_TRANSFORM_PACKING : PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+bool decode(std::FILE* file, png_uint_32& width, png_uint_32& height, std::vector<png_byte>& rgb,
+            ErrorText& err) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &err, on_error, on_warning);
+    if (!png) {
+        std::snprintf(err.text, sizeof err.text, "libpng could not start");
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    // volatile: its value after a longjmp must be the one last stored.
+    std::vector<png_bytep>* volatile row_ptrs = nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        delete row_ptrs;
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_user_limits(png, 16384, 16384);
+    png_read_info(png, info);
+    width = png_get_image_width(png, info);
+    height = png_get_image_height(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_strip_alpha(png);
+    png_set_gray_to_rgb(png);
+    png_set_interlace_handling(png);
+    if (static_cast<std::uint64_t>(width) * height > kMaxPixels) png_error(png, "image too large");
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != width * 3) png_error(png, "unexpected pixel layout");
+    rgb.resize(static_cast<std::size_t>(width) * height * 3);
+    row_ptrs = new std::vector<png_bytep>(height);
+    for (png_uint_32 y = 0; y < height; ++y) (*row_ptrs)[y] = rgb.data() + static_cast<std::size_t>(y) * width * 3;
+    png_read_image(png, row_ptrs->data());
+    png_read_end(png, nullptr);
+    delete row_ptrs;
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+std::string system_error(const std::string& what, const std::string& path) {
+    return what + " " + path + ": " + std::strerror(errno);
+}
+
+// The PNG's bytes, encoded in memory so that nothing on the disk is touched until they are whole.
+bool encode_to_memory(Image& img, std::vector<char>& bytes, std::string& error) {
+    char* data = nullptr;
+    std::size_t size = 0;
+    std::FILE* memory = open_memstream(&data, &size);
+    if (!memory) {
+        error = std::string("cannot encode the snapshot: ") + std::strerror(errno);
+        return false;
+    }
+    ErrorText err;
+    bool ok = encode(memory, img, err);
+    if (std::fclose(memory) != 0 && ok) {
+        std::snprintf(err.text, sizeof err.text, "%s", std::strerror(errno));
+        ok = false;
+    }
+    if (ok) bytes.assign(data, data + size);
+    else error = std::string("cannot encode the snapshot: ") + err.text;
+    std::free(data);
+    return ok;
+}
+
+bool write_all(int fd, const std::vector<char>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += std::size_t(n);
+    }
+    return true;
+}
+
+// A file with other names too: written in place, so that every name shows the new picture.
+bool write_in_place(const std::string& path, const struct stat& was, const std::vector<char>& bytes, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = system_error("cannot write", path);
+        return false;
+    }
+    struct stat now{};
+    bool ok = fstat(fd, &now) == 0 && S_ISREG(now.st_mode) && now.st_ino == was.st_ino && now.st_dev == was.st_dev;
+    if (!ok) error = path + " changed while it was being written";
+    if (ok && (ftruncate(fd, 0) != 0 || !write_all(fd, bytes))) {
+        error = system_error("cannot write", path);
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        error = system_error("cannot write", path);
+        ok = false;
+    }
+    return ok;
+}
+
+// A new file, or the only name of a file: written beside it and renamed over it, so that a
+// reader never sees half a picture. A new file gets what the umask leaves of mode 0666; a
+// replaced one keeps its mode and, where allowed, its owner.
+bool write_beside(const std::string& path, const struct stat* was, const std::vector<char>& bytes, std::string& error) {
+    const mode_t mode = was ? (was->st_mode & 07777) : 0666;
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        tmp = path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        error = system_error("cannot create", path);
+        return false;
+    }
+    bool ok = true;
+    if (was) {
+        // Only root, or an owner in the file's group, may keep the owner: elsewhere it is ours.
+        if (fchown(fd, was->st_uid, was->st_gid) != 0) errno = 0;
+        ok = fchmod(fd, mode) == 0;  // the umask took bits that the old file had
+    }
+    if (!ok || !write_all(fd, bytes)) {
+        error = system_error("cannot write", path);
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        error = system_error("cannot write", path);
+        ok = false;
+    }
+    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
+        error = system_error("cannot write", path);
+        ok = false;
+    }
+    if (!ok) unlink(tmp.c_str());
+    return ok;
+}
+
+bool write_snapshot(const Framebuffer& fb, const std::string& path, std::string& error) {
+    // Only a regular file is ever replaced: a device, a FIFO or a folder at the path is refused,
+    // and so is a file that may not be written (read-only binds root too).
+    struct stat was{};
+    const bool exists = ::stat(path.c_str(), &was) == 0;
+    if (!exists && errno != ENOENT) {
+        error = system_error("cannot write", path);
+        return false;
+    }
+    if (exists && S_ISDIR(was.st_mode)) {
+        error = path + " is a folder";
+        return false;
+    }
+    if (exists && !S_ISREG(was.st_mode)) {
+        error = path + " is not a regular file";
+        return false;
+    }
+    if (exists && ((was.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0)) {
+        error = path + " is read-only";
+        return false;
+    }
+    // A symbolic link to a file stays one: the file it leads to is the one replaced.
+    std::string target = path;
+    struct stat link{};
+    if (exists && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        char* real = ::realpath(path.c_str(), nullptr);
+        if (!real) {
+            error = system_error("cannot write", path);
+            return false;
+        }
+        target = real;
+        std::free(real);
+    }
+    Image img = prepare(fb);
+    std::vector<char> bytes;
+    if (!encode_to_memory(img, bytes, error)) return false;
+    if (exists && was.st_nlink > 1) return write_in_place(target, was, bytes, error);
+    return write_beside(target, exists ? &was : nullptr, bytes, error);
+}
+
+std::optional<Framebuffer> read_snapshot(const std::string& path, std::string& error) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        error = system_error("cannot open", path);
+        return std::nullopt;
+    }
+    png_byte signature[8] = {};
+    if (std::fread(signature, 1, 8, file) != 8 || png_sig_cmp(signature, 0, 8) != 0) {
+        std::fclose(file);
+        error = path + " is not a PNG file";
+        return std::nullopt;
+    }
+    std::rewind(file);
+    png_uint_32 w = 0, h = 0;
+    std::vector<png_byte> bytes;
+    ErrorText err;
+    const bool ok = decode(file, w, h, bytes, err);
+    std::fclose(file);
+    if (!ok) {
+        error = "cannot read " + path + ": " + err.text;
+        return std::nullopt;
+    }
+    Framebuffer fb(static_cast<int>(w), static_cast<int>(h), vga::black);
+    const Region& all = fb.everywhere();
+    const png_byte* p = bytes.data();
+    PixelBlock block{fb.bounds(), {}};
+    block.pixels.reserve(static_cast<std::size_t>(w) * h);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(w) * h; ++i, p += 3) block.pixels.push_back(rgb(p[0], p[1], p[2]));
+    fb.restore(block, all);
+    return fb;
+}
+
+}  // namespace
+
+}  // namespace win16
+
+extern "C" const win16::PngCodec* win16_png_codec() {
+    static const win16::PngCodec codec{win16::write_snapshot, win16::read_snapshot};
+    return &codec;
+}
