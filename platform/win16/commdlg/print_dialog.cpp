@@ -8,7 +8,7 @@
 #include "dialog.h"
 #include "drivers/display/font.h"
 #include "drivers/printer/device_records.h"
-#include "drivers/printer/print_job.h"
+#include "drivers/printer/print_driver.h"
 #include "far_pointers.h"
 #include "kernel.h"
 #include "printing.h"
@@ -154,7 +154,9 @@ BOOL WINAPI PrintDlg(PRINTDLG FAR* lppd) {
     GlobalMemory& memory = Kernel::get().global();
     HDC dc;
     if (pd.Flags & (PD_RETURNDC | PD_RETURNIC)) {
-        dc = Gdi::get().create_printer_dc(std::make_unique<PrintJob>(*printer));
+        std::string why;
+        std::unique_ptr<PrintSurface> job = open_print_job(*printer, why);
+        dc = job ? Gdi::get().create_printer_dc(std::move(job)) : HDC{};
         if (!dc) return call.returns<BOOL>(0, "0");
     }
     const HGLOBAL given_mode = pd.hDevMode, given_names = pd.hDevNames;

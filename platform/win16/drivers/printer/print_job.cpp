@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "pdf_job.h"
+#include "print_driver.h"
 #include "printer_font.h"
 
 namespace win16 {
@@ -127,3 +128,7 @@ int PrintJob::abort() {
 }
 
 }  // namespace win16
+
+extern "C" win16::PrintSurface* win16_open_print_job(const win16::Printer* printer) {
+    return new win16::PrintJob(*printer);
+}
