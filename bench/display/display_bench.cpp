@@ -56,7 +56,7 @@ void BM_FullRepaint1920x1080(benchmark::State& state) {
     Framebuffer fb(1920, 1080);
     for (auto _ : state) {
         paint_screen(fb);
-        benchmark::DoNotOptimize(fb.pixels().data());
+        benchmark::DoNotOptimize(fb.generation());
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations());

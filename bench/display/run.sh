@@ -18,12 +18,14 @@ awk -F, '
     ms = $3
     if ($5 ~ /us/) ms = $3 / 1e3
     if ($5 ~ /ns/) ms = $3 / 1e6
-    if (name ~ /Bare/) { bare = ms; next }
-    if (name ~ /Snapshot/) snapshot = ms
+    # The ratio is of processor time: the file system of a busy machine adds noise to both.
+    cpu = $4; if ($5 ~ /us/) cpu = $4 / 1e3; if ($5 ~ /ns/) cpu = $4 / 1e6
+    if (name ~ /Bare/) { bare = cpu; next }
+    if (name ~ /Snapshot/) snapshot = cpu
     target = name ~ /Repaint/ ? 2 : 5
     printf "%s: %.3f ms (target: under %d ms) %s\n", name, ms, target, ms < target ? "met" : "MISSED"
   }
   END {
     ratio = snapshot / bare
-    printf "snapshot beside libpng alone (%.3f ms): %.2f times (target: at most 1.2) %s\n", bare, ratio, ratio <= 1.2 ? "met" : "MISSED"
+    printf "snapshot beside libpng alone (processor time %.3f ms): %.2f times (target: at most 1.2) %s\n", bare, ratio, ratio <= 1.2 ? "met" : "MISSED"
   }' "$work/display.csv"

@@ -62,6 +62,12 @@ void prepare_indexed(const Framebuffer& fb, Image& img) {
     for (std::size_t y = 0; y < h; ++y) {
         const std::uint8_t* in = fb.index_row(static_cast<int>(y));
         png_byte* out = img.data.data() + y * w;
+        // Screens repeat rows (the inside of a window, the desktop): a row as the one above is
+        // renumbered as that one was.
+        if (y > 0 && std::memcmp(in, fb.index_row(static_cast<int>(y - 1)), w) == 0) {
+            std::memcpy(out, out - w, w);
+            continue;
+        }
         for (std::size_t x = 0; x < w; ++x) {
             int& to = renumbered[in[x]];
             if (to < 0) {
