@@ -16,10 +16,11 @@ constexpr int kKeyEvery = 256;
 // The smallest box inside `within` holding every pixel that differs; empty when none does.
 Box changed_box(const std::vector<Color>& last, const Framebuffer& screen, const Box& within) {
     const std::size_t width = std::size_t(screen.width());
-    auto same = [&](int y, int x) { return last[std::size_t(y) * width + std::size_t(x)] == screen.row(y)[x]; };
+    auto same = [&](int y, int x) { return last[std::size_t(y) * width + std::size_t(x)] == screen.pixel(x, y); };
+    std::vector<Color> row(std::size_t(within.width()));
     auto row_differs = [&](int y) {
-        return std::memcmp(last.data() + std::size_t(y) * width + within.left, screen.row(y) + within.left,
-                           std::size_t(within.width()) * sizeof(Color)) != 0;
+        screen.copy_row(y, within.left, within.right, row.data());
+        return std::memcmp(last.data() + std::size_t(y) * width + within.left, row.data(), row.size() * sizeof(Color)) != 0;
     };
     int top = within.top;
     while (top < within.bottom && !row_differs(top)) ++top;
@@ -38,18 +39,18 @@ Box changed_box(const std::vector<Color>& last, const Framebuffer& screen, const
     return {left, top, right, bottom};
 }
 
+std::size_t pixel_count(const Framebuffer& screen) { return std::size_t(screen.width()) * std::size_t(screen.height()); }
+
 }  // namespace
 
 // The last snapshot's pixels become the screen's, in the box that changed.
 void ScreenHistory::keep(const Framebuffer& screen, const Box& box) {
-    if (last_.size() != screen.pixels().size()) {
+    if (last_.size() != pixel_count(screen)) {
         last_ = screen.pixels();
         return;
     }
     const std::size_t w = std::size_t(screen.width());
-    for (int y = box.top; y < box.bottom; ++y)
-        std::memcpy(last_.data() + std::size_t(y) * w + box.left, screen.row(y) + box.left,
-                    std::size_t(box.width()) * sizeof(Color));
+    for (int y = box.top; y < box.bottom; ++y) screen.copy_row(y, box.left, box.right, last_.data() + std::size_t(y) * w + box.left);
 }
 
 int ScreenHistory::take(Framebuffer& screen) {
@@ -58,7 +59,7 @@ int ScreenHistory::take(Framebuffer& screen) {
     const Box drawn = screen.drawn().intersect(screen.bounds());
     screen.clear_drawn();
     const int w = screen.width(), h = screen.height();
-    bool key = snapshots_.empty() || lost_ || w != last_width_ || last_.size() != screen.pixels().size() ||
+    bool key = snapshots_.empty() || lost_ || w != last_width_ || last_.size() != pixel_count(screen) ||
                since_key_ + 1 >= kKeyEvery;
     Box box = key ? Box{0, 0, w, h} : drawn.empty() ? Box{} : changed_box(last_, screen, drawn);
     if (box.width() <= 0 || box.height() <= 0) return int(snapshots_.size()) - 1;  // drawn, but the same

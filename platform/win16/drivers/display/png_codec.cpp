@@ -340,6 +340,14 @@ bool write_snapshot(const Framebuffer& fb, const std::string& path, std::string&
     return write_beside(target, exists ? &was : nullptr, bytes, error);
 }
 
+bool encode_snapshot(const Framebuffer& fb, std::string& png, std::string& error) {
+    Image img = prepare(fb);
+    std::vector<char> bytes;
+    if (!encode_to_memory(img, bytes, error)) return false;
+    png.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
 std::optional<Framebuffer> read_snapshot(const std::string& path, std::string& error) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
@@ -377,6 +385,6 @@ std::optional<Framebuffer> read_snapshot(const std::string& path, std::string& e
 }  // namespace win16
 
 extern "C" const win16::PngCodec* win16_png_codec() {
-    static const win16::PngCodec codec{win16::write_snapshot, win16::read_snapshot};
+    static const win16::PngCodec codec{win16::write_snapshot, win16::encode_snapshot, win16::read_snapshot};
     return &codec;
 }

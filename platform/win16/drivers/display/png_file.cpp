@@ -55,11 +55,13 @@ bool write_png(const Framebuffer& fb, const std::string& path, std::string& erro
 }
 
 bool encode_png(const Framebuffer& fb, std::string& png, std::string& error) {
-    Image img = prepare(fb);
-    std::vector<char> bytes;
-    if (!encode_to_memory(img, bytes, error)) return false;
-    png.assign(bytes.begin(), bytes.end());
-    return true;
+    std::string why;
+    const PngCodec* c = codec(why);
+    if (!c) {
+        error = "cannot make a PNG: " + why;
+        return false;
+    }
+    return c->encode(fb, png, error);
 }
 
 std::optional<Framebuffer> read_png(const std::string& path, std::string& error) {
