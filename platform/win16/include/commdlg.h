@@ -1,14 +1,16 @@
-// commdlg.h: the common dialogs of COMMDLG as a program sees them. Records have their Windows 3.1
-// field order; in the 16-bit layout a PRINTDLG is 52 bytes, which is what lStructSize must say.
+/* commdlg.h: the common dialogs of COMMDLG as a program sees them. Records have their Windows 3.1 */
+/* field order; in the 16-bit layout a PRINTDLG is 52 bytes, which is what lStructSize must say. */
 #ifndef WIN16_COMMDLG_H
 #define WIN16_COMMDLG_H
 
-#include <windows.h>
+#include "windows.h"
+
+#ifndef RC_INVOKED
 
 typedef UINT(CALLBACK* LPPRINTHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef UINT(CALLBACK* LPSETUPHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
 
-// The Print dialog.
+/* The Print dialog. */
 typedef struct tagPD {
     DWORD lStructSize;
     HWND hwndOwner;
@@ -55,10 +57,12 @@ typedef PRINTDLG FAR* LPPRINTDLG;
 #define PD_DISABLEPRINTTOFILE 0x00080000L
 #define PD_HIDEPRINTTOFILE 0x00100000L
 
+WIN16_BEGIN_C
 BOOL WINAPI PrintDlg(PRINTDLG FAR* lppd);
+WIN16_END_C
 
-// The names of a printer in the global block hDevNames: offsets from the block's start to the
-// driver, device and port names, which follow the header as NUL-terminated strings.
+/* The names of a printer in the global block hDevNames: offsets from the block's start to the */
+/* driver, device and port names, which follow the header as NUL-terminated strings. */
 typedef struct tagDEVNAMES {
     UINT wDriverOffset;
     UINT wDeviceOffset;
@@ -67,9 +71,9 @@ typedef struct tagDEVNAMES {
 } DEVNAMES;
 #define DN_DEFAULTPRN 0x0001
 
-// The Open dialog. In the 16-bit layout an OPENFILENAME is 72 bytes, which is what lStructSize
-// must say. lpstrFilter is a list of description and pattern strings, each ending in a NUL, with
-// one more NUL after the last pair.
+/* The Open dialog. In the 16-bit layout an OPENFILENAME is 72 bytes, which is what lStructSize */
+/* must say. lpstrFilter is a list of description and pattern strings, each ending in a NUL, with */
+/* one more NUL after the last pair. */
 typedef UINT(CALLBACK* LPOFNHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
 
 typedef struct tagOFN {
@@ -114,6 +118,10 @@ typedef OPENFILENAME FAR* LPOPENFILENAME;
 #define OFN_NOREADONLYRETURN 0x00008000L
 #define OFN_NOTESTFILECREATE 0x00010000L
 
+WIN16_BEGIN_C
 BOOL WINAPI GetOpenFileName(OPENFILENAME FAR* lpofn);
+WIN16_END_C
+
+#endif /* RC_INVOKED */
 
 #endif

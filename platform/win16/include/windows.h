@@ -1,160 +1,97 @@
-// windows.h: all that a Windows program of this session sees. Types have their Windows 3.1 sizes:
-// handles, UINT and WPARAM are 16 bits, LPARAM and LRESULT 32 bits. Calling conventions of the
-// 16-bit world (FAR, PASCAL, CALLBACK) are kept as words that expand to nothing.
+/* windows.h: all that a Windows program of this session sees, in C and in C++, with the sizes
+   and the words of Windows 3.1 (see win16abi.h for the types and for how a call crosses into
+   the modules). Under RC_INVOKED, as the resource compiler's preprocessor defines it, only the
+   constants are given. */
 #ifndef WIN16_WINDOWS_H
 #define WIN16_WINDOWS_H
 
-#include <cstddef>
-#include <cstdint>
+#include "win16abi.h"
 
-#define FAR
-#define NEAR
-#define PASCAL
-#define WINAPI
-#define CALLBACK
-#define EXPORT
-
-typedef std::uint8_t BYTE;
-typedef std::uint16_t WORD;
-typedef std::uint32_t DWORD;
-typedef std::uint16_t UINT;
-typedef std::int16_t BOOL;
-typedef std::uint16_t WPARAM;
-typedef std::int32_t LPARAM;
-typedef std::int32_t LRESULT;
-typedef std::int32_t LONG;
-typedef std::uint16_t ATOM;
-typedef char* LPSTR;
-typedef const char* LPCSTR;
-typedef void* LPVOID;
-typedef std::uint32_t COLORREF;
+#ifndef WINVER
+#define WINVER 0x030A
+#endif
 
 #define TRUE 1
 #define FALSE 0
 
-// A 16-bit handle of one kind. Kinds do not mix without a cast, as with STRICT in the SDK of the
-// time; NULL converts to every kind, and a handle tests true when it is not null.
-template <int Kind>
-struct Win16Handle {
-    WORD value = 0;
-    constexpr Win16Handle() = default;
-    constexpr Win16Handle(std::nullptr_t) {}
-    constexpr explicit Win16Handle(WORD v) : value(v) {}
-    template <int Other>
-    constexpr explicit Win16Handle(Win16Handle<Other> other) : value(other.value) {}
-    constexpr explicit operator bool() const { return value != 0; }
-    friend constexpr bool operator==(Win16Handle a, Win16Handle b) { return a.value == b.value; }
-    friend constexpr bool operator==(Win16Handle a, std::nullptr_t) { return a.value == 0; }
-};
+#ifndef RC_INVOKED
+/* NULL is 0, as in the 3.1 SDK, so that it is a null handle as well as a null pointer; C++
+   under STRICT keeps its own, which converts to every handle kind. */
+#if !defined(WIN16_TYPED_HANDLES)
+#include <stddef.h>
+#undef NULL
+#define NULL 0
+#endif
 
-typedef Win16Handle<0> HANDLE;
-typedef Win16Handle<1> HWND;
-typedef Win16Handle<2> HINSTANCE;
-typedef HINSTANCE HMODULE;
-typedef Win16Handle<3> HDC;
-typedef Win16Handle<4> HGDIOBJ;
-typedef Win16Handle<5> HBRUSH;
-typedef Win16Handle<6> HFONT;
-typedef Win16Handle<7> HPEN;
-typedef Win16Handle<8> HICON;
-typedef Win16Handle<9> HCURSOR;
-typedef Win16Handle<10> HMENU;
-typedef Win16Handle<11> HGLOBAL;
-typedef Win16Handle<12> HTASK;
+#define LOBYTE(w) ((BYTE)(w))
+#define HIBYTE(w) ((BYTE)(((WORD)(w) >> 8) & 0xFF))
+#define LOWORD(l) ((WORD)(DWORD)(l))
+#define HIWORD(l) ((WORD)((((DWORD)(l)) >> 16) & 0xFFFF))
+#define MAKELONG(low, high) ((LONG)(((WORD)(low)) | (((DWORD)((WORD)(high))) << 16)))
+#define MAKELPARAM(low, high) ((LPARAM)MAKELONG(low, high))
+#define MAKELRESULT(low, high) ((LRESULT)MAKELONG(low, high))
+#define MAKEPOINT(l) (*((POINT FAR*)&(l)))
+/* A far pointer is this machine's pointer: its selector and offset are its high and low words,
+   and MAKELP(SELECTOROF(p), OFFSETOF(p)) is p again in the 32-bit build. */
+#define MAKELP(sel, off) ((void FAR*)(unsigned long)(DWORD)MAKELONG(off, sel))
+#define SELECTOROF(lp) HIWORD((DWORD)(unsigned long)(lp))
+#define OFFSETOF(lp) LOWORD((DWORD)(unsigned long)(lp))
+#define MAKEINTRESOURCE(i) ((LPCSTR)(unsigned long)((WORD)(i)))
+#define MAKEINTATOM(i) ((LPCSTR)(unsigned long)((WORD)(i)))
+#define RGB(r, g, b) ((COLORREF)(((BYTE)(r) | ((WORD)((BYTE)(g)) << 8)) | (((DWORD)(BYTE)(b)) << 16)))
+#define PALETTERGB(r, g, b) (0x02000000UL | RGB(r, g, b))
+#define PALETTEINDEX(i) ((COLORREF)(0x01000000UL | (DWORD)(WORD)(i)))
+#define GetRValue(rgb) ((BYTE)(rgb))
+#define GetGValue(rgb) ((BYTE)(((WORD)(rgb)) >> 8))
+#define GetBValue(rgb) ((BYTE)((rgb) >> 16))
+/* A program that defines NOMINMAX (as the system does) keeps std::min and std::max. */
+#ifndef NOMINMAX
+#ifndef max
+#define max(a, b) (((a) > (b)) ? (a) : (b))
+#endif
+#ifndef min
+#define min(a, b) (((a) < (b)) ? (a) : (b))
+#endif
+#endif
 
-// Programs name their window procedure WNDPROC, so the type of a window procedure is WINDOWPROC.
-typedef LRESULT(CALLBACK* WINDOWPROC)(HWND, UINT, WPARAM, LPARAM);
+/* The C runtime's far variants: with one kind of pointer they are the plain functions. */
+#include <stdlib.h>
+#include <string.h>
+#include <strings.h>
+#define _fmemcpy memcpy
+#define _fmemmove memmove
+#define _fmemset memset
+#define _fmemcmp memcmp
+#define _fmemchr memchr
+#define _fmemicmp strncasecmp
+#define _fstrcpy strcpy
+#define _fstrncpy strncpy
+#define _fstrcat strcat
+#define _fstrncat strncat
+#define _fstrlen strlen
+#define _fstrcmp strcmp
+#define _fstrncmp strncmp
+#define _fstricmp strcasecmp
+#define _fstrnicmp strncasecmp
+#define _fstrchr strchr
+#define _fstrrchr strrchr
+#define _fstrstr strstr
+#define _fstrspn strspn
+#define _fstrcspn strcspn
+#define _fstrpbrk strpbrk
+#define _fstrtok strtok
+#define _fstrdup strdup
+#define _fmalloc malloc
+#define _fcalloc calloc
+#define _frealloc realloc
+#define _ffree free
+#endif /* RC_INVOKED */
 
-#define LOWORD(l) ((WORD)((DWORD)(l) & 0xFFFF))
-#define HIWORD(l) ((WORD)(((DWORD)(l) >> 16) & 0xFFFF))
-#define MAKELONG(lo, hi) ((LONG)(((WORD)(lo)) | (((DWORD)((WORD)(hi))) << 16)))
-#define MAKELPARAM(lo, hi) ((LPARAM)MAKELONG(lo, hi))
-#define MAKEINTRESOURCE(i) ((LPCSTR)(std::uintptr_t)((WORD)(i)))
+#ifdef RC_INVOKED
+#define MAKEINTRESOURCE(i) (i)
+#endif
 
-typedef struct tagPOINT {
-    short x;
-    short y;
-} POINT;
-
-typedef struct tagRECT {
-    short left;
-    short top;
-    short right;
-    short bottom;
-} RECT;
-typedef RECT* LPRECT;
-
-typedef struct tagMSG {
-    HWND hwnd;
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-    DWORD time;
-    POINT pt;
-} MSG;
-typedef MSG* LPMSG;
-
-typedef struct tagWNDCLASS {
-    UINT style;
-    WINDOWPROC lpfnWndProc;
-    short cbClsExtra;
-    short cbWndExtra;
-    HINSTANCE hInstance;
-    HICON hIcon;
-    HCURSOR hCursor;
-    HBRUSH hbrBackground;
-    LPCSTR lpszMenuName;
-    LPCSTR lpszClassName;
-} WNDCLASS;
-
-typedef struct tagPAINTSTRUCT {
-    HDC hdc;
-    BOOL fErase;
-    RECT rcPaint;
-    BOOL fRestore;
-    BOOL fIncUpdate;
-    BYTE rgbReserved[16];
-} PAINTSTRUCT;
-
-typedef struct tagCREATESTRUCT {
-    LPVOID lpCreateParams;
-    HINSTANCE hInstance;
-    HMENU hMenu;
-    HWND hwndParent;
-    short cy;
-    short cx;
-    short y;
-    short x;
-    LONG style;
-    LPCSTR lpszName;
-    LPCSTR lpszClass;
-    DWORD dwExStyle;
-} CREATESTRUCT;
-
-typedef struct tagMINMAXINFO {
-    POINT ptReserved;
-    POINT ptMaxSize;
-    POINT ptMaxPosition;
-    POINT ptMinTrackSize;
-    POINT ptMaxTrackSize;
-} MINMAXINFO;
-
-typedef struct tagWINDOWPOS {
-    HWND hwnd;
-    HWND hwndInsertAfter;
-    short x;
-    short y;
-    short cx;
-    short cy;
-    UINT flags;
-} WINDOWPOS;
-
-typedef struct tagNCCALCSIZE_PARAMS {
-    RECT rgrc[3];
-    WINDOWPOS* lppos;
-} NCCALCSIZE_PARAMS;
-
-// Window messages.
+/* Window messages. */
 #define WM_NULL 0x0000
 #define WM_CREATE 0x0001
 #define WM_DESTROY 0x0002
@@ -237,9 +174,257 @@ typedef struct tagNCCALCSIZE_PARAMS {
 #define WM_PARENTNOTIFY 0x0210
 #define WM_ENTERMENULOOP 0x0211
 #define WM_EXITMENULOOP 0x0212
+#define WM_DEVMODECHANGE 0x001B
+#define WM_FONTCHANGE 0x001D
+#define WM_TIMECHANGE 0x001E
+#define WM_QUEUESYNC 0x0023
+#define WM_SPOOLERSTATUS 0x002A
+#define WM_DRAWITEM 0x002B
+#define WM_MEASUREITEM 0x002C
+#define WM_DELETEITEM 0x002D
+#define WM_VKEYTOITEM 0x002E
+#define WM_CHARTOITEM 0x002F
+#define WM_COMPAREITEM 0x0039
+#define WM_COMPACTING 0x0041
+#define WM_POWER 0x0048
+#define WM_HSCROLL 0x0114
+#define WM_VSCROLL 0x0115
+#define WM_MDICREATE 0x0220
+#define WM_MDIDESTROY 0x0221
+#define WM_MDIACTIVATE 0x0222
+#define WM_MDIRESTORE 0x0223
+#define WM_MDINEXT 0x0224
+#define WM_MDIMAXIMIZE 0x0225
+#define WM_MDITILE 0x0226
+#define WM_MDICASCADE 0x0227
+#define WM_MDIICONARRANGE 0x0228
+#define WM_MDIGETACTIVE 0x0229
+#define WM_MDISETMENU 0x0230
+#define WM_DROPFILES 0x0233
+#define WM_CUT 0x0300
+#define WM_COPY 0x0301
+#define WM_PASTE 0x0302
+#define WM_CLEAR 0x0303
+#define WM_UNDO 0x0304
+#define WM_RENDERFORMAT 0x0305
+#define WM_RENDERALLFORMATS 0x0306
+#define WM_DESTROYCLIPBOARD 0x0307
+#define WM_DRAWCLIPBOARD 0x0308
+#define WM_PAINTCLIPBOARD 0x0309
+#define WM_VSCROLLCLIPBOARD 0x030A
+#define WM_SIZECLIPBOARD 0x030B
+#define WM_ASKCBFORMATNAME 0x030C
+#define WM_CHANGECBCHAIN 0x030D
+#define WM_HSCROLLCLIPBOARD 0x030E
+#define WM_QUERYNEWPALETTE 0x030F
+#define WM_PALETTEISCHANGING 0x0310
+#define WM_PALETTECHANGED 0x0311
+#define WM_KEYFIRST WM_KEYDOWN
+#define WM_KEYLAST 0x0108
+#define WM_MOUSEFIRST WM_MOUSEMOVE
+#define WM_MOUSELAST WM_MBUTTONDBLCLK
+
+/* Extended, dialog and other window styles. */
+#define WS_TILED WS_OVERLAPPED
+#define WS_ICONIC WS_MINIMIZE
+#define WS_SIZEBOX WS_THICKFRAME
+#define WS_TILEDWINDOW WS_OVERLAPPEDWINDOW
+#define WS_CHILDWINDOW WS_CHILD
+#define WS_EX_DLGMODALFRAME 0x00000001L
+#define WS_EX_NOPARENTNOTIFY 0x00000004L
+#define WS_EX_TOPMOST 0x00000008L
+#define WS_EX_ACCEPTFILES 0x00000010L
+#define WS_EX_TRANSPARENT 0x00000020L
+#define DS_ABSALIGN 0x01L
+#define DS_SYSMODAL 0x02L
+#define DS_LOCALEDIT 0x20L
+#define DS_SETFONT 0x40L
+#define DS_NOIDLEMSG 0x100L
+
+/* Control styles. */
+#define BS_PUSHBUTTON 0x00L
+#define BS_DEFPUSHBUTTON 0x01L
+#define BS_CHECKBOX 0x02L
+#define BS_AUTOCHECKBOX 0x03L
+#define BS_RADIOBUTTON 0x04L
+#define BS_3STATE 0x05L
+#define BS_AUTO3STATE 0x06L
+#define BS_GROUPBOX 0x07L
+#define BS_USERBUTTON 0x08L
+#define BS_AUTORADIOBUTTON 0x09L
+#define BS_OWNERDRAW 0x0BL
+#define BS_LEFTTEXT 0x20L
+#define ES_LEFT 0x0000L
+#define ES_CENTER 0x0001L
+#define ES_RIGHT 0x0002L
+#define ES_MULTILINE 0x0004L
+#define ES_UPPERCASE 0x0008L
+#define ES_LOWERCASE 0x0010L
+#define ES_PASSWORD 0x0020L
+#define ES_AUTOVSCROLL 0x0040L
+#define ES_AUTOHSCROLL 0x0080L
+#define ES_NOHIDESEL 0x0100L
+#define ES_OEMCONVERT 0x0400L
+#define ES_READONLY 0x0800L
+#define ES_WANTRETURN 0x1000L
+#define SS_LEFT 0x00L
+#define SS_CENTER 0x01L
+#define SS_RIGHT 0x02L
+#define SS_ICON 0x03L
+#define SS_BLACKRECT 0x04L
+#define SS_GRAYRECT 0x05L
+#define SS_WHITERECT 0x06L
+#define SS_BLACKFRAME 0x07L
+#define SS_GRAYFRAME 0x08L
+#define SS_WHITEFRAME 0x09L
+#define SS_SIMPLE 0x0BL
+#define SS_LEFTNOWORDWRAP 0x0CL
+#define SS_NOPREFIX 0x80L
+#define LBS_NOTIFY 0x0001L
+#define LBS_SORT 0x0002L
+#define LBS_NOREDRAW 0x0004L
+#define LBS_MULTIPLESEL 0x0008L
+#define LBS_OWNERDRAWFIXED 0x0010L
+#define LBS_OWNERDRAWVARIABLE 0x0020L
+#define LBS_HASSTRINGS 0x0040L
+#define LBS_USETABSTOPS 0x0080L
+#define LBS_NOINTEGRALHEIGHT 0x0100L
+#define LBS_MULTICOLUMN 0x0200L
+#define LBS_WANTKEYBOARDINPUT 0x0400L
+#define LBS_EXTENDEDSEL 0x0800L
+#define LBS_DISABLENOSCROLL 0x1000L
+#define LBS_STANDARD (LBS_NOTIFY | LBS_SORT | WS_VSCROLL | WS_BORDER)
+#define CBS_SIMPLE 0x0001L
+#define CBS_DROPDOWN 0x0002L
+#define CBS_DROPDOWNLIST 0x0003L
+#define CBS_OWNERDRAWFIXED 0x0010L
+#define CBS_OWNERDRAWVARIABLE 0x0020L
+#define CBS_AUTOHSCROLL 0x0040L
+#define CBS_OEMCONVERT 0x0080L
+#define CBS_SORT 0x0100L
+#define CBS_HASSTRINGS 0x0200L
+#define CBS_NOINTEGRALHEIGHT 0x0400L
+#define CBS_DISABLENOSCROLL 0x0800L
+#define SBS_HORZ 0x0000L
+#define SBS_VERT 0x0001L
+#define SBS_TOPALIGN 0x0002L
+#define SBS_LEFTALIGN 0x0002L
+#define SBS_BOTTOMALIGN 0x0004L
+#define SBS_RIGHTALIGN 0x0004L
+#define SBS_SIZEBOX 0x0008L
+
+/* Control notifications and messages. */
+#define BN_CLICKED 0
+#define BN_PAINT 1
+#define BN_HILITE 2
+#define BN_UNHILITE 3
+#define BN_DISABLE 4
+#define BN_DOUBLECLICKED 5
+#define BM_GETCHECK (WM_USER + 0)
+#define BM_SETCHECK (WM_USER + 1)
+#define BM_GETSTATE (WM_USER + 2)
+#define BM_SETSTATE (WM_USER + 3)
+#define BM_SETSTYLE (WM_USER + 4)
+#define EN_SETFOCUS 0x0100
+#define EN_KILLFOCUS 0x0200
+#define EN_CHANGE 0x0300
+#define EN_UPDATE 0x0400
+#define EN_ERRSPACE 0x0500
+#define EN_MAXTEXT 0x0501
+#define EN_HSCROLL 0x0601
+#define EN_VSCROLL 0x0602
+#define LBN_ERRSPACE (-2)
+#define LBN_SELCHANGE 1
+#define LBN_DBLCLK 2
+#define LBN_SELCANCEL 3
+#define LBN_SETFOCUS 4
+#define LBN_KILLFOCUS 5
+#define CBN_ERRSPACE (-1)
+#define CBN_SELCHANGE 1
+#define CBN_DBLCLK 2
+#define CBN_SETFOCUS 3
+#define CBN_KILLFOCUS 4
+#define CBN_EDITCHANGE 5
+#define CBN_EDITUPDATE 6
+#define CBN_DROPDOWN 7
+
+/* Scroll bars. */
+#define SB_HORZ 0
+#define SB_VERT 1
+#define SB_CTL 2
+#define SB_BOTH 3
+#define SB_LINEUP 0
+#define SB_LINEDOWN 1
+#define SB_PAGEUP 2
+#define SB_PAGEDOWN 3
+#define SB_THUMBPOSITION 4
+#define SB_THUMBTRACK 5
+#define SB_TOP 6
+#define SB_BOTTOM 7
+#define SB_ENDSCROLL 8
+
+/* System colours. */
+#define COLOR_SCROLLBAR 0
+#define COLOR_BACKGROUND 1
+#define COLOR_ACTIVECAPTION 2
+#define COLOR_INACTIVECAPTION 3
+#define COLOR_MENU 4
+#define COLOR_WINDOW 5
+#define COLOR_WINDOWFRAME 6
+#define COLOR_MENUTEXT 7
+#define COLOR_WINDOWTEXT 8
+#define COLOR_CAPTIONTEXT 9
+#define COLOR_ACTIVEBORDER 10
+#define COLOR_INACTIVEBORDER 11
+#define COLOR_APPWORKSPACE 12
+#define COLOR_HIGHLIGHT 13
+#define COLOR_HIGHLIGHTTEXT 14
+#define COLOR_BTNFACE 15
+#define COLOR_BTNSHADOW 16
+#define COLOR_GRAYTEXT 17
+#define COLOR_BTNTEXT 18
+#define COLOR_INACTIVECAPTIONTEXT 19
+#define COLOR_BTNHIGHLIGHT 20
+
+/* Window and class words and longs. */
+#define GWL_WNDPROC (-4)
+#define GWW_HINSTANCE (-6)
+#define GWW_HWNDPARENT (-8)
+#define GWW_ID (-12)
+#define GWL_STYLE (-16)
+#define GWL_EXSTYLE (-20)
+#define GCW_HBRBACKGROUND (-10)
+#define GCW_HCURSOR (-12)
+#define GCW_HICON (-14)
+#define GCW_STYLE (-26)
+#define GCL_WNDPROC (-24)
+
+/* Text drawing, mapping modes. */
+#define DT_TOP 0x0000
+#define DT_LEFT 0x0000
+#define DT_CENTER 0x0001
+#define DT_RIGHT 0x0002
+#define DT_VCENTER 0x0004
+#define DT_BOTTOM 0x0008
+#define DT_WORDBREAK 0x0010
+#define DT_SINGLELINE 0x0020
+#define DT_EXPANDTABS 0x0040
+#define DT_TABSTOP 0x0080
+#define DT_NOCLIP 0x0100
+#define DT_EXTERNALLEADING 0x0200
+#define DT_CALCRECT 0x0400
+#define DT_NOPREFIX 0x0800
+#define MM_TEXT 1
+#define MM_LOMETRIC 2
+#define MM_HIMETRIC 3
+#define MM_LOENGLISH 4
+#define MM_HIENGLISH 5
+#define MM_TWIPS 6
+#define MM_ISOTROPIC 7
+#define MM_ANISOTROPIC 8
 #define WM_USER 0x0400
 
-// Class styles.
+/* Class styles. */
 #define CS_VREDRAW 0x0001
 #define CS_HREDRAW 0x0002
 #define CS_DBLCLKS 0x0008
@@ -250,7 +435,7 @@ typedef struct tagNCCALCSIZE_PARAMS {
 #define CS_SAVEBITS 0x0800
 #define CS_GLOBALCLASS 0x4000
 
-// Window styles.
+/* Window styles. */
 #define WS_OVERLAPPED 0x00000000L
 #define WS_POPUP 0x80000000L
 #define WS_CHILD 0x40000000L
@@ -276,7 +461,7 @@ typedef struct tagNCCALCSIZE_PARAMS {
 #define DS_MODALFRAME 0x80L
 #define CW_USEDEFAULT ((short)0x8000)
 
-// ShowWindow states.
+/* ShowWindow states. */
 #define SW_HIDE 0
 #define SW_SHOWNORMAL 1
 #define SW_NORMAL 1
@@ -290,29 +475,29 @@ typedef struct tagNCCALCSIZE_PARAMS {
 #define SW_SHOWNA 8
 #define SW_RESTORE 9
 
-// WM_SIZE kinds.
+/* WM_SIZE kinds. */
 #define SIZE_RESTORED 0
 #define SIZE_MINIMIZED 1
 #define SIZE_MAXIMIZED 2
 
-// WM_ACTIVATE states.
+/* WM_ACTIVATE states. */
 #define WA_INACTIVE 0
 #define WA_ACTIVE 1
 #define WA_CLICKACTIVE 2
 
-// WM_MOUSEACTIVATE results.
+/* WM_MOUSEACTIVATE results. */
 #define MA_ACTIVATE 1
 #define MA_ACTIVATEANDEAT 2
 #define MA_NOACTIVATE 3
 
-// Mouse key state in wParam.
+/* Mouse key state in wParam. */
 #define MK_LBUTTON 0x0001
 #define MK_RBUTTON 0x0002
 #define MK_SHIFT 0x0004
 #define MK_CONTROL 0x0008
 #define MK_MBUTTON 0x0010
 
-// WM_NCHITTEST codes.
+/* WM_NCHITTEST codes. */
 #define HTERROR (-2)
 #define HTTRANSPARENT (-1)
 #define HTNOWHERE 0
@@ -337,7 +522,7 @@ typedef struct tagNCCALCSIZE_PARAMS {
 #define HTBOTTOMRIGHT 17
 #define HTBORDER 18
 
-// WM_SYSCOMMAND commands.
+/* WM_SYSCOMMAND commands. */
 #define SC_SIZE 0xF000
 #define SC_MOVE 0xF010
 #define SC_MINIMIZE 0xF020
@@ -353,7 +538,7 @@ typedef struct tagNCCALCSIZE_PARAMS {
 #define SC_RESTORE 0xF120
 #define SC_TASKLIST 0xF130
 
-// Menu item flags.
+/* Menu item flags. */
 #define MF_GRAYED 0x0001
 #define MF_DISABLED 0x0002
 #define MF_CHECKED 0x0008
@@ -366,7 +551,7 @@ typedef struct tagNCCALCSIZE_PARAMS {
 #define MF_SYSMENU 0x2000
 #define MF_MOUSESELECT 0x8000
 
-// System metrics.
+/* System metrics. */
 #define SM_CXSCREEN 0
 #define SM_CYSCREEN 1
 #define SM_CXVSCROLL 2
@@ -412,7 +597,7 @@ typedef struct tagNCCALCSIZE_PARAMS {
 #define SM_DBCSENABLED 42
 #define SM_CMETRICS 43
 
-// Stock objects.
+/* Stock objects. */
 #define WHITE_BRUSH 0
 #define LTGRAY_BRUSH 1
 #define GRAY_BRUSH 2
@@ -431,7 +616,7 @@ typedef struct tagNCCALCSIZE_PARAMS {
 #define DEFAULT_PALETTE 15
 #define SYSTEM_FIXED_FONT 16
 
-// Standard icons and cursors.
+/* Standard icons and cursors. */
 #define IDI_APPLICATION MAKEINTRESOURCE(32512)
 #define IDI_HAND MAKEINTRESOURCE(32513)
 #define IDI_QUESTION MAKEINTRESOURCE(32514)
@@ -449,7 +634,7 @@ typedef struct tagNCCALCSIZE_PARAMS {
 #define IDC_SIZEWE MAKEINTRESOURCE(32644)
 #define IDC_SIZENS MAKEINTRESOURCE(32645)
 
-// MessageBox styles and results.
+/* MessageBox styles and results. */
 #define MB_OK 0x0000
 #define MB_OKCANCEL 0x0001
 #define MB_ABORTRETRYIGNORE 0x0002
@@ -479,7 +664,7 @@ typedef struct tagNCCALCSIZE_PARAMS {
 #define IDYES 6
 #define IDNO 7
 
-// Virtual keys.
+/* Virtual keys. */
 #define VK_LBUTTON 0x01
 #define VK_RBUTTON 0x02
 #define VK_CANCEL 0x03
@@ -523,7 +708,7 @@ typedef struct tagNCCALCSIZE_PARAMS {
 #define VK_F11 0x7A
 #define VK_F12 0x7B
 
-// KERNEL: global memory.
+/* KERNEL: global memory. */
 #define GMEM_FIXED 0x0000
 #define GMEM_MOVEABLE 0x0002
 #define GMEM_NOCOMPACT 0x0010
@@ -535,86 +720,268 @@ typedef struct tagNCCALCSIZE_PARAMS {
 #define GHND (GMEM_MOVEABLE | GMEM_ZEROINIT)
 #define GPTR (GMEM_FIXED | GMEM_ZEROINIT)
 
-HGLOBAL WINAPI GlobalAlloc(UINT fuAlloc, DWORD cbAlloc);
-LPVOID WINAPI GlobalLock(HGLOBAL hglb);
-BOOL WINAPI GlobalUnlock(HGLOBAL hglb);
-HGLOBAL WINAPI GlobalFree(HGLOBAL hglb);
-DWORD WINAPI GlobalSize(HGLOBAL hglb);
-
-// USER: classes, windows and messages.
-ATOM WINAPI RegisterClass(const WNDCLASS* lpwc);
-BOOL WINAPI UnregisterClass(LPCSTR lpszClassName, HINSTANCE hinst);
-HWND WINAPI CreateWindow(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, int x, int y,
-                         int nWidth, int nHeight, HWND hwndParent, HMENU hmenu, HINSTANCE hinst,
-                         LPVOID lpvParam);
-BOOL WINAPI DestroyWindow(HWND hwnd);
-BOOL WINAPI ShowWindow(HWND hwnd, int nCmdShow);
-void WINAPI UpdateWindow(HWND hwnd);
-BOOL WINAPI IsWindow(HWND hwnd);
-BOOL WINAPI IsIconic(HWND hwnd);
-BOOL WINAPI IsZoomed(HWND hwnd);
-BOOL WINAPI EnableWindow(HWND hwnd, BOOL fEnable);
-BOOL WINAPI IsWindowEnabled(HWND hwnd);
-void WINAPI SetWindowText(HWND hwnd, LPCSTR lpsz);
-int WINAPI GetWindowText(HWND hwnd, LPSTR lpsz, int cbMax);
-void WINAPI GetClientRect(HWND hwnd, RECT* lprc);
-void WINAPI GetWindowRect(HWND hwnd, RECT* lprc);
-void WINAPI MoveWindow(HWND hwnd, int x, int y, int cx, int cy, BOOL fRepaint);
-HWND WINAPI GetActiveWindow(void);
-HWND WINAPI SetFocus(HWND hwnd);
-HWND WINAPI GetFocus(void);
-HMENU WINAPI GetMenu(HWND hwnd);
-int WINAPI GetSystemMetrics(int nIndex);
-HICON WINAPI LoadIcon(HINSTANCE hinst, LPCSTR pszIcon);
-HCURSOR WINAPI LoadCursor(HINSTANCE hinst, LPCSTR pszCursor);
-HMENU WINAPI LoadMenu(HINSTANCE hinst, LPCSTR lpszMenuName);
-
-BOOL WINAPI GetMessage(MSG* lpmsg, HWND hwnd, UINT uMsgFilterMin, UINT uMsgFilterMax);
-BOOL WINAPI TranslateMessage(const MSG* lpmsg);
-LONG WINAPI DispatchMessage(const MSG* lpmsg);
-LRESULT WINAPI SendMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
-BOOL WINAPI PostMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
-void WINAPI PostQuitMessage(int nExitCode);
-LRESULT WINAPI DefWindowProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
-LRESULT WINAPI CallWindowProc(WINDOWPROC wndprcPrev, HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
-
-// USER: painting.
-HDC WINAPI BeginPaint(HWND hwnd, PAINTSTRUCT* lpps);
-void WINAPI EndPaint(HWND hwnd, const PAINTSTRUCT* lpps);
-void WINAPI InvalidateRect(HWND hwnd, const RECT* lprc, BOOL fErase);
-void WINAPI ValidateRect(HWND hwnd, const RECT* lprc);
-HDC WINAPI GetDC(HWND hwnd);
-int WINAPI ReleaseDC(HWND hwnd, HDC hdc);
-int WINAPI MessageBox(HWND hwndParent, LPCSTR lpszText, LPCSTR lpszTitle, UINT fuStyle);
-void WINAPI MessageBeep(UINT uAlert);
-
-// GDI.
-HGDIOBJ WINAPI GetStockObject(int fnObject);
-BOOL WINAPI DeleteObject(HGDIOBJ hgdiobj);
-HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ hgdiobj);
-BOOL WINAPI TextOut(HDC hdc, int nXStart, int nYStart, LPCSTR lpszString, int cbString);
-COLORREF WINAPI SetTextColor(HDC hdc, COLORREF clrref);
-COLORREF WINAPI SetBkColor(HDC hdc, COLORREF clrref);
-int WINAPI SetBkMode(HDC hdc, int fnBkMode);
-BOOL WINAPI DeleteDC(HDC hdc);
 #define TRANSPARENT 1
 #define OPAQUE 2
-#define RGB(r, g, b) ((COLORREF)(((BYTE)(r) | ((WORD)((BYTE)(g)) << 8)) | (((DWORD)(BYTE)(b)) << 16)))
+#define SP_ERROR (-1)
 
-// GDI printing.
+#ifndef RC_INVOKED
+
+/* Records, with the field order and 16-bit field sizes of Windows 3.1. */
+typedef struct tagPOINT {
+    short x;
+    short y;
+} POINT;
+typedef POINT FAR* LPPOINT;
+typedef POINT NEAR* PPOINT;
+typedef POINT NEAR* NPPOINT;
+
+typedef struct tagSIZE {
+    short cx;
+    short cy;
+} SIZE;
+typedef SIZE FAR* LPSIZE;
+
+typedef struct tagRECT {
+    short left;
+    short top;
+    short right;
+    short bottom;
+} RECT;
+typedef RECT FAR* LPRECT;
+typedef RECT NEAR* PRECT;
+typedef RECT NEAR* NPRECT;
+
+typedef struct tagMSG {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    DWORD time;
+    POINT pt;
+} MSG;
+typedef MSG FAR* LPMSG;
+typedef MSG NEAR* PMSG;
+typedef MSG NEAR* NPMSG;
+
+typedef struct tagWNDCLASS {
+    UINT style;
+    WINDOWPROC lpfnWndProc;
+    short cbClsExtra;
+    short cbWndExtra;
+    HINSTANCE hInstance;
+    HICON hIcon;
+    HCURSOR hCursor;
+    HBRUSH hbrBackground;
+    LPCSTR lpszMenuName;
+    LPCSTR lpszClassName;
+} WNDCLASS;
+typedef WNDCLASS FAR* LPWNDCLASS;
+typedef WNDCLASS NEAR* PWNDCLASS;
+typedef WNDCLASS NEAR* NPWNDCLASS;
+
+typedef struct tagPAINTSTRUCT {
+    HDC hdc;
+    BOOL fErase;
+    RECT rcPaint;
+    BOOL fRestore;
+    BOOL fIncUpdate;
+    BYTE rgbReserved[16];
+} PAINTSTRUCT;
+typedef PAINTSTRUCT FAR* LPPAINTSTRUCT;
+typedef PAINTSTRUCT NEAR* PPAINTSTRUCT;
+typedef PAINTSTRUCT NEAR* NPPAINTSTRUCT;
+
+typedef struct tagCREATESTRUCT {
+    LPVOID lpCreateParams;
+    HINSTANCE hInstance;
+    HMENU hMenu;
+    HWND hwndParent;
+    short cy;
+    short cx;
+    short y;
+    short x;
+    LONG style;
+    LPCSTR lpszName;
+    LPCSTR lpszClass;
+    DWORD dwExStyle;
+} CREATESTRUCT;
+typedef CREATESTRUCT FAR* LPCREATESTRUCT;
+
+typedef struct tagMINMAXINFO {
+    POINT ptReserved;
+    POINT ptMaxSize;
+    POINT ptMaxPosition;
+    POINT ptMinTrackSize;
+    POINT ptMaxTrackSize;
+} MINMAXINFO;
+typedef MINMAXINFO FAR* LPMINMAXINFO;
+
+typedef struct tagWINDOWPOS {
+    HWND hwnd;
+    HWND hwndInsertAfter;
+    short x;
+    short y;
+    short cx;
+    short cy;
+    UINT flags;
+} WINDOWPOS;
+typedef WINDOWPOS FAR* LPWINDOWPOS;
+
+typedef struct tagNCCALCSIZE_PARAMS {
+    RECT rgrc[3];
+    WINDOWPOS FAR* lppos;
+} NCCALCSIZE_PARAMS;
+typedef NCCALCSIZE_PARAMS FAR* LPNCCALCSIZE_PARAMS;
+
+typedef struct tagTEXTMETRIC {
+    short tmHeight;
+    short tmAscent;
+    short tmDescent;
+    short tmInternalLeading;
+    short tmExternalLeading;
+    short tmAveCharWidth;
+    short tmMaxCharWidth;
+    short tmWeight;
+    BYTE tmItalic;
+    BYTE tmUnderlined;
+    BYTE tmStruckOut;
+    BYTE tmFirstChar;
+    BYTE tmLastChar;
+    BYTE tmDefaultChar;
+    BYTE tmBreakChar;
+    BYTE tmPitchAndFamily;
+    BYTE tmCharSet;
+    short tmOverhang;
+    short tmDigitizedAspectX;
+    short tmDigitizedAspectY;
+} TEXTMETRIC;
+typedef TEXTMETRIC FAR* LPTEXTMETRIC;
+
 typedef struct tagDOCINFO {
     short cbSize;
     LPCSTR lpszDocName;
     LPCSTR lpszOutput;
 } DOCINFO;
-#define SP_ERROR (-1)
-int WINAPI StartDoc(HDC hdc, const DOCINFO* lpdi);
-int WINAPI StartPage(HDC hdc);
-int WINAPI EndPage(HDC hdc);
-int WINAPI EndDoc(HDC hdc);
-int WINAPI AbortDoc(HDC hdc);
+typedef DOCINFO FAR* LPDOCINFO;
 
-// The program's entry point, called by the start-up.
+/* The entry points, by module. */
+WIN16_BEGIN_C
+
+/* KERNEL: global memory, procedure instances, strings. */
+WIN16_API(KERNEL, HGLOBAL, GlobalAlloc, (UINT fuAlloc, DWORD cbAlloc), (fuAlloc, cbAlloc))
+WIN16_API(KERNEL, LPVOID, GlobalLock, (HGLOBAL hglb), (hglb))
+WIN16_API(KERNEL, BOOL, GlobalUnlock, (HGLOBAL hglb), (hglb))
+WIN16_API(KERNEL, HGLOBAL, GlobalFree, (HGLOBAL hglb), (hglb))
+WIN16_API(KERNEL, DWORD, GlobalSize, (HGLOBAL hglb), (hglb))
+WIN16_API(KERNEL, FARPROC, MakeProcInstance, (FARPROC lpProc, HINSTANCE hinst), (lpProc, hinst))
+WIN16_API(KERNEL, void, FreeProcInstance, (FARPROC lpProc), (lpProc))
+LPSTR WINAPI lstrcpy(LPSTR lpszString1, LPCSTR lpszString2);
+LPSTR WINAPI lstrcpyn(LPSTR lpszString1, LPCSTR lpszString2, int cChars);
+LPSTR WINAPI lstrcat(LPSTR lpszString1, LPCSTR lpszString2);
+int WINAPI lstrlen(LPCSTR lpszString);
+int WINAPI lstrcmp(LPCSTR lpszString1, LPCSTR lpszString2);
+int WINAPI lstrcmpi(LPCSTR lpszString1, LPCSTR lpszString2);
+
+/* USER: classes, windows and messages. */
+WIN16_API(USER, ATOM, RegisterClass, (const WNDCLASS FAR* lpwc), (lpwc))
+WIN16_API(USER, BOOL, UnregisterClass, (LPCSTR lpszClassName, HINSTANCE hinst), (lpszClassName, hinst))
+WIN16_API(USER, HWND, CreateWindow,
+          (LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, int x, int y, int nWidth, int nHeight,
+           HWND hwndParent, HMENU hmenu, HINSTANCE hinst, LPVOID lpvParam),
+          (lpszClassName, lpszWindowName, dwStyle, x, y, nWidth, nHeight, hwndParent, hmenu, hinst, lpvParam))
+WIN16_API(USER, BOOL, DestroyWindow, (HWND hwnd), (hwnd))
+WIN16_API(USER, BOOL, ShowWindow, (HWND hwnd, int nCmdShow), (hwnd, nCmdShow))
+WIN16_API(USER, void, UpdateWindow, (HWND hwnd), (hwnd))
+WIN16_API(USER, BOOL, IsWindow, (HWND hwnd), (hwnd))
+WIN16_API(USER, BOOL, IsIconic, (HWND hwnd), (hwnd))
+WIN16_API(USER, BOOL, IsZoomed, (HWND hwnd), (hwnd))
+WIN16_API(USER, BOOL, EnableWindow, (HWND hwnd, BOOL fEnable), (hwnd, fEnable))
+WIN16_API(USER, BOOL, IsWindowEnabled, (HWND hwnd), (hwnd))
+WIN16_API(USER, void, SetWindowText, (HWND hwnd, LPCSTR lpsz), (hwnd, lpsz))
+WIN16_API(USER, int, GetWindowText, (HWND hwnd, LPSTR lpsz, int cbMax), (hwnd, lpsz, cbMax))
+WIN16_API(USER, void, GetClientRect, (HWND hwnd, RECT FAR* lprc), (hwnd, lprc))
+WIN16_API(USER, void, GetWindowRect, (HWND hwnd, RECT FAR* lprc), (hwnd, lprc))
+WIN16_API(USER, void, MoveWindow, (HWND hwnd, int x, int y, int cx, int cy, BOOL fRepaint),
+          (hwnd, x, y, cx, cy, fRepaint))
+WIN16_API(USER, HWND, GetActiveWindow, (void), ())
+WIN16_API(USER, HWND, SetFocus, (HWND hwnd), (hwnd))
+WIN16_API(USER, HWND, GetFocus, (void), ())
+WIN16_API(USER, HMENU, GetMenu, (HWND hwnd), (hwnd))
+int WINAPI GetSystemMetrics(int nIndex);
+WIN16_API(USER, HICON, LoadIcon, (HINSTANCE hinst, LPCSTR pszIcon), (hinst, pszIcon))
+WIN16_API(USER, HCURSOR, LoadCursor, (HINSTANCE hinst, LPCSTR pszCursor), (hinst, pszCursor))
+WIN16_API(USER, HMENU, LoadMenu, (HINSTANCE hinst, LPCSTR lpszMenuName), (hinst, lpszMenuName))
+
+WIN16_API(USER, BOOL, GetMessage, (MSG FAR* lpmsg, HWND hwnd, UINT uMsgFilterMin, UINT uMsgFilterMax),
+          (lpmsg, hwnd, uMsgFilterMin, uMsgFilterMax))
+BOOL WINAPI TranslateMessage(const MSG FAR* lpmsg);
+LONG WINAPI DispatchMessage(const MSG FAR* lpmsg);
+WIN16_API(USER, LRESULT, SendMessage, (HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam),
+          (hwnd, uMsg, wParam, lParam))
+WIN16_API(USER, BOOL, PostMessage, (HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam),
+          (hwnd, uMsg, wParam, lParam))
+void WINAPI PostQuitMessage(int nExitCode);
+WIN16_API(USER, LRESULT, DefWindowProc, (HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam),
+          (hwnd, uMsg, wParam, lParam))
+/* Without STRICT the procedure comes as a FARPROC, from GetWindowLong or MakeProcInstance. */
+#ifdef STRICT
+WIN16_API(USER, LRESULT, CallWindowProc,
+          (WINDOWPROC wndprcPrev, HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam),
+          (wndprcPrev, hwnd, uMsg, wParam, lParam))
+#else
+WIN16_API(USER, LRESULT, CallWindowProc, (FARPROC wndprcPrev, HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam),
+          (wndprcPrev, hwnd, uMsg, wParam, lParam))
+#endif
+
+/* USER: painting, message boxes. */
+WIN16_API(USER, HDC, BeginPaint, (HWND hwnd, PAINTSTRUCT FAR* lpps), (hwnd, lpps))
+WIN16_API(USER, void, EndPaint, (HWND hwnd, const PAINTSTRUCT FAR* lpps), (hwnd, lpps))
+WIN16_API(USER, void, InvalidateRect, (HWND hwnd, const RECT FAR* lprc, BOOL fErase), (hwnd, lprc, fErase))
+WIN16_API(USER, void, ValidateRect, (HWND hwnd, const RECT FAR* lprc), (hwnd, lprc))
+WIN16_API(USER, HDC, GetDC, (HWND hwnd), (hwnd))
+WIN16_API(USER, int, ReleaseDC, (HWND hwnd, HDC hdc), (hwnd, hdc))
+WIN16_API(USER, int, MessageBox, (HWND hwndParent, LPCSTR lpszText, LPCSTR lpszTitle, UINT fuStyle),
+          (hwndParent, lpszText, lpszTitle, fuStyle))
+void WINAPI MessageBeep(UINT uAlert);
+
+/* USER: strings in the Windows character set. wsprintf writes at most 1024 bytes; its %d, %u,
+   %x and %c take an int-sized argument as 16 bits, %ld, %lu and %lx a LONG, %s a pointer.
+   wvsprintf takes the arguments as they lie in memory: a va_list of the 32-bit build, or an
+   array of int, LONG and pointer values. */
+int FAR CDECL wsprintf(LPSTR lpszOutput, LPCSTR lpszFormat, ...);
+int WINAPI wvsprintf(LPSTR lpszOutput, LPCSTR lpszFormat, const void FAR* lpvArgList);
+LPSTR WINAPI AnsiUpper(LPSTR lpsz);
+LPSTR WINAPI AnsiLower(LPSTR lpsz);
+LPSTR WINAPI AnsiNext(LPCSTR lpchCurrentChar);
+LPSTR WINAPI AnsiPrev(LPCSTR lpchStart, LPCSTR lpchCurrentChar);
+
+/* GDI. */
+WIN16_API(GDI, HGDIOBJ, GetStockObject, (int fnObject), (fnObject))
+WIN16_API(GDI, BOOL, DeleteObject, (HGDIOBJ hgdiobj), (hgdiobj))
+WIN16_API(GDI, HGDIOBJ, SelectObject, (HDC hdc, HGDIOBJ hgdiobj), (hdc, hgdiobj))
+WIN16_API(GDI, BOOL, TextOut, (HDC hdc, int nXStart, int nYStart, LPCSTR lpszString, int cbString),
+          (hdc, nXStart, nYStart, lpszString, cbString))
+WIN16_API(GDI, COLORREF, SetTextColor, (HDC hdc, COLORREF clrref), (hdc, clrref))
+WIN16_API(GDI, COLORREF, SetBkColor, (HDC hdc, COLORREF clrref), (hdc, clrref))
+WIN16_API(GDI, int, SetBkMode, (HDC hdc, int fnBkMode), (hdc, fnBkMode))
+WIN16_API(GDI, BOOL, DeleteDC, (HDC hdc), (hdc))
+
+/* GDI: printing. */
+WIN16_API(GDI, int, StartDoc, (HDC hdc, const DOCINFO FAR* lpdi), (hdc, lpdi))
+WIN16_API(GDI, int, StartPage, (HDC hdc), (hdc))
+WIN16_API(GDI, int, EndPage, (HDC hdc), (hdc))
+WIN16_API(GDI, int, EndDoc, (HDC hdc), (hdc))
+WIN16_API(GDI, int, AbortDoc, (HDC hdc), (hdc))
+
+/* The program's entry point, called by the start-up. */
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow);
+
+WIN16_END_C
+
+/* A procedure of any type goes through MakeProcInstance and FreeProcInstance. */
+#define MakeProcInstance(lpProc, hinst) (MakeProcInstance)((FARPROC)(lpProc), (hinst))
+#define FreeProcInstance(lpProc) (FreeProcInstance)((FARPROC)(lpProc))
+
+#endif /* RC_INVOKED */
 
 #endif

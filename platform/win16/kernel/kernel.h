@@ -17,7 +17,8 @@
 
 namespace win16 {
 
-using WinMainProc = int (*)(HINSTANCE, HINSTANCE, LPSTR, int);
+// WinMain as the start-up calls it: through the integer types of the boundary.
+using WinMainProc = win16_abi::WinMainProc;
 
 // One running copy of a program. Each has its own data: the first instance of the program that
 // the session was started with runs the executable's own code, every other one a copy of the

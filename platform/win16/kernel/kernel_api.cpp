@@ -42,3 +42,20 @@ DWORD WINAPI GlobalSize(HGLOBAL hglb) {
     DWORD n = Kernel::get().global().size(hglb);
     return call.returns(n, fmt::integer(long(n)));
 }
+
+// A procedure instance: in Windows 3.1 a thunk that loads the instance's data segment before the
+// procedure runs. Here every instance already calls its own copy of the program (see
+// Kernel::proc_for_instance), so the instance is the procedure itself.
+FARPROC WINAPI (MakeProcInstance)(FARPROC lpProc, HINSTANCE hinst) {
+    auto shown = [](FARPROC p) { return fmt::proc(win16_abi::procedure_cast<LRESULT(HWND, UINT, WPARAM, LPARAM)>(p)); };
+    ApiCall call("MakeProcInstance", [&] { return shown(lpProc) + ", " + fmt::handle(hinst); });
+    if (call.failing() || !lpProc) return call.returns<FARPROC>(nullptr, "NULL");
+    return call.returns(lpProc, shown(lpProc));
+}
+
+void WINAPI (FreeProcInstance)(FARPROC lpProc) {
+    ApiCall call("FreeProcInstance", [&] {
+        return fmt::proc(win16_abi::procedure_cast<LRESULT(HWND, UINT, WPARAM, LPARAM)>(lpProc));
+    });
+    call.done();
+}

@@ -107,7 +107,7 @@ std::unique_ptr<ModuleImage> ModuleImage::load(const std::string& path, std::str
     image->handle_ = handle;
     image->fd_ = fd;
     image->module_ = static_cast<const ModuleDescriptor*>(dlsym(handle, "win16_module"));
-    image->winmain_ = reinterpret_cast<int (*)(HINSTANCE, HINSTANCE, LPSTR, int)>(dlsym(handle, "win16_image_winmain"));
+    image->winmain_ = reinterpret_cast<win16_abi::WinMainProc>(dlsym(handle, "win16_image_winmain"));
     if (!image->module_ || !image->winmain_) {
         error = path + " carries an image without a module descriptor or WinMain";
         return nullptr;

@@ -25,14 +25,14 @@ public:
     static std::unique_ptr<ModuleImage> load(const std::string& path, std::string& error);
 
     const ModuleDescriptor& module() const { return *module_; }
-    int (*winmain() const)(HINSTANCE, HINSTANCE, LPSTR, int) { return winmain_; }
+    win16_abi::WinMainProc winmain() const { return winmain_; }
 
 private:
     ModuleImage() = default;
     void* handle_ = nullptr;
     int fd_ = -1;  // the copy in memory, open while it is loaded
     const ModuleDescriptor* module_ = nullptr;
-    int (*winmain_)(HINSTANCE, HINSTANCE, LPSTR, int) = nullptr;
+    win16_abi::WinMainProc winmain_ = nullptr;
 };
 
 }  // namespace win16

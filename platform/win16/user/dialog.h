@@ -14,17 +14,6 @@ namespace win16 {
 
 struct Window;
 
-// Control styles and notifications of the system classes.
-inline constexpr DWORD BS_PUSHBUTTON = 0x0000;
-inline constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
-inline constexpr DWORD SS_LEFT = 0x0000;
-inline constexpr DWORD SS_CENTER = 0x0001;
-inline constexpr DWORD SS_NOPREFIX = 0x0080;
-inline constexpr WORD BN_CLICKED = 0;
-inline constexpr WORD EN_CHANGE = 0x0300;
-inline constexpr WORD LBN_SELCHANGE = 1;
-inline constexpr WORD LBN_DBLCLK = 2;
-
 // What a dialog does with its controls' notifications. Unhandled IDOK and IDCANCEL end the dialog.
 class DialogHandler {
 public:

@@ -28,16 +28,18 @@ LRESULT call_window_proc(WINDOWPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM
         if (Window* w = User::get().window(hwnd)) proc = kernel.proc_for_instance(proc, w->instance);
     }
     Trace& trace = Trace::get();
-    if (!trace.enabled()) return proc(hwnd, msg, wp, lp);
+    // Called through the integer types of the boundary, as every program's procedure is.
+    auto call = [&] { return win16_abi::procedure_cast<LRESULT(WORD, UINT, WPARAM, LPARAM)>(proc)(hwnd.value, msg, wp, lp); };
+    if (!trace.enabled()) return call();
     const char* name = kernel.export_name(proc);
-    if (!name) return proc(hwnd, msg, wp, lp);  // the system's own classes
+    if (!name) return call();  // the system's own classes
     trace.begin_with([&](TraceLine& line) {
         line << name << '(';
         write_message_arguments(line, hwnd, msg, wp, lp);
         line << ')';
     });
     trace.message({hwnd.value, msg, std::uint16_t(wp), std::uint32_t(lp), true});
-    LRESULT r = proc(hwnd, msg, wp, lp);
+    LRESULT r = call();
     trace.end_with([&](TraceLine& line) { write_message_result(line << " = ", msg, wp, lp, r); });
     return r;
 }

@@ -66,7 +66,8 @@ std::string SessionLoop::start(const std::string& path, const std::vector<std::s
     Task* task = nullptr;
     if (path.empty()) {
         std::string self = self_path();
-        task = kernel.start_task(win16_module, *identity_of(self, win16_module), base_name(self), command_line, WinMain);
+        task = kernel.start_task(win16_module, *identity_of(self, win16_module), base_name(self), command_line,
+                                 win16_abi::procedure_cast<int(WORD, WORD, LPSTR, int)>(&WinMain));
     } else {
         if (access(path.c_str(), X_OK) != 0) return "program '" + path + "' not found";
         std::string error;
@@ -87,7 +88,7 @@ std::string SessionLoop::start(const std::string& path, const std::vector<std::s
             Trace::get().note("# " + instance_name(*self) + " starts, hPrevInstance " +
                               (earlier ? fmt::hex4(earlier->handle.value) : std::string("NULL")));
         std::string line = self->command_line;
-        int status = self->winmain(self->handle, earlier ? earlier->handle : HINSTANCE{}, line.data(), task->show);
+        int status = self->winmain(self->handle.value, earlier ? earlier->handle.value : 0, line.data(), task->show);
         task->exit_status = std::int16_t(status);
     });
     return {};
