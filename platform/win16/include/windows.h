@@ -44,16 +44,6 @@
 #define GetRValue(rgb) ((BYTE)(rgb))
 #define GetGValue(rgb) ((BYTE)(((WORD)(rgb)) >> 8))
 #define GetBValue(rgb) ((BYTE)((rgb) >> 16))
-/* A program that defines NOMINMAX (as the system does) keeps std::min and std::max. */
-#ifndef NOMINMAX
-#ifndef max
-#define max(a, b) (((a) > (b)) ? (a) : (b))
-#endif
-#ifndef min
-#define min(a, b) (((a) < (b)) ? (a) : (b))
-#endif
-#endif
-
 /* The C runtime's far variants: with one kind of pointer they are the plain functions. */
 #include <stdlib.h>
 #include <string.h>
@@ -63,7 +53,6 @@
 #define _fmemset memset
 #define _fmemcmp memcmp
 #define _fmemchr memchr
-#define _fmemicmp strncasecmp
 #define _fstrcpy strcpy
 #define _fstrncpy strncpy
 #define _fstrcat strcat
@@ -85,6 +74,16 @@
 #define _fcalloc calloc
 #define _frealloc realloc
 #define _ffree free
+
+/* A program that defines NOMINMAX (as the system does) keeps std::min and std::max. */
+#ifndef NOMINMAX
+#ifndef max
+#define max(a, b) (((a) > (b)) ? (a) : (b))
+#endif
+#ifndef min
+#define min(a, b) (((a) < (b)) ? (a) : (b))
+#endif
+#endif
 #endif /* RC_INVOKED */
 
 #ifdef RC_INVOKED
@@ -979,8 +978,8 @@ int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLi
 WIN16_END_C
 
 /* A procedure of any type goes through MakeProcInstance and FreeProcInstance. */
-#define MakeProcInstance(lpProc, hinst) (MakeProcInstance)((FARPROC)(lpProc), (hinst))
-#define FreeProcInstance(lpProc) (FreeProcInstance)((FARPROC)(lpProc))
+#define MakeProcInstance(lpProc, hinst) (MakeProcInstance)((FARPROC)(void (*)(void))(lpProc), (hinst))
+#define FreeProcInstance(lpProc) (FreeProcInstance)((FARPROC)(void (*)(void))(lpProc))
 
 #endif /* RC_INVOKED */
 
