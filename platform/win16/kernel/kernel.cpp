@@ -4,11 +4,32 @@
 #include "trace.h"
 #include "trace_format.h"
 
+#include <cxxabi.h>
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <strings.h>
 
 namespace win16 {
+
+namespace {
+
+// A procedure's name in the source: a C symbol as it is, a C++ one without its scope and
+// parameters.
+std::string plain_name(const std::string& symbol) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(symbol.c_str(), nullptr, nullptr, &status);
+    std::string name = demangled && status == 0 ? demangled : symbol;
+    std::free(demangled);
+    name = name.substr(0, name.find('('));
+    std::size_t scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+}  // namespace
 
 Kernel& Kernel::get() {
     static Kernel kernel;
@@ -84,7 +105,33 @@ const char* Kernel::export_name(WINDOWPROC proc) const {
         for (std::size_t i = 0; i < m->export_count; ++i)
             if (m->exports[i].proc == proc) return m->exports[i].name;
     }
-    return nullptr;
+    if (!proc) return nullptr;
+    if (auto known = symbol_names_.find(proc); known != symbol_names_.end()) return known->second.c_str();
+    std::string symbol;
+    const Instance* owner = owner_of(proc, symbol);
+    if (!owner) return nullptr;
+    std::string name = plain_name(symbol);
+    const ModuleDescriptor* m = owner->module;
+    std::string shown;
+    for (std::size_t i = 0; i < m->export_count && shown.empty(); ++i)
+        if (strcasecmp(m->exports[i].name, name.c_str()) == 0) shown = m->exports[i].name;
+    if (shown.empty())
+        for (char c : name) shown += char(std::toupper(static_cast<unsigned char>(c)));
+    return symbol_names_.emplace(proc, shown).first->second.c_str();
+}
+
+const Instance* Kernel::owner_of(WINDOWPROC proc, std::string& symbol) const {
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void*>(proc), &info) || !info.dli_sname || info.dli_saddr != reinterpret_cast<void*>(proc))
+        return nullptr;
+    for (const auto& [handle, inst] : instances_) {
+        Dl_info own{};
+        if (dladdr(inst->module, &own) && own.dli_fbase == info.dli_fbase) {
+            symbol = info.dli_sname;
+            return inst.get();
+        }
+    }
+    return nullptr;  // the system's own procedure
 }
 
 WINDOWPROC Kernel::proc_for_instance(WINDOWPROC proc, HINSTANCE instance) const {
@@ -96,8 +143,12 @@ WINDOWPROC Kernel::proc_for_instance(WINDOWPROC proc, HINSTANCE instance) const 
     const char* name = export_name(proc);
     if (!name) return proc;
     for (std::size_t i = 0; i < own->export_count; ++i)
-        if (std::strcmp(own->exports[i].name, name) == 0) return own->exports[i].proc;
-    return proc;
+        if (std::strcmp(own->exports[i].name, name) == 0 && own->exports[i].proc) return own->exports[i].proc;
+    // A procedure exported by _export alone: the same symbol in the instance's own copy.
+    std::string symbol;
+    if (!owner_of(proc, symbol)) return proc;
+    void* copy = dlsym(target->image ? target->image->handle() : RTLD_DEFAULT, symbol.c_str());
+    return copy ? win16_abi::procedure_cast<LRESULT(HWND, UINT, WPARAM, LPARAM)>(reinterpret_cast<void (*)()>(copy)) : proc;
 }
 
 std::string instance_name(const Instance& instance) {

@@ -10,6 +10,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <pthread.h>
 #include <string>
@@ -69,7 +70,9 @@ public:
     // Whether any other instance of this program runs.
     bool other_instances(const Instance& self) const;
 
-    // The exported name of a window procedure of any running instance, or null.
+    // The exported name of a window procedure of any running instance, or null: the name its
+    // .def gives it, or, for a procedure exported by _export alone, its own name in upper case, as
+    // a FAR PASCAL name is in the executable's tables.
     const char* export_name(WINDOWPROC proc) const;
     // The same window procedure in the given instance's own copy of its program, so that it
     // works on that instance's data; the procedure itself when it is no export of that program.
@@ -83,6 +86,10 @@ public:
     void set_clock(std::uint32_t ms) { clock_ms_ = ms; }
 
 private:
+    // The instance whose code `proc` is and the procedure's symbol, found by the dynamic loader.
+    const Instance* owner_of(WINDOWPROC proc, std::string& symbol) const;
+
+    mutable std::map<WINDOWPROC, std::string> symbol_names_;  // procedures named by their symbol
     // Sixteen lanes of handles a 0x100 apart: room for well over a thousand tasks.
     HandleTable<Instance> instances_{0x1F06, 0x7FFE, 0x100, 0x10};
     HandleTable<Task> tasks_{0x2A0E, 0x7FFE, 0x100, 0x10};

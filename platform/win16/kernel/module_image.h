@@ -25,6 +25,7 @@ public:
     static std::unique_ptr<ModuleImage> load(const std::string& path, std::string& error);
 
     const ModuleDescriptor& module() const { return *module_; }
+    void* handle() const { return handle_; }
     win16_abi::WinMainProc winmain() const { return winmain_; }
 
 private:

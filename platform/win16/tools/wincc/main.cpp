@@ -176,7 +176,8 @@ int build(const Request& r, const SdkLayout& sdk) {
         append(c, own_dirs);
         append(c, {"-I" + sdk.include_dir});
         append(c, r.warnings);
-        append(c, {"-c", copy.string(), "-o", object});
+        // The language by our reading of the name: a compiler takes HELLO.C for C++.
+        append(c, {"-x", cxx ? "c++" : "c", "-c", copy.string(), "-o", object});
         compiles.push_back(c);
         objects.push_back(object);
         return true;
