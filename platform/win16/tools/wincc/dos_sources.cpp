@@ -83,7 +83,7 @@ bool DosSources::add(const fs::path& source, fs::path& copy, std::vector<std::st
     auto [root, fresh] = roots_.try_emplace(folder, work_ / ("src" + std::to_string(roots_.size())));
     if (fresh) fs::create_directories(root->second);
     copy = root->second / source.filename();
-    copy_file(source, copy);
+    copy_file(fs::absolute(source), copy);
     // Headers found as spelled come first from the copies, then from the program's own folders.
     options = {"-iquote", folder.string(), "-I", (work_ / "include").string()};
     return true;
