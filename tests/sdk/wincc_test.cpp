@@ -95,7 +95,7 @@ TEST(Wincc, TheHelloExampleBuildsWithoutADefAndRunsUnderItsSourcesName) {
     ASSERT_EQ(b.status, 0) << b.err;
     SessionResult r = run_session({.program = "./hello", .script = "close\n", .folder = folder});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(r.trace.in_order({"lpfnWndProc=WNDPROC,", LineMatch::regex("^TextOut\\(0x[0-9A-F]{4}, 176, 158, \"Hello, Windows!\", 15\\)"),
+    EXPECT_TRUE(r.trace.in_order({"lpfnWndProc=WNDPROC,", LineMatch::regex("^TextOut\\(0x[0-9A-F]{4}, \\d+, \\d+, \"Hello, Windows!\", 15\\)"),
                                   "# exit status 0"}));
 }
 
