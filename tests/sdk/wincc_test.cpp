@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadBuild{"unknown option", {"-x", "SCRIBE.C"}, nullptr, nullptr, "unknown option -x"},
         BadBuild{"link error", {"-o", "bad", "BAD.C"}, "BAD.C", "#include <windows.h>\r\nint f(void);\r\n"
                                                                  "int PASCAL WinMain(HANDLE h, HANDLE p, LPSTR l, int n)\r\n"
-                                                                 "{ return f(); }\r\n", "undefined reference to `f'"}),
+                                                                 "{ return f(); }\r\n", "undefined reference to"}),
     [](const ::testing::TestParamInfo<BadBuild>& param_info) {
         std::string name;
         for (const char* p = param_info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';

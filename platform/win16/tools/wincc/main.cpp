@@ -155,6 +155,7 @@ int build(const Request& r, const SdkLayout& sdk) {
     // Every source and the descriptor, compiled side by side.
     std::vector<std::string> common = tools.compile_flags;
     append(common, {"-fPIC", "-g"});
+    std::erase(common, "-DNDEBUG");  // a program's own assertions hold in every build
     for (const std::string& d : r.defines) common.push_back("-D" + d);
     std::vector<std::string> own_dirs;
     for (const std::string& dir : r.include_dirs) own_dirs.push_back("-I" + dir);
@@ -195,7 +196,8 @@ int build(const Request& r, const SdkLayout& sdk) {
     std::string descriptor_object = (work.path / "descriptor.o").string();
     Command dc{tools.cxx_compiler};
     append(dc, common);
-    append(dc, {"-std=gnu++17", "-w", "-I" + sdk.descriptor_dir, "-I" + sdk.include_dir, "-c", descriptor.string(), "-o",
+    // Constant data only: nothing to optimise or debug.
+    append(dc, {"-std=gnu++17", "-O0", "-g0", "-w", "-I" + sdk.descriptor_dir, "-I" + sdk.include_dir, "-c", descriptor.string(), "-o",
                 descriptor_object});
     compiles.push_back(dc);
     if (!run_all(compiles, r.verbose)) return 1;
