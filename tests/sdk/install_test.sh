@@ -35,5 +35,5 @@ CMAKE
 cmake -S "$work/project" -B "$work/project/build" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" > /dev/null
 cmake --build "$work/project/build" > /dev/null
 cd "$work/project/build"
-"$prefix/bin/win" --script "$work/elsewhere/hello.script" ./hello | grep -q '^# exit status 0$'
+"$prefix/bin/win" --script "$work/elsewhere/hello.script" bin/hello | grep -q '^# exit status 0$'
 echo "installed wincc and win work from another folder"

@@ -4,9 +4,9 @@
 #   win16_add_program(hello SOURCES hello.c DEF hello.def RC hello.rc
 #                     [INCLUDE_DIRECTORIES dir...] [DEFINITIONS NAME[=VALUE]...])
 #
-# makes the program NAME in the current binary folder with the installed wincc, which compiles,
-# links and carries the module image as it does on the command line; run it with
-# ${WIN16_WIN} ./NAME. Sets WIN16_WINCC, WIN16_WIN and WIN16_INCLUDE_DIR.
+# makes the program bin/NAME in the build folder (the target is NAME) with the installed wincc,
+# which compiles, links and carries the module image as it does on the command line; run it with
+# ${WIN16_WIN} bin/NAME. Sets WIN16_WINCC, WIN16_WIN and WIN16_INCLUDE_DIR.
 get_filename_component(_win16_prefix "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
 set(WIN16_WINCC "${_win16_prefix}/bin/wincc")
 set(WIN16_WIN "${_win16_prefix}/bin/win")
@@ -37,7 +37,8 @@ function(win16_add_program name)
   foreach(definition IN LISTS arg_DEFINITIONS)
     list(APPEND options "-D${definition}")
   endforeach()
-  set(output "${CMAKE_CURRENT_BINARY_DIR}/${name}")
+  set(output "${CMAKE_BINARY_DIR}/bin/${name}")
+  file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
   add_custom_command(OUTPUT "${output}"
     COMMAND "${WIN16_WINCC}" -o "${output}" ${options} ${inputs}
     DEPENDS ${inputs}
