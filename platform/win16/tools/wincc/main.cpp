@@ -52,20 +52,22 @@ std::string lower(std::string s) {
     return s;
 }
 
-// The request, or an error message.
-std::string parse(int argc, char** argv, Request& r) {
+// Reads the command line into the request; the error message, or empty. `help` is set for
+// --help.
+std::string parse(int argc, char** argv, Request& r, bool& help) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        auto value = [&](const char* option) -> std::string {
-            if (arg.size() > 2) return arg.substr(2);
-            if (i + 1 >= argc) throw std::string(option) + " needs a value";
-            return argv[++i];
-        };
-        if (arg == "--help" || arg == "-h") throw 0;
-        if (arg == "-v") r.verbose = true;
-        else if (arg.starts_with("-o")) r.output = value("-o");
-        else if (arg.starts_with("-I")) r.include_dirs.push_back(value("-I"));
-        else if (arg.starts_with("-D")) r.defines.push_back(value("-D"));
+        std::string value;  // of -o, -I, -D: joined to the option or the next word
+        if (arg.size() >= 2 && (arg.starts_with("-o") || arg.starts_with("-I") || arg.starts_with("-D"))) {
+            if (arg.size() > 2) value = arg.substr(2);
+            else if (i + 1 < argc) value = argv[++i];
+            else return arg + " needs a value";
+        }
+        if (arg == "--help" || arg == "-h") help = true;
+        else if (arg == "-v") r.verbose = true;
+        else if (arg.starts_with("-o")) r.output = value;
+        else if (arg.starts_with("-I")) r.include_dirs.push_back(value);
+        else if (arg.starts_with("-D")) r.defines.push_back(value);
         else if (arg.starts_with("-Wl,")) r.linker_options.push_back(arg);
         else if (arg.starts_with("-W")) r.warnings.push_back(arg);
         else if (arg.starts_with("-") && arg.size() > 1) return "unknown option " + arg;
@@ -83,6 +85,7 @@ std::string parse(int argc, char** argv, Request& r) {
             }
         }
     }
+    if (help) return {};
     if (r.c_sources.empty() && r.cxx_sources.empty()) return "no C or C++ source given";
     return {};
 }
@@ -239,16 +242,13 @@ int build(const Request& r, const SdkLayout& sdk) {
 
 int main(int argc, char** argv) {
     Request request;
-    try {
-        std::string error = parse(argc, argv, request);
-        if (!error.empty()) {
-            std::cerr << "wincc: " << error << "\n" << kUsage;
-            return 1;
-        }
-    } catch (int) {
+    bool help = false;
+    std::string error = parse(argc, argv, request, help);
+    if (help) {
         std::cout << kUsage;
         return 0;
-    } catch (const std::string& error) {
+    }
+    if (!error.empty()) {
         std::cerr << "wincc: " << error << "\n" << kUsage;
         return 1;
     }
