@@ -230,6 +230,17 @@ typedef int (*WinMainProc)(WORD, WORD, LPSTR, int);
 template <class G, class F>
 G* procedure_cast(F* f) { return reinterpret_cast<G*>(reinterpret_cast<void (*)(void)>(f)); }
 
+/* Calls a procedure through the integer types of the boundary, whichever types its definition
+   spelled. The two agree at the ABI; Clang's -fsanitize=function, which compares the types as
+   written, is told so. */
+#if defined(__clang__)
+#define WIN16_ANY_PROCEDURE __attribute__((no_sanitize("function")))
+#else
+#define WIN16_ANY_PROCEDURE
+#endif
+template <class R, class F, class... A>
+WIN16_ANY_PROCEDURE R call_procedure(F* f, A... a) { return procedure_cast<R(A...)>(f)(a...); }
+
 /* A typed value on its way out: handles become their WORD, procedures any procedure type. */
 template <class F>
 struct Procedure {

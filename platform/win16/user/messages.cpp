@@ -29,7 +29,7 @@ LRESULT call_window_proc(WINDOWPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM
     }
     Trace& trace = Trace::get();
     // Called through the integer types of the boundary, as every program's procedure is.
-    auto call = [&] { return win16_abi::procedure_cast<LRESULT(WORD, UINT, WPARAM, LPARAM)>(proc)(hwnd.value, msg, wp, lp); };
+    auto call = [&] { return win16_abi::call_procedure<LRESULT>(proc, hwnd.value, msg, wp, lp); };
     if (!trace.enabled()) return call();
     const char* name = kernel.export_name(proc);
     if (!name) return call();  // the system's own classes

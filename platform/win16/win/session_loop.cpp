@@ -88,7 +88,8 @@ std::string SessionLoop::start(const std::string& path, const std::vector<std::s
             Trace::get().note("# " + instance_name(*self) + " starts, hPrevInstance " +
                               (earlier ? fmt::hex4(earlier->handle.value) : std::string("NULL")));
         std::string line = self->command_line;
-        int status = self->winmain(self->handle.value, earlier ? earlier->handle.value : 0, line.data(), task->show);
+        int status = win16_abi::call_procedure<int>(self->winmain, self->handle.value, WORD(earlier ? earlier->handle.value : 0),
+                                                    line.data(), task->show);
         task->exit_status = std::int16_t(status);
     });
     return {};
