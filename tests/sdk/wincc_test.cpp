@@ -93,10 +93,13 @@ TEST(Wincc, TheHelloExampleBuildsWithoutADefAndRunsUnderItsSourcesName) {
     fs::copy_file(fs::path(HELLO_DIR) / "hello.c", fs::path(folder->path()) / "HELLO.C");
     SessionResult b = wincc(folder, {"HELLO.C"});
     ASSERT_EQ(b.status, 0) << b.err;
-    SessionResult r = run_session({.program = "./hello", .script = "close\n", .folder = folder});
+    // A second hello joins by the script's start, and both are closed.
+    SessionResult r = run_session({.program = "./hello", .script = "start ./hello\nclose\nclose\n", .folder = folder});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(r.trace.in_order({"lpfnWndProc=WNDPROC,", LineMatch::regex("^TextOut\\(0x[0-9A-F]{4}, \\d+, \\d+, \"Hello, Windows!\", 15\\)"),
-                                  "# exit status 0"}));
+                                  "# start ./hello", "starts, hPrevInstance 0x",
+                                  LineMatch::regex("^TextOut\\(0x[0-9A-F]{4}, \\d+, \\d+, \"Hello, Windows!\", 15\\)"),
+                                  "ended: exit status 0", "ended: exit status 0", "# exit status 0"}));
 }
 
 TEST(Wincc, WarningsInTheProgramNeverFailItsBuild) {

@@ -221,7 +221,7 @@ int build(const Request& r, const SdkLayout& sdk) {
     append(mod, tools.link_flags);
     append(mod, {"-shared", "-Wl,-Bsymbolic", "-Wl,--as-needed"});
     append(mod, objects);
-    mod.push_back(sdk.image_entry);
+    append(mod, {"-Wl,--whole-archive", sdk.image_entry, "-Wl,--no-whole-archive"});  // nothing calls it by name
     append(mod, modules(sdk));
     append(mod, r.linker_options);
     append(mod, {"-o", image});
