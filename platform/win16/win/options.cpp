@@ -16,10 +16,10 @@ constexpr std::string_view kOperations[] = {
     "GetClientRect", "GetDC", "GetFocus", "GetMenu", "GetMessage", "GetOpenFileName", "GetStockObject",
     "GetSystemMetrics", "GetWindowRect", "GetWindowText", "GlobalAlloc", "GlobalFree", "GlobalLock", "GlobalSize",
     "GlobalUnlock", "InvalidateRect", "IsIconic", "IsWindow", "IsWindowEnabled", "IsZoomed", "LoadCursor",
-    "LoadIcon", "LoadMenu", "MessageBeep", "MessageBox", "MoveWindow", "PostMessage", "PostQuitMessage", "PrintDlg",
+    "LoadIcon", "LoadMenu", "MakeProcInstance", "MessageBeep", "MessageBox", "MoveWindow", "PostMessage", "PostQuitMessage", "PrintDlg",
     "RegisterClass", "ReleaseDC", "SelectObject", "SendMessage", "SetBkColor", "SetBkMode", "SetFocus",
     "SetTextColor", "SetWindowText", "ShowWindow", "StartDoc", "StartPage", "TextOut", "TranslateMessage",
-    "UnregisterClass", "UpdateWindow", "ValidateRect",
+    "UnregisterClass", "UpdateWindow", "ValidateRect", "lstrcat", "lstrcpy", "lstrcpyn", "wsprintf", "wvsprintf",
 };
 
 bool parse_size(const std::string& text, int& w, int& h) {
