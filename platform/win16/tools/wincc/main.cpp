@@ -103,15 +103,6 @@ std::string module_name(const fs::path& def) {
     return {};
 }
 
-// The descriptor's source with its declarations of exported procedures given C linkage.
-bool c_linkage_exports(const fs::path& from, const fs::path& to) {
-    std::ifstream in(from, std::ios::binary);
-    std::ofstream out(to, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) out << (line.starts_with("LRESULT CALLBACK ") ? "extern \"C\" " : "") << line << "\n";
-    return bool(out.flush());
-}
-
 // A folder of our own for the intermediate files, removed however the build ends.
 struct WorkFolder {
     fs::path path;
@@ -152,6 +143,10 @@ int build(const Request& r, const SdkLayout& sdk) {
     fs::path output = r.output.empty() ? fs::path(lower(name)) : fs::path(r.output);
     Command modc{sdk.modc, "--def", def.string()};
     for (const fs::path& rc : r.rc_files) append(modc, {"--rc", rc.string()});
+    for (const std::string& dir : r.include_dirs) append(modc, {"-I", dir});
+    append(modc, {"-I", sdk.include_dir});  // the .rc's #include <windows.h>
+    for (const std::string& d : r.defines) append(modc, {"-D", d});
+    if (r.cxx_sources.empty()) modc.push_back("--c-exports");  // a C program's exports are C functions
     append(modc, {"-o", (work.path / "module.cpp").string()});
     if (!run_all({modc}, r.verbose)) return 1;
 
@@ -190,12 +185,7 @@ int build(const Request& r, const SdkLayout& sdk) {
         if (!compile(s, false)) return 1;
     for (const fs::path& s : r.cxx_sources)
         if (!compile(s, true)) return 1;
-    // A C program's exported procedures are C functions: their declarations in the descriptor
-    // say so.
-    fs::path descriptor = work.path / "descriptor.cpp";
-    if (r.cxx_sources.empty() && !c_linkage_exports(work.path / "module.cpp", descriptor))
-        return fail("cannot write " + descriptor.string());
-    if (!r.cxx_sources.empty()) descriptor = work.path / "module.cpp";
+    fs::path descriptor = work.path / "module.cpp";
     std::string descriptor_object = (work.path / "descriptor.o").string();
     Command dc{tools.cxx_compiler};
     append(dc, common);
