@@ -55,9 +55,10 @@ TEST(Wincc, TheScribeRunsAsAProgramOfThePeriod) {
     EXPECT_TRUE(t.in_order({"RegisterClass({style=CS_HREDRAW|CS_VREDRAW, lpfnWndProc=WndProc,",
                             "MakeProcInstance(NOTEPROC, 0x", "RegisterClass({style=CS_HREDRAW|CS_VREDRAW, lpfnWndProc=NOTEPROC,",
                             "WndProc(0x", "NOTEPROC(0x"}));
-    // WM_CREATE: the CREATESTRUCT read, a child id passed as HMENU, and the program's own buffer
+    // WM_CREATE: the CREATESTRUCT read (its lpCreateParams is the string CreateWindow was given,
+    // its hInstance the program's), a child id passed as HMENU, and the program's own buffer
     // handed to the note as a LONG and filled there.
-    std::size_t create = t.first_wndproc("WM_CREATE");
+    std::size_t create = t.find(LineMatch::regex("^WndProc\\(0x[0-9A-F]{4}, WM_CREATE, 0x0000, \\{lpCreateParams="));
     ASSERT_NE(create, npos);
     EXPECT_TRUE(t.in_order({"lstrcmp(\"Scribe\", \"Scribe\") = 0",
                             "CreateWindow(\"ScribeNote\", NULL, WS_CHILD|WS_VISIBLE, 0, 40, 200, 40, 0x", "NOTEPROC(0x",
@@ -74,7 +75,7 @@ TEST(Wincc, TheScribeRunsAsAProgramOfThePeriod) {
 
 TEST(Wincc, TwoScribesShareTheClassesAndEachNoteRunsInItsOwnInstance) {
     auto folder = built_scribe();
-    SessionResult r = run_session({.program = "./scribe", .args = {"+", "./scribe"}, .script = "close\nclose\n",
+    SessionResult r = run_session({.program = "./scribe", .args = {"+", "./scribe"}, .script = "close\nclick 300 300\nclose\n",
                                    .folder = folder});
     ASSERT_EQ(r.status, 0) << r.err;
     const TraceView& t = r.trace;
