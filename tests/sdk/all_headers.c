@@ -15,10 +15,13 @@ int check_sizes[(sizeof(BYTE) == 1 && sizeof(WORD) == 2 && sizeof(UINT) == 2 && 
                  sizeof(LPSTR) == sizeof(void*) && sizeof(DDEACK) == 2 &&
                  sizeof(POINT) == 4 && sizeof(RECT) == 8 && (sizeof(long) == 4 || sizeof(void*) == 8)) ? 1 : -1];
 
-/* A period window procedure is a WNDPROC, and a dialog procedure goes through MakeProcInstance. */
+/* A period window procedure is a WNDPROC (where long is LONG: the 32-bit build), and a dialog
+   procedure goes through MakeProcInstance. */
+#if defined(__SIZEOF_LONG__) && __SIZEOF_LONG__ == 4
 long FAR PASCAL _export WndProc(HWND hwnd, UINT message, UINT wParam, LONG lParam);
-BOOL FAR PASCAL _export DlgProc(HWND hwnd, UINT message, UINT wParam, LONG lParam);
 WNDPROC lpfnWndProc = WndProc;
+#endif
+BOOL FAR PASCAL _export DlgProc(HWND hwnd, UINT message, UINT wParam, LONG lParam);
 void take_procedures(HINSTANCE hInstance)
 {
     FARPROC lpfn = MakeProcInstance(DlgProc, hInstance);
