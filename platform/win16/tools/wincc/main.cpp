@@ -203,7 +203,9 @@ int build(const Request& r, const SdkLayout& sdk) {
     append(exe, tools.link_flags);
     append(exe, {"-rdynamic", "-Wl,--as-needed"});
     append(exe, objects);
+    exe.push_back("-Wl,--start-group");  // the start-up's libraries, in whatever order they need each other
     append(exe, sdk.startup_libraries);
+    exe.push_back("-Wl,--end-group");
     append(exe, modules(sdk));
     append(exe, r.linker_options);
     append(exe, {"-o", staged.string()});
