@@ -972,6 +972,61 @@ WIN16_API(GDI, int, EndPage, (HDC hdc), (hdc))
 WIN16_API(GDI, int, EndDoc, (HDC hdc), (hdc))
 WIN16_API(GDI, int, AbortDoc, (HDC hdc), (hdc))
 
+/* KERNEL and USER: a program's own resources. UnlockResource is GlobalUnlock. */
+#define RT_CURSOR MAKEINTRESOURCE(1)
+#define RT_BITMAP MAKEINTRESOURCE(2)
+#define RT_ICON MAKEINTRESOURCE(3)
+#define RT_MENU MAKEINTRESOURCE(4)
+#define RT_DIALOG MAKEINTRESOURCE(5)
+#define RT_STRING MAKEINTRESOURCE(6)
+#define RT_FONTDIR MAKEINTRESOURCE(7)
+#define RT_FONT MAKEINTRESOURCE(8)
+#define RT_ACCELERATOR MAKEINTRESOURCE(9)
+#define RT_RCDATA MAKEINTRESOURCE(10)
+#define RT_GROUP_CURSOR MAKEINTRESOURCE(12)
+#define RT_GROUP_ICON MAKEINTRESOURCE(14)
+WIN16_API(KERNEL, HRSRC, FindResource, (HINSTANCE hinst, LPCSTR lpszName, LPCSTR lpszType), (hinst, lpszName, lpszType))
+WIN16_API(KERNEL, HGLOBAL, LoadResource, (HINSTANCE hinst, HRSRC hrsrc), (hinst, hrsrc))
+WIN16_API(KERNEL, LPVOID, LockResource, (HGLOBAL hglb), (hglb))
+WIN16_API(KERNEL, BOOL, FreeResource, (HGLOBAL hglb), (hglb))
+WIN16_API(KERNEL, DWORD, SizeofResource, (HINSTANCE hinst, HRSRC hrsrc), (hinst, hrsrc))
+#define UnlockResource(hglb) GlobalUnlock(hglb)
+WIN16_API(USER, int, LoadString, (HINSTANCE hinst, UINT idResource, LPSTR lpszBuffer, int cbBuffer),
+          (hinst, idResource, lpszBuffer, cbBuffer))
+
+/* USER: menus built and changed at run time. */
+#define MF_STRING 0x0000
+#define MF_ENABLED 0x0000
+#define MF_UNCHECKED 0x0000
+#define MF_UNHILITE 0x0000
+#define MF_BYCOMMAND 0x0000
+#define MF_BITMAP 0x0004
+#define MF_OWNERDRAW 0x0100
+#define MF_USECHECKBITMAPS 0x0200
+#define MF_BYPOSITION 0x0400
+#define MF_HELP 0x4000
+WIN16_API(USER, HMENU, CreateMenu, (void), ())
+WIN16_API(USER, HMENU, CreatePopupMenu, (void), ())
+WIN16_API(USER, BOOL, DestroyMenu, (HMENU hmenu), (hmenu))
+WIN16_API(USER, BOOL, AppendMenu, (HMENU hmenu, UINT fuFlags, UINT idNewItem, LPCSTR lpszNewItem),
+          (hmenu, fuFlags, idNewItem, lpszNewItem))
+WIN16_API(USER, BOOL, InsertMenu, (HMENU hmenu, UINT idItem, UINT fuFlags, UINT idNewItem, LPCSTR lpszNewItem),
+          (hmenu, idItem, fuFlags, idNewItem, lpszNewItem))
+WIN16_API(USER, BOOL, ModifyMenu, (HMENU hmenu, UINT idItem, UINT fuFlags, UINT idNewItem, LPCSTR lpszNewItem),
+          (hmenu, idItem, fuFlags, idNewItem, lpszNewItem))
+WIN16_API(USER, BOOL, DeleteMenu, (HMENU hmenu, UINT idItem, UINT fuFlags), (hmenu, idItem, fuFlags))
+WIN16_API(USER, BOOL, RemoveMenu, (HMENU hmenu, UINT idItem, UINT fuFlags), (hmenu, idItem, fuFlags))
+WIN16_API(USER, BOOL, CheckMenuItem, (HMENU hmenu, UINT idCheckItem, UINT fuCheck), (hmenu, idCheckItem, fuCheck))
+WIN16_API(USER, BOOL, EnableMenuItem, (HMENU hmenu, UINT idEnableItem, UINT fuEnable), (hmenu, idEnableItem, fuEnable))
+WIN16_API(USER, UINT, GetMenuState, (HMENU hmenu, UINT idItem, UINT fuFlags), (hmenu, idItem, fuFlags))
+WIN16_API(USER, int, GetMenuString, (HMENU hmenu, UINT idItem, LPSTR lpsz, int cbMax, UINT fuFlags),
+          (hmenu, idItem, lpsz, cbMax, fuFlags))
+WIN16_API(USER, UINT, GetMenuItemID, (HMENU hmenu, int nPos), (hmenu, nPos))
+WIN16_API(USER, int, GetMenuItemCount, (HMENU hmenu), (hmenu))
+WIN16_API(USER, HMENU, GetSubMenu, (HMENU hmenu, int nPos), (hmenu, nPos))
+WIN16_API(USER, BOOL, SetMenu, (HWND hwnd, HMENU hmenu), (hwnd, hmenu))
+WIN16_API(USER, void, DrawMenuBar, (HWND hwnd), (hwnd))
+
 /* The program's entry point, called by the start-up. */
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow);
 

@@ -12,13 +12,13 @@ namespace {
 // Every operation of windows.h and commdlg.h that a program can call, and so can be failed.
 constexpr std::string_view kOperations[] = {
     "AbortDoc", "BeginPaint", "CallWindowProc", "CreateWindow", "DefWindowProc", "DeleteDC", "DeleteObject",
-    "DestroyWindow", "DispatchMessage", "EnableWindow", "EndDoc", "EndPage", "EndPaint", "GetActiveWindow",
+    "DestroyWindow", "DispatchMessage", "EnableWindow", "EndDoc", "EndPage", "EndPaint", "FindResource", "FreeResource", "GetActiveWindow",
     "GetClientRect", "GetDC", "GetFocus", "GetMenu", "GetMessage", "GetOpenFileName", "GetStockObject",
     "GetSystemMetrics", "GetWindowRect", "GetWindowText", "GlobalAlloc", "GlobalFree", "GlobalLock", "GlobalSize",
     "GlobalUnlock", "InvalidateRect", "IsIconic", "IsWindow", "IsWindowEnabled", "IsZoomed", "LoadCursor",
-    "LoadIcon", "LoadMenu", "MakeProcInstance", "MessageBeep", "MessageBox", "MoveWindow", "PostMessage", "PostQuitMessage", "PrintDlg",
+    "LoadIcon", "LoadMenu", "LoadResource", "LoadString", "LockResource", "MakeProcInstance", "MessageBeep", "MessageBox", "MoveWindow", "PostMessage", "PostQuitMessage", "PrintDlg",
     "RegisterClass", "ReleaseDC", "SelectObject", "SendMessage", "SetBkColor", "SetBkMode", "SetFocus",
-    "SetTextColor", "SetWindowText", "ShowWindow", "StartDoc", "StartPage", "TextOut", "TranslateMessage",
+    "SetTextColor", "SetWindowText", "ShowWindow", "SizeofResource", "StartDoc", "StartPage", "TextOut", "TranslateMessage",
     "UnregisterClass", "UpdateWindow", "ValidateRect", "lstrcat", "lstrcpy", "lstrcpyn", "wsprintf", "wvsprintf",
 };
 

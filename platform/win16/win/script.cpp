@@ -14,8 +14,10 @@
 #include "trace_format.h"
 #include "user.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -27,6 +29,29 @@ std::vector<std::string> words_of(const std::string& line) {
     std::vector<std::string> out;
     std::istringstream s(line);
     for (std::string w; s >> w;) out.push_back(w);
+    return out;
+}
+
+// The words of a line, where a word in double quotes may hold spaces ("About Demo..."); nothing
+// when a quote is left open.
+std::optional<std::vector<std::string>> quoted_words_of(const std::string& line) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (std::isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+        } else if (line[i] == '"') {
+            std::size_t end = line.find('"', i + 1);
+            if (end == std::string::npos) return std::nullopt;
+            out.push_back(line.substr(i + 1, end - i - 1));
+            i = end + 1;
+        } else {
+            std::size_t end = i;
+            while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
+            out.push_back(line.substr(i, end - i));
+            i = end;
+        }
+    }
     return out;
 }
 
@@ -252,8 +277,10 @@ std::string Script::plan(const std::string& line, std::vector<Step>& steps) {
         return {};
     }
     if (cmd == "menu") {
-        if (w.size() < 2) return "menu takes the texts of its items, e.g. menu File Print";
-        std::vector<std::string> path(w.begin() + 1, w.end());
+        auto quoted = quoted_words_of(line);
+        if (!quoted) return "a menu item's text in quotes has no closing quote";
+        if (quoted->size() < 2) return "menu takes the texts of its items, e.g. menu File Print";
+        std::vector<std::string> path(quoted->begin() + 1, quoted->end());
         steps.push_back([=, this]() -> std::string {
             Window* m = main_window();
             if (!m) return "the program has no main window";

@@ -1,0 +1,121 @@
+// Resources read at run time by a program of the period: strings from its string tables, and
+// user-defined and RCDATA resources found by name, by number and by "#n", loaded and locked.
+#include "session_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace win16::test;
+namespace fs = std::filesystem;
+
+// A program's folder copied into a scratch folder and built there by wincc.
+std::shared_ptr<ScratchFolder> built(const std::string& dir, const std::string& name) {
+    auto folder = std::make_shared<ScratchFolder>();
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(folder->path()) / entry.path().filename());
+    std::vector<std::string> files = {name + ".C", name + ".DEF"};
+    if (fs::exists(fs::path(dir) / (name + ".RC"))) files.push_back(name + ".RC");
+    SessionResult r = run_session({.program = "wincc", .args = files, .direct = true, .folder = folder});
+    EXPECT_EQ(r.status, 0) << r.err;
+    return folder;
+}
+
+class Larder : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        auto folder = built(LARDER_DIR, "LARDER");
+        result_ = new SessionResult(run_session({.program = "./larder", .script = "", .folder = folder}));
+    }
+    static void TearDownTestSuite() {
+        delete result_;
+        result_ = nullptr;
+    }
+    static SessionResult* result_;
+};
+SessionResult* Larder::result_ = nullptr;
+
+TEST_F(Larder, LoadStringReadsTheBlocksOfSixteenAndCutsToTheBuffer) {
+    ASSERT_EQ(result_->status, 0) << result_->err;
+    const TraceView& t = result_->trace;
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^LoadString\\(0x[0-9A-F]{4}, 1, &buffer, 40\\) = 10, \"The Larder\"$"),
+                            LineMatch::regex("^LoadString\\(0x[0-9A-F]{4}, 17, &buffer, 40\\) = 12, \"Second shelf\"$"),
+                            LineMatch::regex("^LoadString\\(0x[0-9A-F]{4}, 17, &buffer, 7\\) = 6, \"Second\"$"),
+                            LineMatch::regex("^LoadString\\(0x[0-9A-F]{4}, 18, &buffer, 40\\) = 0, \"\"$"),
+                            LineMatch::regex("^LoadString\\(0x[0-9A-F]{4}, 255, &buffer, 40\\) = 29, \"Block sixteen, string fifteen\"$"),
+                            // a number the table lacks, in a block it has and in one it has not
+                            LineMatch::regex("^LoadString\\(0x[0-9A-F]{4}, 2, &buffer, 40\\) = 0, \"\"$"),
+                            LineMatch::regex("^LoadString\\(0x[0-9A-F]{4}, 4000, &buffer, 40\\) = 0, \"\"$")}))
+        << result_->out;
+}
+
+TEST_F(Larder, UserDefinedResourcesAreFoundByNumberByNameAndByHashNumber) {
+    const TraceView& t = result_->trace;
+    const std::string recipe = "lstrcpyn(&buffer, \"Flour, butter and sugar: rub in, bake.\", 39)";
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^FindResource\\(0x[0-9A-F]{4}, 7, \"RECIPE\"\\) = 0x[0-9A-F]{4}$"),
+                            LineMatch::regex("^SizeofResource\\(0x[0-9A-F]{4}, 0x[0-9A-F]{4}\\) = 38$"),
+                            recipe, "wsprintf(&buffer, \"%lu bytes, same block %d\", ...) = 22, \"38 bytes, same block 1\"",
+                            LineMatch::regex("^FreeResource\\(0x[0-9A-F]{4}\\) = 0$"),
+                            LineMatch::regex("^FreeResource\\(0x[0-9A-F]{4}\\) = 0$"),
+                            LineMatch::regex("^FindResource\\(0x[0-9A-F]{4}, \"pantry\", \"recipe\"\\) = 0x[0-9A-F]{4}$"),
+                            "lstrcpyn(&buffer, \"jam\", 4)",
+                            LineMatch::regex("^FindResource\\(0x[0-9A-F]{4}, \"#7\", \"Recipe\"\\) = 0x[0-9A-F]{4}$"), recipe,
+                            LineMatch::regex("^FindResource\\(0x[0-9A-F]{4}, \"MISSING\", \"RECIPE\"\\) = NULL$"),
+                            // a name is found only under its own type
+                            LineMatch::regex("^FindResource\\(0x[0-9A-F]{4}, \"PANTRY\", RT_RCDATA\\) = NULL$"),
+                            LineMatch::regex("^FindResource\\(0x[0-9A-F]{4}, 301, 301\\) = 0x[0-9A-F]{4}$"),
+                            "wsprintf(&buffer, \"scales %d %d %d\", ...) = 12, \"scales 1 2 3\"",
+                            LineMatch::regex("^FreeResource\\(0x[0-9A-F]{4}\\) = 0$"),
+                            // freed with its last load: the handle is no longer one
+                            LineMatch::regex("^FreeResource\\(0x[0-9A-F]{4}\\) = 1$"),
+                            LineMatch::regex("^FindResource\\(0x[0-9A-F]{4}, \"Weights\", RT_RCDATA\\) = 0x[0-9A-F]{4}$"),
+                            "wsprintf(&buffer, \"weights %d %d\", ...) = 15, \"weights 250 500\"",
+                            LineMatch::regex("^LoadResource\\(0x[0-9A-F]{4}, NULL\\) = NULL$")}))
+        << result_->out;
+}
+
+// A menu built in WM_CREATE, queried, and changed by the commands that a script chooses by
+// their texts (quoted, without '&' and without the shortcut after the tab).
+TEST(Kitchen, AMenuBuiltAtRunTimeIsQueriedChangedAndChosenFrom) {
+    auto folder = built(KITCHEN_DIR, "KITCHEN");
+    SessionResult r = run_session({.program = "./kitchen",
+                                   .script = "menu Help \"About Demo...\"\nmenu Help \"About Again\"\nmenu File Open\n"
+                                             "menu File Exit\n",
+                                   .folder = folder});
+    ASSERT_EQ(r.status, 0) << r.err << r.out;
+    const TraceView& t = r.trace;
+    const std::string h = "0x[0-9A-F]{4}";
+    auto line = [&](std::string pattern) {
+        for (std::size_t at; (at = pattern.find("HANDLE")) != std::string::npos;) pattern.replace(at, 6, h);
+        return LineMatch::regex("^" + pattern + "$");
+    };
+    EXPECT_TRUE(t.in_order({line("AppendMenu\\(HANDLE, 0, 0x0065, \"&Open\"\\) = 1"),
+                            line("AppendMenu\\(HANDLE, MF_SEPARATOR, 0x0000, 0x00000000\\) = 1"),
+                            line("InsertMenu\\(HANDLE, 103, 0, 0x0066, \"&Save\"\\) = 1"),
+                            line("AppendMenu\\(HANDLE, MF_POPUP, HANDLE, \"&File\"\\) = 1"),
+                            // a menu cannot hold itself
+                            line("AppendMenu\\(HANDLE, MF_POPUP, HANDLE, \"Loop\"\\) = 0"),
+                            line("SetMenu\\(HANDLE, HANDLE\\) \\{"),
+                            line("CheckMenuItem\\(HANDLE, 101, MF_CHECKED\\) = MF_UNCHECKED"),
+                            line("EnableMenuItem\\(HANDLE, 102, MF_GRAYED\\) = MF_ENABLED"),
+                            line("GetMenuState\\(HANDLE, 102, 0\\) = 0x0001"),
+                            // a pop-up: its count of items in the high byte
+                            line("GetMenuState\\(HANDLE, 0, MF_BYPOSITION\\) = 0x0410"),
+                            line("GetMenuString\\(HANDLE, 103, &buffer, 40, 0\\) = 11, \"E&xit\\\\tAlt\\+X\""),
+                            line("GetMenuItemCount\\(HANDLE\\) = 4"), line("GetMenuItemID\\(HANDLE, 1\\) = 0"),
+                            line("GetMenuItemID\\(HANDLE, 0\\) = -1"), line("GetSubMenu\\(HANDLE, 1\\) = HANDLE"),
+                            line("CheckMenuItem\\(HANDLE, 999, MF_CHECKED\\) = -1")}))
+        << r.out;
+    // The item changed at run time is found by its new text; the deleted pop-up is gone.
+    EXPECT_TRUE(t.in_order({"# menu Help \"About Demo...\"", line("WndProc\\(HANDLE, WM_COMMAND, 0x00C9, 0x00000000\\) \\{"),
+                            line("ModifyMenu\\(HANDLE, 201, 0, 0x00C9, \"About Again\"\\) = 1"),
+                            "# menu Help \"About Again\"", line("WndProc\\(HANDLE, WM_COMMAND, 0x00C9, 0x00000000\\) \\{"),
+                            "# menu File Open", line("WndProc\\(HANDLE, WM_COMMAND, 0x0065, 0x00000000\\) \\{"),
+                            line("DeleteMenu\\(HANDLE, 1, MF_BYPOSITION\\) = 1"), line("DrawMenuBar\\(HANDLE\\)"),
+                            "# menu File Exit", line("WndProc\\(HANDLE, WM_COMMAND, 0x0067, 0x00000000\\) \\{")}))
+        << r.out;
+}
+
+}  // namespace
