@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <strings.h>
 
 namespace win16 {
@@ -51,7 +52,14 @@ HRSRC Resources::find(HINSTANCE instance, const ResourceEntry& entry) {
 
 const ResourceEntry* Resources::entry(HINSTANCE instance, HRSRC resource) const {
     const Found* f = found_.find(resource.value);
-    return f && f->instance == instance ? f->entry : nullptr;
+    if (!f || f->instance != instance) return nullptr;
+    // Only while the instance found it in the module it runs: an instance handle used again by
+    // a later program does not reach the resources of one that has ended.
+    const Instance* inst = Kernel::get().find_instance(instance);
+    const ModuleDescriptor* m = inst ? inst->module : nullptr;
+    std::less<const ResourceEntry*> before;
+    bool current = m && m->resources && !before(f->entry, m->resources) && before(f->entry, m->resources + m->resource_count);
+    return current ? f->entry : nullptr;
 }
 
 HGLOBAL Resources::load(HINSTANCE instance, HRSRC resource) {
