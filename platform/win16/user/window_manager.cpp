@@ -330,6 +330,7 @@ bool show_window(Window* w, int cmd) {
     User& u = User::get();
     const HWND h = w->handle;
     bool was_visible = w->visible;
+    const bool was_minimized = w->minimized();
     if (cmd == SW_HIDE) {
         if (!w->visible) return false;
         send_message(w, WM_SHOWWINDOW, FALSE, 0);
@@ -393,6 +394,8 @@ bool show_window(Window* w, int cmd) {
     if (activate && !w->is_child() && u.active != w) activate_window(w, WA_ACTIVE);
     if (!(w = u.window(h))) return was_visible;
     if (w->minimized() && u.focus && u.focus->top_level() == w) set_focus(nullptr);
+    // An active icon holds no focus: restored, the window takes it back.
+    else if (was_minimized && !w->minimized() && u.active == w && !u.focus) set_focus(w);
     return was_visible;
 }
 
