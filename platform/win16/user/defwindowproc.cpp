@@ -95,7 +95,9 @@ LRESULT system_command(Window* w, WPARAM cmd, LPARAM lp) {
         }
         case SC_KEYMENU: {
             unsigned char key = static_cast<unsigned char>(lp & 0xFF);
-            if (key == ' ' || !w->menu || w->minimized())
+            // Alt+Space (or Alt alone without a bar) opens the system menu; Alt with a letter
+            // looks for it in the bar, where a window without one has none.
+            if (key == ' ' || (!key && (!w->menu || w->minimized())))
                 track_menu(w, true, -1, true, 0);
             else
                 track_menu(w, false, -1, true, key);

@@ -129,52 +129,77 @@ void close_popup(Tracker& t) {
     t.item = -1;
 }
 
-void select_item(Tracker& t, int index) {
+// The flags of WM_MENUSELECT beside an item's own: highlighted, in the system menu, by the mouse.
+UINT select_flags(const Tracker& t, bool by_mouse) {
+    return MF_HILITE | (t.sys ? MF_SYSMENU : 0) | (by_mouse ? MF_MOUSESELECT : 0);
+}
+
+void select_item(Tracker& t, int index, bool by_mouse) {
     if (t.item == index) return;
     t.item = index;
     if (Window* pw = t.popup_window()) paint_frame(pw), invalidate(pw, nullptr, false), update_window(pw);
     if (index >= 0 && t.popup) {
         const MenuItem& i = t.popup->items[std::size_t(index)];
-        UINT flags = (i.flags & ~UINT(MF_SEPARATOR)) | MF_HILITE | (t.sys ? MF_SYSMENU : 0);
+        UINT flags = (i.flags & ~UINT(MF_SEPARATOR)) | select_flags(t, by_mouse);
         send_message(t.owner(), WM_MENUSELECT, i.popup ? i.popup->handle.value : i.id,
                      MAKELPARAM(flags, t.popup->handle.value));
         t.owner_lives();
     }
 }
 
-void open_popup(Tracker& t, bool sys, int bar_index) {
+int step_item(const Menu* m, int from, int dir) {
+    int n = int(m->items.size());
+    for (int k = 1; k <= n; ++k) {
+        int i = ((from < 0 ? (dir > 0 ? -1 : 0) : from) + dir * k + n * 2) % n;
+        if (!(m->items[std::size_t(i)].flags & MF_SEPARATOR)) return i;
+    }
+    return -1;
+}
+
+// Highlights an item of the bar (or the system-menu box with `sys`) and tells the owner.
+void select_bar_item(Tracker& t, bool sys, int bar_index, bool by_mouse) {
+    t.sys = sys;
+    t.bar_index = sys ? -1 : bar_index;
+    repaint_bar(t);
+    Window* owner = t.owner();
+    if (!owner) return;
+    if (sys) {
+        Menu* sm = system_menu();
+        send_message(owner, WM_MENUSELECT, sm->handle.value,
+                     MAKELPARAM(MF_POPUP | select_flags(t, by_mouse), sm->handle.value));
+    } else {
+        const MenuItem& i = t.bar->items[std::size_t(bar_index)];
+        send_message(owner, WM_MENUSELECT, i.popup ? i.popup->handle.value : i.id,
+                     MAKELPARAM((i.popup ? MF_POPUP : 0) | select_flags(t, by_mouse), t.bar->handle.value));
+    }
+    t.owner_lives();
+}
+
+// Opens the pop-up of a bar item (or the system menu): the item is highlighted first, then the
+// pop-up is initialised and shown. From the keyboard, its first item is highlighted too.
+void open_popup(Tracker& t, bool sys, int bar_index, bool by_mouse) {
     close_popup(t);
     User& u = User::get();
     Window* owner = t.owner();
     if (!owner) return;
     Menu* menu = nullptr;
     Box anchor;
-    t.sys = sys;
+    if (!sys && (!t.bar || bar_index < 0 || bar_index >= int(t.bar->items.size()))) return;
+    bool same = sys ? t.sys && t.bar_index < 0 : !t.sys && t.bar_index == bar_index;
+    if (!same) select_bar_item(t, sys, bar_index, by_mouse);
+    if (!(owner = t.owner())) return;
     if (sys) {
         menu = system_menu();
         auto box = system_menu_box(owner);
         anchor = box ? *box : Box{owner->rect.left, owner->rect.top, owner->rect.left, owner->rect.top};
         if (owner->minimized()) anchor = {owner->rect.left, owner->rect.top - 1, owner->rect.left, owner->rect.top - 1};
-        t.bar_index = -1;
     } else {
-        if (!t.bar || bar_index < 0 || bar_index >= int(t.bar->items.size())) return;
-        t.bar_index = bar_index;
         menu = t.bar->items[std::size_t(bar_index)].popup;
         auto boxes = look::layout_menu_bar(frame_layout(owner, owner->rect).menu_bar, menu_bar_texts(t.bar));
         anchor = boxes[std::size_t(bar_index)];
-        repaint_bar(t);
-        if (!menu) {
-            send_message(owner, WM_MENUSELECT, t.bar->items[std::size_t(bar_index)].id,
-                         MAKELPARAM(MF_HILITE, t.bar->handle.value));
-            t.owner_lives();
-            return;
-        }
+        if (!menu) return;
     }
-    HMENU bar_handle = t.bar ? t.bar->handle : HMENU{};
     send_message(owner, WM_INITMENUPOPUP, menu->handle.value, MAKELPARAM(sys ? 0 : bar_index, sys));
-    if (!t.owner_lives()) return;
-    send_message(t.owner(), WM_MENUSELECT, menu->handle.value,
-                 MAKELPARAM(MF_POPUP | MF_HILITE | (sys ? MF_SYSMENU : 0), sys ? menu->handle.value : bar_handle.value));
     if (!t.owner_lives()) return;
     owner = t.owner();
     t.popup = menu;
@@ -204,6 +229,7 @@ void open_popup(Tracker& t, bool sys, int bar_index) {
     update_window(pw);
     pw->paints_below = u.paints;
     t.opened_at = Kernel::get().now();
+    if (!by_mouse) select_item(t, step_item(menu, -1, 1), false);
 }
 
 void choose(Tracker& t, int index) {
@@ -213,15 +239,6 @@ void choose(Tracker& t, int index) {
     t.command = i.id;
     t.command_sys = t.sys;
     t.done = true;
-}
-
-int step_item(const Menu* m, int from, int dir) {
-    int n = int(m->items.size());
-    for (int k = 1; k <= n; ++k) {
-        int i = ((from < 0 ? (dir > 0 ? -1 : 0) : from) + dir * k + n * 2) % n;
-        if (!(m->items[std::size_t(i)].flags & MF_SEPARATOR)) return i;
-    }
-    return -1;
 }
 
 int bar_index_at(Tracker& t, int x, int y) {
@@ -261,11 +278,11 @@ void handle_mouse(Tracker& t, const MSG& m) {
             t.command_sys = true;
             t.done = true;
         } else if (in_popup >= 0 || (pw && pw->rect.contains(x, y))) {
-            select_item(t, in_popup);
+            select_item(t, in_popup, true);
         } else if (on_bar >= 0) {
-            if (on_bar != t.bar_index || t.sys) open_popup(t, false, on_bar);
+            if (on_bar != t.bar_index || t.sys || !t.popup) open_popup(t, false, on_bar, true);
         } else if (on_sysbox) {
-            if (!t.sys) open_popup(t, true, -1);
+            if (!t.sys || !t.popup) open_popup(t, true, -1, true);
         } else {
             t.done = true;  // a click elsewhere closes the menu
         }
@@ -276,8 +293,37 @@ void handle_mouse(Tracker& t, const MSG& m) {
             t.done = true;
         }
     } else if (move && (m.wParam & (MK_LBUTTON | MK_RBUTTON))) {
-        if (in_popup >= 0) select_item(t, in_popup);
-        else if (on_bar >= 0 && on_bar != t.bar_index) open_popup(t, false, on_bar);
+        if (in_popup >= 0) select_item(t, in_popup, true);
+        else if (on_bar >= 0 && on_bar != t.bar_index) open_popup(t, false, on_bar, true);
+    }
+}
+
+// A character that no item of the menu has: the owner may name an item (WM_MENUCHAR's HIWORD 2,
+// the index in LOWORD), close the menu (1), or let the system beep and go on (0, DefWindowProc's).
+void menu_char(Tracker& t, unsigned char c) {
+    Menu* menu = t.popup ? t.popup : t.sys || !t.bar ? system_menu() : t.bar;
+    UINT flags = t.popup ? MF_POPUP : 0;
+    if (t.sys) flags |= MF_SYSMENU;
+    LRESULT r = send_message(t.owner(), WM_MENUCHAR, c, MAKELPARAM(flags, menu->handle.value));
+    if (!t.owner_lives()) return;
+    int index = LOWORD(r);
+    switch (HIWORD(r)) {
+        case 1: t.done = true; return;
+        case 2:
+            if (index >= int(menu->items.size())) return;
+            if (t.popup) select_item(t, index, false), choose(t, index);
+            else if (menu == t.bar) open_popup(t, false, index, false);
+            return;
+        default: return;  // a beep
+    }
+}
+
+// The keys that the loop acts on are its own: no WM_CHAR of theirs reaches the program.
+bool loop_key(WPARAM vk) {
+    switch (vk) {
+        case VK_ESCAPE: case VK_RETURN: case VK_MENU: case VK_F10:
+        case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: return true;
+        default: return false;
     }
 }
 
@@ -285,26 +331,36 @@ void handle_key(Tracker& t, const MSG& m) {
     if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
         switch (m.wParam) {
             case VK_ESCAPE:
+                // The first Escape closes the pop-up, its bar item staying highlighted.
+                if (t.popup) close_popup(t), repaint_bar(t);
+                else t.done = true;
+                return;
             case VK_MENU:
             case VK_F10: t.done = true; return;
             case VK_RETURN:
                 if (t.popup && t.item >= 0) choose(t, t.item);
-                else if (!t.popup && t.bar_index >= 0) open_popup(t, false, t.bar_index);
+                else if (!t.popup && t.sys) open_popup(t, true, -1, false);
+                else if (!t.popup && t.bar && t.bar_index >= 0) {
+                    const MenuItem& i = t.bar->items[std::size_t(t.bar_index)];
+                    if (i.popup) open_popup(t, false, t.bar_index, false);
+                    else if (!(i.flags & (MF_GRAYED | MF_DISABLED))) t.command = i.id, t.done = true;
+                }
                 return;
             case VK_DOWN:
-                if (!t.popup && t.bar_index >= 0) open_popup(t, false, t.bar_index);
-                else if (t.popup) select_item(t, step_item(t.popup, t.item, 1));
+                if (!t.popup && t.sys) open_popup(t, true, -1, false);
+                else if (!t.popup && t.bar_index >= 0) open_popup(t, false, t.bar_index, false);
+                else if (t.popup) select_item(t, step_item(t.popup, t.item, 1), false);
                 return;
             case VK_UP:
-                if (t.popup) select_item(t, step_item(t.popup, t.item, -1));
+                if (t.popup) select_item(t, step_item(t.popup, t.item, -1), false);
                 return;
             case VK_LEFT:
             case VK_RIGHT:
                 if (t.bar && !t.bar->items.empty()) {
                     int n = int(t.bar->items.size());
                     int next = ((t.bar_index < 0 ? 0 : t.bar_index) + (m.wParam == VK_RIGHT ? 1 : n - 1)) % n;
-                    if (t.popup) open_popup(t, false, next);
-                    else t.bar_index = next, repaint_bar(t);
+                    if (t.popup) open_popup(t, false, next, false);
+                    else select_bar_item(t, false, next, false);
                 }
                 return;
             default: return;
@@ -315,13 +371,18 @@ void handle_key(Tracker& t, const MSG& m) {
         if (t.popup) {
             int i = mnemonic_index(t.popup, c);
             if (i >= 0) {
-                select_item(t, i);
+                select_item(t, i, false);
                 choose(t, i);
+                return;
             }
-        } else if (t.bar) {
+        } else if (t.bar && !t.sys) {
             int i = mnemonic_index(t.bar, c);
-            if (i >= 0) open_popup(t, false, i);
+            if (i >= 0) {
+                open_popup(t, false, i, false);
+                return;
+            }
         }
+        menu_char(t, c);
     }
 }
 
@@ -381,7 +442,7 @@ void track_menu(Window* owner, bool sys, int start, bool by_keyboard, unsigned c
     User& u = User::get();
     Tracker t;
     t.owner_handle = owner->handle;
-    t.bar = owner->is_child() ? nullptr : owner->menu;
+    t.bar = owner->is_child() || owner->minimized() ? nullptr : owner->menu;
     g_tracker = &t;
     HWND owner_handle = owner->handle;
     // The system menu offers what applies to the window's state.
@@ -394,23 +455,26 @@ void track_menu(Window* owner, bool sys, int start, bool by_keyboard, unsigned c
         i.flags = (i.flags & ~UINT(MF_GRAYED)) | (off ? MF_GRAYED : 0);
     }
     send_message(owner, WM_INITMENU, sys || !t.bar ? sm->handle.value : t.bar->handle.value, 0);
+    const bool by_mouse = !by_keyboard;
     if (!t.owner_lives()) {
-    } else if (sys || !t.bar) {
-        open_popup(t, true, -1);
     } else if (key) {
-        int i = mnemonic_index(t.bar, key);
-        if (i < 0) {
-            t.done = true;  // no item has that mnemonic
+        // Alt with a letter: the bar item of that mnemonic opens; no item has it: WM_MENUCHAR,
+        // and the menu ends unless the owner names an item.
+        int i = t.bar ? mnemonic_index(t.bar, key) : -1;
+        if (i >= 0) {
+            open_popup(t, false, i, false);
         } else {
-            open_popup(t, false, i);
+            t.sys = !t.bar;
+            menu_char(t, key);
+            if (!t.popup) t.done = true;
         }
+    } else if (sys || !t.bar) {
+        open_popup(t, true, -1, by_mouse);
     } else if (start >= 0) {
-        open_popup(t, false, start);
+        open_popup(t, false, start, by_mouse);
     } else {
-        t.bar_index = 0;  // Alt alone: the bar's first item is marked, nothing opens yet
-        repaint_bar(t);
+        select_bar_item(t, false, 0, false);  // Alt alone: the bar's first item is highlighted
     }
-    (void)by_keyboard;
     HWND capture_before = u.capture ? u.capture->handle : HWND{};
     while (!t.done) {
         if (!u.window(owner_handle)) break;
@@ -424,7 +488,7 @@ void track_menu(Window* owner, bool sys, int start, bool by_keyboard, unsigned c
         if (m.message >= WM_MOUSEMOVE && m.message <= WM_MBUTTONDBLCLK) {
             handle_mouse(t, m);
         } else if (m.message >= WM_KEYDOWN && m.message <= WM_SYSDEADCHAR) {
-            translate_message(m);
+            if (!loop_key(m.wParam) || (m.message != WM_KEYDOWN && m.message != WM_SYSKEYDOWN)) translate_message(m);
             handle_key(t, m);
         } else {
             dispatch_message(m);
