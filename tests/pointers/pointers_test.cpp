@@ -104,7 +104,7 @@ TEST_F(Pointers, AMaximizedWindowGoesWhereWmGetMinMaxInfoSays) {
 
 struct StartState {
     const char* show;     // win --show
-    const char* kind;     // WM_SIZE's wParam after the first ShowWindow
+    const char* kind;     // WM_SIZE's wParam in the first ShowWindow; "" for none (nothing changed)
 };
 
 class FirstShow : public Pointers, public ::testing::WithParamInterface<StartState> {};
@@ -117,12 +117,16 @@ TEST_P(FirstShow, TakesTheStateTheProgramWasStartedWith) {
     EXPECT_TRUE(t[show].text.starts_with("ShowWindow(")) << t[show].text;
     EXPECT_NE(t[show].text.find(", SW_SHOWNORMAL)"), std::string::npos);  // as the program asks
     auto sizes = wndproc(t, "WM_SIZE", show, t.end_of(show));
+    if (!*GetParam().kind) {
+        EXPECT_TRUE(sizes.empty()) << t.excerpt(show, t.end_of(show));
+        return;
+    }
     ASSERT_FALSE(sizes.empty());
     EXPECT_EQ(t[sizes.back()].args.at(2), GetParam().kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pointers, FirstShow,
-                         ::testing::Values(StartState{"normal", "0x0000"}, StartState{"minimized", "0x0001"},
+                         ::testing::Values(StartState{"normal", ""}, StartState{"minimized", "0x0001"},
                                            StartState{"maximized", "0x0002"}),
                          [](const auto& p) { return std::string(p.param.show); });
 

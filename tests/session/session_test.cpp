@@ -118,15 +118,14 @@ TEST(SessionStart, WmSizeGivesTheClientSizeAfterCreationAndShowing) {
     EXPECT_GT(cy, 430);
     EXPECT_LT(cy, 480);
     auto sizes = t.wndproc("WM_SIZE");
-    ASSERT_GE(sizes.size(), 2u);
-    // One while the window is created, one (at least) while it is shown, each with SIZE_RESTORED.
+    ASSERT_EQ(sizes.size(), 1u);
+    // One, with SIZE_RESTORED, while the window is created: ShowWindow changes neither place nor
+    // size, so its WINDOWPOS says SWP_NOSIZE | SWP_NOMOVE and no WM_SIZE or WM_MOVE repeats.
     EXPECT_NE(t.parent_of(sizes[0]), npos);
-    for (std::size_t i : sizes) {
-        EXPECT_EQ(t[i].args.at(2), "0x0000") << t[i].text;
-        EXPECT_EQ(t[i].args.at(3), hex_lparam(cx, cy)) << t[i].text;
-    }
+    EXPECT_EQ(t[sizes[0]].args.at(2), "0x0000") << t[sizes[0]].text;
+    EXPECT_EQ(t[sizes[0]].args.at(3), hex_lparam(cx, cy)) << t[sizes[0]].text;
     EXPECT_LT(sizes[0], t.calls("ShowWindow").at(0));
-    EXPECT_GT(sizes.back(), t.calls("ShowWindow").at(0));
+    EXPECT_EQ(t.wndproc("WM_MOVE").size(), 1u);
 }
 
 TEST(SessionPainting, BeginPaintErasesWithTheClassBrushAndEndPaintValidates) {

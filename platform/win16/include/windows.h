@@ -826,6 +826,20 @@ typedef struct tagWINDOWPOS {
 } WINDOWPOS;
 typedef WINDOWPOS FAR* LPWINDOWPOS;
 
+/* WINDOWPOS.flags: what a change of place leaves alone, or shows or hides. */
+#define SWP_NOSIZE 0x0001
+#define SWP_NOMOVE 0x0002
+#define SWP_NOZORDER 0x0004
+#define SWP_NOREDRAW 0x0008
+#define SWP_NOACTIVATE 0x0010
+#define SWP_FRAMECHANGED 0x0020
+#define SWP_DRAWFRAME SWP_FRAMECHANGED
+#define SWP_SHOWWINDOW 0x0040
+#define SWP_HIDEWINDOW 0x0080
+#define SWP_NOCOPYBITS 0x0100
+#define SWP_NOOWNERZORDER 0x0200
+#define SWP_NOREPOSITION SWP_NOOWNERZORDER
+
 typedef struct tagNCCALCSIZE_PARAMS {
     RECT rgrc[3];
     WINDOWPOS FAR* lppos;

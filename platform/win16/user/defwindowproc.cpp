@@ -158,9 +158,11 @@ LRESULT default_window_proc(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
             WPARAM kind = w->minimized() ? SIZE_MINIMIZED : w->maximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
             int x = w->client.left - (w->parent ? w->parent->client.left : 0);
             int y = w->client.top - (w->parent ? w->parent->client.top : 0);
+            // Only what changed is told.
             HWND h = w->handle;
-            send_message(w, WM_MOVE, 0, MAKELPARAM(x, y));
-            send_message(User::get().window(h), WM_SIZE, kind, MAKELPARAM(c.width(), c.height()));
+            if (!(pos.flags & SWP_NOMOVE)) send_message(w, WM_MOVE, 0, MAKELPARAM(x, y));
+            if (!(pos.flags & SWP_NOSIZE) && (w = User::get().window(h)))
+                send_message(w, WM_SIZE, kind, MAKELPARAM(c.width(), c.height()));
             return 0;
         }
         case WM_SETTEXT: {

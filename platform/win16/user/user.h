@@ -82,7 +82,9 @@ struct CreateParams {
 };
 Window* create_window(const CreateParams& p);
 bool destroy_window(Window* w);
-void set_window_rect(Window* w, const Box& rect);
+// Moves and sizes a window (WM_WINDOWPOSCHANGING, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED); `flags`
+// adds SWP_SHOWWINDOW, SWP_NOACTIVATE or SWP_NOZORDER to what the change itself says.
+void set_window_rect(Window* w, const Box& rect, UINT flags = SWP_NOZORDER | SWP_NOACTIVATE);
 bool show_window(Window* w, int cmd);
 void bring_to_top(Window* w);
 void activate_window(Window* w, int how);

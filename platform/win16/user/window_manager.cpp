@@ -80,6 +80,14 @@ void compute_client(Window* w) {
     w->client = frame_layout(w, w->rect).client;
 }
 
+// The client area that WM_NCCALCSIZE gave back, in the window; a minimized window has none.
+static void take_client(Window* w, const RECT& r) {
+    if (w->minimized()) return compute_client(w);
+    int px = w->parent ? w->parent->client.left : 0, py = w->parent ? w->parent->client.top : 0;
+    Box client = Box{r.left + px, r.top + py, r.right + px, r.bottom + py}.intersect(w->rect);
+    w->client = client.empty() ? Box{w->rect.left, w->rect.top, w->rect.left, w->rect.top} : client;
+}
+
 Window* create_window(const CreateParams& p) {
     User& u = User::get();
     Task* task = Kernel::get().current_task();
@@ -168,7 +176,7 @@ Window* create_window(const CreateParams& p) {
         ScopedFarPointer far(&r, sizeof r);  // in the parent's client coordinates
         send_message(w, WM_NCCALCSIZE, 0, far.lparam());
         if (!(w = u.window(h))) return nullptr;
-        compute_client(w);
+        take_client(w, r);
     }
     {
         ScopedFarPointer far(&cs, sizeof cs);
@@ -258,12 +266,15 @@ bool destroy_window(Window* w) {
     return true;
 }
 
-void set_window_rect(Window* w, const Box& rect) {
+void set_window_rect(Window* w, const Box& rect, UINT flags) {
     User& u = User::get();
     const HWND h = w->handle;
     Box old = w->rect;
     Box old_client = w->client;
+    if (rect.left == old.left && rect.top == old.top) flags |= SWP_NOMOVE;
+    if (rect.width() == old.width() && rect.height() == old.height()) flags |= SWP_NOSIZE;
     WINDOWPOS pos{};
+    pos.flags = flags;
     pos.hwnd = w->handle;
     pos.x = short(rect.left - (w->parent ? w->parent->client.left : 0));
     pos.y = short(rect.top - (w->parent ? w->parent->client.top : 0));
@@ -275,7 +286,7 @@ void set_window_rect(Window* w, const Box& rect) {
         if (!(w = u.window(h))) return;
     }
     w->rect = rect;
-    {
+    if ((flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)) {
         // The new and old window rectangles and the old client area, in the parent's client
         // coordinates; the procedure (or DefWindowProc) turns the first into the new client area.
         int px = w->parent ? w->parent->client.left : 0, py = w->parent ? w->parent->client.top : 0;
@@ -286,7 +297,7 @@ void set_window_rect(Window* w, const Box& rect) {
         ScopedFarPointer far(&params, sizeof params);
         send_message(w, WM_NCCALCSIZE, TRUE, far.lparam());
         if (!(w = u.window(h))) return;
-        compute_client(w);
+        take_client(w, params.rgrc[0]);
     }
     // Children keep their place in the client area.
     int dx = w->client.left - old_client.left, dy = w->client.top - old_client.top;
@@ -326,6 +337,24 @@ void set_window_rect(Window* w, const Box& rect) {
     }
 }
 
+// SW_HIDE: the window leaves the screen where it is.
+static void hide_in_place(Window* w) {
+    User& u = User::get();
+    const HWND h = w->handle;
+    WINDOWPOS pos{h, HWND{}, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE};
+    Box local = w->parent ? w->rect.offset(-w->parent->client.left, -w->parent->client.top) : w->rect;
+    pos.x = short(local.left), pos.y = short(local.top), pos.cx = short(local.width()), pos.cy = short(local.height());
+    {
+        ScopedFarPointer far(&pos, sizeof pos);
+        send_message(w, WM_WINDOWPOSCHANGING, 0, far.lparam());
+    }
+    if (!(w = u.window(h))) return;
+    w->visible = false;
+    invalidate_screen_area(w->rect, w);
+    ScopedFarPointer far(&pos, sizeof pos);
+    send_message(w, WM_WINDOWPOSCHANGED, 0, far.lparam());
+}
+
 bool show_window(Window* w, int cmd) {
     User& u = User::get();
     const HWND h = w->handle;
@@ -335,8 +364,8 @@ bool show_window(Window* w, int cmd) {
         if (!w->visible) return false;
         send_message(w, WM_SHOWWINDOW, FALSE, 0);
         if (!(w = u.window(h))) return was_visible;
-        w->visible = false;
-        invalidate_screen_area(w->rect, w);
+        hide_in_place(w);
+        if (!(w = u.window(h))) return was_visible;
         if (u.active == w) {
             u.active = nullptr;
             for (Window* t : u.top_levels)
@@ -385,7 +414,8 @@ bool show_window(Window* w, int cmd) {
         if (want == ShowState::Minimized) target = icon_slot(w);
     }
     // A window that was hidden uncovers nothing as it takes its place.
-    set_window_rect(w, target);
+    UINT flags = (was_visible ? 0 : SWP_SHOWWINDOW) | (activate && u.active != w ? 0 : SWP_NOZORDER | SWP_NOACTIVATE);
+    set_window_rect(w, target, flags);
     if (!(w = u.window(h))) return was_visible;
     w->visible = true;
     w->frame_dirty = true;
