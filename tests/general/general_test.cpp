@@ -110,7 +110,10 @@ TEST(GeneralPaint, FirstPaintShowsTheClientSizeTheSessionReported) {
     EXPECT_EQ(p.lines, lines_for(s, 0));
     EXPECT_EQ(p.client, whole(s));
     EXPECT_EQ(p.rc_paint, whole(s));
-    EXPECT_TRUE(p.erased);
+    // ShowWindow erased already.
+    EXPECT_FALSE(p.erased);
+    std::size_t show = t.calls("ShowWindow").at(0);
+    EXPECT_NE(t.first_wndproc("WM_ERASEBKGND", show, t.end_of(show)), npos);
 }
 
 TEST(GeneralClicks, RightClicksAreCountedAndRepaintEverythingAndQuickOnesCountTwo) {

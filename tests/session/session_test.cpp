@@ -136,17 +136,19 @@ TEST(SessionPainting, BeginPaintErasesWithTheClassBrushAndEndPaintValidates) {
     auto [cx, cy] = client_of_first_paint(t);
     std::string whole = "rcPaint={left=0, top=0, right=" + std::to_string(cx) + ", bottom=" + std::to_string(cy) + "}";
 
-    // The first paint: the whole client area, erased through WM_ERASEBKGND with the paint's DC.
+    // ShowWindow paints the frame and erases the client area with the class brush at once; the
+    // first paint then covers the whole client area with nothing left to erase.
     auto begins = t.calls("BeginPaint");
     ASSERT_GE(begins.size(), 3u);
     const TraceLine& first = t.result_line(begins[0]);
-    std::string hdc = first.value();
+    std::size_t show = t.calls("ShowWindow").at(0);
     EXPECT_NE(first.filled().find(whole), std::string::npos) << first.text;
-    std::size_t erase = t.first_wndproc("WM_ERASEBKGND", begins[0], t.end_of(begins[0]));
-    ASSERT_NE(erase, npos) << t.excerpt(begins[0], begins[0] + 6);
-    EXPECT_EQ(t[erase].args.at(2), "0x" + hdc.substr(2));
-    EXPECT_TRUE(t.in_order({"DefWindowProc(" + hwnd + ", WM_ERASEBKGND, " + t[erase].args.at(2) + ", 0x00000000) = 1"},
-                           erase));
+    EXPECT_NE(first.filled().find("fErase=0"), std::string::npos) << first.text;
+    EXPECT_EQ(t.first_wndproc("WM_ERASEBKGND", begins[0], t.end_of(begins[0])), npos);
+    std::size_t erase = t.first_wndproc("WM_ERASEBKGND", show, t.end_of(show));
+    ASSERT_NE(erase, npos) << t.excerpt(show, t.end_of(show));
+    EXPECT_TRUE(t.in_order({"WM_NCPAINT", "DefWindowProc(" + hwnd + ", WM_ERASEBKGND, " + t[erase].args.at(2) + ", 0x00000000) = 1"},
+                           show, t.end_of(show)));
     auto ends = t.calls("EndPaint");
     ASSERT_EQ(ends.size(), begins.size());
 

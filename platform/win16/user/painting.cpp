@@ -137,6 +137,19 @@ HDC begin_paint(Window* w, PAINTSTRUCT& ps) {
     return hdc;
 }
 
+void paint_frame_and_erase(Window* w) {
+    const HWND h = w->handle;
+    w->frame_dirty = false;
+    send_message(w, WM_NCPAINT, 1, 0);
+    if (!(w = User::get().window(h)) || !w->erase || w->update.empty()) return;
+    Region clip = w->update;
+    clip.intersect(visible_region(w, true));
+    HDC hdc = Gdi::get().create_display_dc(w->handle, w->client.left, w->client.top, std::move(clip));
+    LRESULT erased = send_message(w, WM_ERASEBKGND, hdc.value, 0);
+    Gdi::get().delete_dc(hdc);
+    if (erased && (w = User::get().window(h))) w->erase = false;
+}
+
 void end_paint(Window* w, const PAINTSTRUCT& ps) {
     Gdi::get().delete_dc(ps.hdc);
     w->in_paint = false;

@@ -132,6 +132,9 @@ void invalidate_screen_area(const Box& screen_box, const Window* except);
 HDC begin_paint(Window* w, PAINTSTRUCT& ps);
 void end_paint(Window* w, const PAINTSTRUCT& ps);
 void update_window(Window* w);
+// What showing a window does at once: WM_NCPAINT for its frame, WM_ERASEBKGND for its client area
+// (left pending when the procedure erases nothing); WM_PAINT is left to UpdateWindow.
+void paint_frame_and_erase(Window* w);
 bool needs_paint(const Window* w);
 void paint_frame(Window* w);
 void paint_desktop(const Region& area);

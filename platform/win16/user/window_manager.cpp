@@ -331,6 +331,16 @@ void set_window_rect(Window* w, const Box& rect, UINT flags) {
         }
         for (Window* c : w->children) invalidate(c, nullptr, true), c->frame_dirty = true;
     }
+    if (flags & SWP_SHOWWINDOW) {
+        // Shown: activated, its frame painted and its client area erased before CHANGED.
+        w->visible = true;
+        invalidate(w, nullptr, true);
+        for (Window* c : w->children) invalidate(c, nullptr, true), c->frame_dirty = true;
+        if (!(flags & SWP_NOACTIVATE) && !w->is_child()) activate_window(w, WA_ACTIVE);
+        if (!(w = u.window(h))) return;
+        paint_frame_and_erase(w);
+        if (!(w = u.window(h))) return;
+    }
     {
         ScopedFarPointer far(&pos, sizeof pos);
         send_message(w, WM_WINDOWPOSCHANGED, 0, far.lparam());
@@ -417,10 +427,6 @@ bool show_window(Window* w, int cmd) {
     UINT flags = (was_visible ? 0 : SWP_SHOWWINDOW) | (activate && u.active != w ? 0 : SWP_NOZORDER | SWP_NOACTIVATE);
     set_window_rect(w, target, flags);
     if (!(w = u.window(h))) return was_visible;
-    w->visible = true;
-    w->frame_dirty = true;
-    invalidate(w, nullptr, true);
-    for (Window* c : w->children) invalidate(c, nullptr, true), c->frame_dirty = true;
     if (activate && !w->is_child() && u.active != w) activate_window(w, WA_ACTIVE);
     if (!(w = u.window(h))) return was_visible;
     if (w->minimized() && u.focus && u.focus->top_level() == w) set_focus(nullptr);
