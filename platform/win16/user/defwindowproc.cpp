@@ -224,6 +224,9 @@ LRESULT default_window_proc(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
                 send_message(w->top_level(), WM_SYSCOMMAND, SC_KEYMENU, LPARAM(wp));
             }
             return 0;
+        case WM_CANCELMODE:
+            if (User::get().capture == w) User::get().capture = nullptr;
+            return 0;
         case WM_CTLCOLOR: return 0;
         default: return 0;
     }

@@ -165,6 +165,8 @@ int run_modal(Window* dialog) {
     HWND owner_handle = dialog->owner ? dialog->owner->handle : HWND{};
     bool owner_was_enabled = dialog->owner && dialog->owner->enabled;
     if (dialog->control->handler) dialog->control->handler->init(dialog);
+    // The focus window leaves any mode it is in (a capture, a drag) as the box comes.
+    if (Window* focus = u.focus) send_message(focus, WM_CANCELMODE, 0, 0);
     if (Window* owner = u.window(owner_handle); owner && owner_was_enabled) enable_window(owner, false);
     if (Window* d = u.window(h)) show_window(d, SW_SHOWNORMAL);
     // The focus starts on the first control that takes it.
@@ -185,7 +187,10 @@ int run_modal(Window* dialog) {
             break;
         }
         MSG m;
-        if (!next_message(m)) {
+        auto idle = [&] {
+            if (Window* owner = u.window(owner_handle)) send_message(owner, WM_ENTERIDLE, MSGF_DIALOGBOX, LPARAM(h.value));
+        };
+        if (!next_message(m, idle)) {
             post_quit(int(m.wParam));  // leave the quit message for the program's loop
             break;
         }

@@ -481,7 +481,11 @@ void track_menu(Window* owner, bool sys, int start, bool by_keyboard, unsigned c
         Window* pw = t.popup_window();
         u.capture = pw ? pw : u.window(owner_handle);
         MSG m;
-        if (!next_message(m)) {
+        auto idle = [&] {
+            Window* open = t.popup_window();
+            if (Window* o = u.window(owner_handle)) send_message(o, WM_ENTERIDLE, MSGF_MENU, LPARAM(open ? open->handle.value : 0));
+        };
+        if (!next_message(m, idle)) {
             post_quit(int(m.wParam));  // the quit message stays for the program's own loop
             break;
         }

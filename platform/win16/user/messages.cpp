@@ -297,10 +297,11 @@ bool drop_unowned_input() {
     return dropped;
 }
 
-bool next_message(MSG& out) {
+bool next_message(MSG& out, const std::function<void()>& on_idle) {
     User& u = User::get();
     Scheduler::get().assert_turn("GetMessage");
     HTASK task = current_task_handle();
+    bool idle_told = false;
     for (;;) {
         receive_sent_messages(true);  // messages other tasks sent come before everything else
         MessageQueue& q = u.queue(task);
@@ -338,6 +339,11 @@ bool next_message(MSG& out) {
             out.time = Kernel::get().now();
             out.pt = {short(u.mouse_x), short(u.mouse_y)};
             return true;
+        }
+        if (on_idle && !idle_told) {
+            idle_told = true;
+            on_idle();
+            continue;  // what the idle message did is looked at first
         }
         if (u.wait_for_turn) {
             // Nothing for this task: the others get their turn, and the session reads more input.

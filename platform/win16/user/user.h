@@ -111,7 +111,9 @@ bool post_message(Window* w, UINT msg, WPARAM wp, LPARAM lp);
 void post_quit(int code);
 // The next message for the current task; false when it is WM_QUIT. Runs the input source when
 // nothing is left to deliver. Input to a disabled window (the owner of a modal box) is dropped.
-bool next_message(MSG& out);
+// A modal loop passes `on_idle`, called once each time the queue is found empty before waiting
+// (where it sends WM_ENTERIDLE).
+bool next_message(MSG& out, const std::function<void()>& on_idle = {});
 bool translate_message(const MSG& m);
 LRESULT dispatch_message(const MSG& m);
 void queue_input(const InputEvent& e);
