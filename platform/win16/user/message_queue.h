@@ -4,11 +4,24 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <deque>
 
 namespace win16 {
 
 struct Task;
+
+// What GetMessage takes: messages for one window (or any: NULL) numbered from `first` to `last`
+// (both 0: any number).
+struct MessageFilter {
+    HWND hwnd{};
+    UINT first = 0, last = 0;
+    bool any_number() const { return first == 0 && last == 0; }
+    bool number(UINT m) const { return any_number() || (m >= first && m <= last); }
+    // Whether a range of numbers [from, to] has any that the filter lets through.
+    bool numbers(UINT from, UINT to) const { return any_number() || (from <= last && to >= first); }
+    bool takes(const MSG& m) const { return (!hwnd || m.hwnd == hwnd) && number(m.message); }
+};
 
 // A message sent to a window of another task: it waits in the receiver's queue until the
 // receiver takes it on its own thread, and its sender waits for the reply.
@@ -34,13 +47,20 @@ public:
     bool has_sent() const { return !sent_.empty(); }
 
     void post(const MSG& msg) { posted_.push_back(msg); }
-    bool take_posted(MSG& out) {
-        if (posted_.empty()) return false;
-        out = posted_.front();
-        posted_.pop_front();
-        return true;
+    bool take_posted(MSG& out, const MessageFilter& filter = {}) {
+        for (auto it = posted_.begin(); it != posted_.end(); ++it) {
+            if (!filter.takes(*it)) continue;
+            out = *it;
+            posted_.erase(it);
+            return true;
+        }
+        return false;
     }
-    bool has_posted() const { return !posted_.empty(); }
+    // Whether a posted message waits that the task's GetMessage, as it waits, would take.
+    bool has_posted() const {
+        return std::any_of(posted_.begin(), posted_.end(), [&](const MSG& m) { return wanted.takes(m); });
+    }
+    MessageFilter wanted;  // the filter of the GetMessage that waits on the queue
     void drop_for(HWND hwnd) {
         std::erase_if(posted_, [&](const MSG& m) { return m.hwnd == hwnd; });
     }

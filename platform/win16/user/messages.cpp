@@ -251,7 +251,27 @@ Window* paint_candidate(const std::vector<Window*>& list, HTASK task) {
     return nullptr;
 }
 
+bool is_mouse(const InputEvent& e) {
+    return e.kind == InputEvent::Kind::MouseMove || e.kind == InputEvent::Kind::ButtonDown ||
+           e.kind == InputEvent::Kind::ButtonUp;
+}
+
 }  // namespace
+
+// Whether GetMessage's filter lets the next input through: its window must be the one the input
+// goes to, and its range must hold some of the messages of the input's kind (keys, or the mouse
+// in the client area or the frame), as which of them it becomes is only known once it is taken.
+static bool input_passes(const InputEvent& e, const MessageFilter& filter) {
+    if (filter.any_number() && !filter.hwnd) return true;
+    User& u = User::get();
+    bool mouse = is_mouse(e);
+    if (mouse ? !filter.numbers(WM_MOUSEMOVE, WM_MBUTTONDBLCLK) && !filter.numbers(WM_NCMOUSEMOVE, 0x00A9 /* WM_NCMBUTTONDBLCLK */)
+              : !filter.numbers(WM_KEYDOWN, WM_SYSKEYUP))
+        return false;
+    if (!filter.hwnd) return true;
+    Window* target = mouse ? (u.capture ? u.capture : window_from_point(e.x, e.y)) : (u.focus ? u.focus : u.active);
+    return target && target->handle == filter.hwnd;
+}
 
 HTASK input_owner(const InputEvent& e) {
     User& u = User::get();
@@ -297,15 +317,21 @@ bool drop_unowned_input() {
     return dropped;
 }
 
-bool next_message(MSG& out, const std::function<void()>& on_idle) {
+bool next_message(MSG& out, const std::function<void()>& on_idle, const MessageFilter& filter) {
     User& u = User::get();
     Scheduler::get().assert_turn("GetMessage");
     HTASK task = current_task_handle();
     bool idle_told = false;
+    // While it waits, the scheduler sees work for the task only in what the filter lets through.
+    struct Wanted {
+        MessageQueue& q;
+        ~Wanted() { q.wanted = {}; }
+    } wanted{u.queue(task)};
+    wanted.q.wanted = filter;
     for (;;) {
         receive_sent_messages(true);  // messages other tasks sent come before everything else
         MessageQueue& q = u.queue(task);
-        if (q.take_posted(out)) return out.message != WM_QUIT;
+        if (q.take_posted(out, filter)) return out.message != WM_QUIT;
         if (q.quitting()) {
             out = {};
             out.message = WM_QUIT;
@@ -317,7 +343,8 @@ bool next_message(MSG& out, const std::function<void()>& on_idle) {
         }
         // Input goes to the task whose window takes it; another task's input waits for its turn.
         HTASK owner = u.input.empty() ? HTASK{} : input_owner(u.input.front());
-        if (!u.input.empty() && (!owner || owner == task || !Kernel::get().several_tasks())) {
+        if (!u.input.empty() && (!owner || owner == task || !Kernel::get().several_tasks()) &&
+            input_passes(u.input.front(), filter)) {
             InputEvent e = u.input.front();
             u.input.pop_front();
             if (e.time > Kernel::get().now()) Kernel::get().set_clock(e.time);
@@ -326,7 +353,12 @@ bool next_message(MSG& out, const std::function<void()>& on_idle) {
             if (mouse ? mouse_to_message(e, out) : key_to_message(e, out)) return true;
             continue;
         }
-        if (Window* w = paint_candidate(u.top_levels, task)) {
+        Window* w = filter.number(WM_PAINT) ? paint_candidate(u.top_levels, task) : nullptr;
+        if (filter.hwnd && w) {
+            Window* only = u.window(filter.hwnd);
+            w = only && only->task == task && needs_paint(only) ? only : nullptr;
+        }
+        if (w) {
             if (w->minimized() && w->cls->icon) {
                 paint_frame(w);  // the system draws a minimized window's icon itself
                 w->update.clear();

@@ -113,7 +113,8 @@ void post_quit(int code);
 // nothing is left to deliver. Input to a disabled window (the owner of a modal box) is dropped.
 // A modal loop passes `on_idle`, called once each time the queue is found empty before waiting
 // (where it sends WM_ENTERIDLE).
-bool next_message(MSG& out, const std::function<void()>& on_idle = {});
+// `filter`: GetMessage's window and range; WM_QUIT comes whatever they are.
+bool next_message(MSG& out, const std::function<void()>& on_idle = {}, const MessageFilter& filter = {});
 bool translate_message(const MSG& m);
 LRESULT dispatch_message(const MSG& m);
 void queue_input(const InputEvent& e);

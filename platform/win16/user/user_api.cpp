@@ -267,7 +267,7 @@ BOOL WINAPI GetMessage(MSG* lpmsg, HWND hwnd, UINT uMsgFilterMin, UINT uMsgFilte
         *lpmsg = {};  // an empty record, so that a loop ending here returns 0
         return call.returns<BOOL>(0, "0", ", " + fmt::msg(*lpmsg));
     }
-    BOOL r = next_message(*lpmsg);
+    BOOL r = next_message(*lpmsg, {}, MessageFilter{hwnd, uMsgFilterMin, uMsgFilterMax});
     return call.returns_lazily(r, [&] { return yes_no(r) + ", " + fmt::msg(*lpmsg); });
 }
 
