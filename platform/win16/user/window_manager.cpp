@@ -88,6 +88,34 @@ static void take_client(Window* w, const RECT& r) {
     w->client = client.empty() ? Box{w->rect.left, w->rect.top, w->rect.left, w->rect.top} : client;
 }
 
+// The window that becomes active when `leaving` hides or goes: its owner when it can take it,
+// else the frontmost top-level window shown and enabled.
+static Window* next_to_activate(Window* leaving) {
+    Window* owner = leaving->owner;
+    if (owner && owner->visible && owner->enabled && !owner->destroying) return owner;
+    for (Window* t : User::get().top_levels)
+        if (t != leaving && t->visible && t->enabled && !t->destroying && t->owner != leaving) return t;
+    return nullptr;
+}
+
+// SW_HIDE: the window leaves the screen where it is.
+static void hide_in_place(Window* w) {
+    User& u = User::get();
+    const HWND h = w->handle;
+    WINDOWPOS pos{h, HWND{}, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE};
+    Box local = w->parent ? w->rect.offset(-w->parent->client.left, -w->parent->client.top) : w->rect;
+    pos.x = short(local.left), pos.y = short(local.top), pos.cx = short(local.width()), pos.cy = short(local.height());
+    {
+        ScopedFarPointer far(&pos, sizeof pos);
+        send_message(w, WM_WINDOWPOSCHANGING, 0, far.lparam());
+    }
+    if (!(w = u.window(h))) return;
+    w->visible = false;
+    invalidate_screen_area(w->rect, w);
+    ScopedFarPointer far(&pos, sizeof pos);
+    send_message(w, WM_WINDOWPOSCHANGED, 0, far.lparam());
+}
+
 Window* create_window(const CreateParams& p) {
     User& u = User::get();
     Task* task = Kernel::get().current_task();
@@ -220,15 +248,17 @@ bool destroy_window(Window* w) {
         }
     }
 
+    // Hidden first (the window still lives): activation passes to the next window while this one
+    // can still be named in its WM_ACTIVATE, and the focus to it from the control that had it.
     if (w->visible) {
-        Box was = w->rect;
-        w->visible = false;
-        invalidate_screen_area(was, w);
+        hide_in_place(w);
+        if (!(w = u.window(h))) return true;
     }
-    if (u.active == w) {
-        send_message(w, WM_NCACTIVATE, FALSE, 0);
-        send_message(w, WM_ACTIVATE, WA_INACTIVE, 0);
-        u.active = nullptr;
+    if (u.active == w && !w->parent) {
+        activate_window(next_to_activate(w), WA_ACTIVE);
+        if (!(w = u.window(h))) return true;
+        if (u.active == w) activate_window(nullptr, WA_INACTIVE);
+        if (!(w = u.window(h))) return true;
     }
     if (u.focus == w || (u.focus && u.focus->top_level() == w)) {
         Window* old = u.focus;
@@ -347,24 +377,6 @@ void set_window_rect(Window* w, const Box& rect, UINT flags) {
     }
 }
 
-// SW_HIDE: the window leaves the screen where it is.
-static void hide_in_place(Window* w) {
-    User& u = User::get();
-    const HWND h = w->handle;
-    WINDOWPOS pos{h, HWND{}, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE};
-    Box local = w->parent ? w->rect.offset(-w->parent->client.left, -w->parent->client.top) : w->rect;
-    pos.x = short(local.left), pos.y = short(local.top), pos.cx = short(local.width()), pos.cy = short(local.height());
-    {
-        ScopedFarPointer far(&pos, sizeof pos);
-        send_message(w, WM_WINDOWPOSCHANGING, 0, far.lparam());
-    }
-    if (!(w = u.window(h))) return;
-    w->visible = false;
-    invalidate_screen_area(w->rect, w);
-    ScopedFarPointer far(&pos, sizeof pos);
-    send_message(w, WM_WINDOWPOSCHANGED, 0, far.lparam());
-}
-
 bool show_window(Window* w, int cmd) {
     User& u = User::get();
     const HWND h = w->handle;
@@ -376,14 +388,7 @@ bool show_window(Window* w, int cmd) {
         if (!(w = u.window(h))) return was_visible;
         hide_in_place(w);
         if (!(w = u.window(h))) return was_visible;
-        if (u.active == w) {
-            u.active = nullptr;
-            for (Window* t : u.top_levels)
-                if (t != w && t->visible && t->enabled) {
-                    activate_window(t, WA_ACTIVE);
-                    break;
-                }
-        }
+        if (u.active == w) activate_window(next_to_activate(w), WA_ACTIVE);
         return was_visible;
     }
 
@@ -472,13 +477,15 @@ void activate_window(Window* w, int how) {
     if (Window* o = u.window(old)) send_message(o, WM_NCACTIVATE, FALSE, 0);
     if (Window* o = u.window(old))
         send_message(o, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(h.value, o->minimized()));
-    if (Window* o = u.window(old); o && w && o->task != new_task) send_message(o, WM_ACTIVATEAPP, FALSE, 0);
+    // WM_ACTIVATEAPP names the other task.
+    if (Window* o = u.window(old); o && w && o->task != new_task)
+        send_message(o, WM_ACTIVATEAPP, FALSE, LPARAM(new_task.value));
     w = u.window(h);
     u.active = w;
     if (!w) return;
     bring_to_top(w);
     u.active_task = w->task;
-    if (old_task != w->task) send_message(w, WM_ACTIVATEAPP, TRUE, 0);
+    if (old_task != w->task) send_message(w, WM_ACTIVATEAPP, TRUE, LPARAM(old_task.value));
     if ((w = u.window(h))) send_message(w, WM_NCACTIVATE, TRUE, 0);
     if ((w = u.window(h))) send_message(w, WM_ACTIVATE, WPARAM(how), MAKELPARAM(u.window(old) ? old.value : 0, w->minimized()));
 }
