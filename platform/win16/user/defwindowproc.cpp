@@ -1,5 +1,6 @@
 // DefWindowProc: the default handling of every message, from the frame's painting and hit test to
 // closing, the system commands, and the loops that move and size a window with the mouse.
+#include "device_context.h"
 #include "far_pointers.h"
 #include "menu.h"
 #include "placement.h"
@@ -138,7 +139,13 @@ LRESULT default_window_proc(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
             if (LOWORD(wp) != WA_INACTIVE && !w->minimized()) set_focus(w);
             return 0;
         case WM_MOUSEACTIVATE: return MA_ACTIVATE;
-        case WM_SETCURSOR: return 0;
+        case WM_SETCURSOR: {
+            // TRUE once a cursor is set: the class's in the client area (none: the program sets
+            // its own), the system's on the frame; nothing off the window or on an error.
+            int hit = std::int16_t(LOWORD(lp));
+            if (hit == HTCLIENT) return w->cls->cursor ? TRUE : FALSE;
+            return hit > HTCLIENT ? TRUE : FALSE;
+        }
         case WM_ERASEBKGND: return erase_background(w, HDC(WORD(wp))) ? 1 : 0;
         case WM_ICONERASEBKGND: return 1;
         case WM_PAINT: {
@@ -227,7 +234,13 @@ LRESULT default_window_proc(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_CANCELMODE:
             if (User::get().capture == w) User::get().capture = nullptr;
             return 0;
-        case WM_CTLCOLOR: return 0;
+        case WM_CTLCOLOR:
+            // The window colours: black text on white, and the white brush to paint with.
+            if (DeviceContext* dc = Gdi::get().dc(HDC(WORD(wp)))) {
+                dc->text_color = RGB(0, 0, 0);
+                dc->bk_color = RGB(255, 255, 255);
+            }
+            return LRESULT(Gdi::get().stock(WHITE_BRUSH).value);
         default: return 0;
     }
 }

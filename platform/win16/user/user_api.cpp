@@ -385,6 +385,7 @@ void WINAPI ValidateRect(HWND hwnd, const RECT* lprc) {
         w->update.subtract(Box{lprc->left, lprc->top, lprc->right, lprc->bottom}.offset(w->client.left, w->client.top));
     else
         w->update.clear();
+    if (w->update.empty()) w->erase = false;  // nothing left to erase either
     call.done();
 }
 
