@@ -52,3 +52,20 @@ TEST(Idle, AMenuTellsItsOwnerWhileItWaitsWithThePopUpOpenOrNone) {
     // After the first Escape the pop-up is closed and the bar alone waits.
     EXPECT_EQ(idle_in("key Escape"), (std::vector<std::string>{"WM_ENTERIDLE 0x0002 0x00000000"}));
 }
+
+TEST(Idle, AClickOnTheOwnerOfABoxIsHeardAsAnErrorAndBeeps) {
+    SessionResult r = run("general", "click left 100 100\nclick left 300 50\nkey Enter\nclose\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const TraceView& t = r.trace;
+    std::size_t at = t.command("click left 300 50");
+    std::size_t to = next_command(t, at);
+    std::string hwnd = main_window(t);
+    // HTERROR (0xFFFE) with the mouse message each time; only the button going down beeps.
+    EXPECT_EQ(only(messages(t, at, to), {"WM_SETCURSOR", "WM_LBUTTONDOWN", "WM_NCHITTEST"}),
+              (std::vector<std::string>{"WM_SETCURSOR " + hwnd + " 0x0200FFFE", "WM_SETCURSOR " + hwnd + " 0x0201FFFE",
+                                        "WM_SETCURSOR " + hwnd + " 0x0202FFFE"}))
+        << t.excerpt(at, to);
+    auto beeps = t.calls("MessageBeep", at, to);
+    ASSERT_EQ(beeps.size(), 1u);
+    EXPECT_EQ(t.parent_of(beeps[0]), t.calls("DefWindowProc", at, to).at(1));
+}

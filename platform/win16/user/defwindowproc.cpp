@@ -143,6 +143,9 @@ LRESULT default_window_proc(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
             // TRUE once a cursor is set: the class's in the client area (none: the program sets
             // its own), the system's on the frame; nothing off the window or on an error.
             int hit = std::int16_t(LOWORD(lp));
+            UINT mouse = HIWORD(lp);
+            if (hit == HTERROR && (mouse == WM_LBUTTONDOWN || mouse == WM_RBUTTONDOWN || mouse == WM_MBUTTONDOWN))
+                MessageBeep(0);
             if (hit == HTCLIENT) return w->cls->cursor ? TRUE : FALSE;
             return hit > HTCLIENT ? TRUE : FALSE;
         }

@@ -156,11 +156,17 @@ bool mouse_to_message(const InputEvent& e, MSG& out) {
 
     Window* target = u.capture ? u.capture : window_from_point(e.x, e.y);
     if (!target) return false;  // the desktop
+    if (target->task != current_task_handle()) return false;
     if (!u.capture && !is_enabled_for_input(target)) {
-        // A window disabled by a modal box or dialog takes no input.
+        // A window disabled by a modal box or dialog takes no input: it hears of it only in
+        // WM_SETCURSOR with HTERROR (where DefWindowProc beeps for a button going down).
+        Window* disabled = target;
+        for (Window* a = target; a; a = a->parent)
+            if (!a->enabled) disabled = a;
+        if (disabled->visible)
+            send_message(disabled, WM_SETCURSOR, disabled->handle.value, MAKELPARAM(HTERROR, mouse_message(e, true, false)));
         return false;
     }
-    if (target->task != current_task_handle()) return false;
 
     int hit = HTCLIENT;
     if (!u.capture) {
