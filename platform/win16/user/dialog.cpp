@@ -113,7 +113,7 @@ Window* create_dialog(Window* owner, std::string_view title, const Box& client, 
     static bool registered = false;
     if (!registered) {
         // Dialogs are erased white, as their controls are.
-        User::get().classes.add_system("#32770", 0, dialog_proc, HBRUSH(Gdi::get().stock(WHITE_BRUSH)));
+        User::get().classes.add_system("#32770", CS_SAVEBITS, dialog_proc, HBRUSH(Gdi::get().stock(WHITE_BRUSH)));
         registered = true;
     }
     look::FrameStyle style;

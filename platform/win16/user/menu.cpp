@@ -218,7 +218,6 @@ void open_popup(Tracker& t, bool sys, int bar_index, bool by_mouse) {
     PixelBlock saved = Screen::get().framebuffer().save(pw->rect);
     pw->saved_box = saved.box;
     pw->saved_bits = std::move(saved.pixels);
-    pw->paints_below = u.paints;
     pw->visible = true;
     auto& list = u.top_levels;
     std::erase(list, pw);
@@ -227,7 +226,6 @@ void open_popup(Tracker& t, bool sys, int bar_index, bool by_mouse) {
     paint_frame(pw);
     invalidate(pw, nullptr, false);
     update_window(pw);
-    pw->paints_below = u.paints;
     t.opened_at = Kernel::get().now();
     if (!by_mouse) select_item(t, step_item(menu, -1, 1), false);
 }

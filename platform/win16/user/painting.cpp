@@ -31,6 +31,17 @@ void each_window(const std::vector<Window*>& list, const std::function<void(Wind
     }
 }
 
+// What another window paints or makes invalid there spoils the bits a save-bits window keeps.
+void spoil_saved_bits(Window* w, const Region& area) {
+    Window* top = w->top_level();
+    for (Window* t : User::get().top_levels) {
+        if (t == top || t->saved_bits.empty()) continue;
+        Region under = area;
+        under.intersect(t->saved_box);
+        if (!under.empty()) t->saved_bits.clear();
+    }
+}
+
 }  // namespace
 
 bool needs_paint(const Window* w) { return w->visible && (!w->update.empty() || w->frame_dirty); }
@@ -38,6 +49,7 @@ bool needs_paint(const Window* w) { return w->visible && (!w->update.empty() || 
 void invalidate(Window* w, const Box* client_box, bool erase) {
     Box area = client_box ? client_box->offset(w->client.left, w->client.top).intersect(w->client) : w->client;
     if (area.empty()) return;
+    spoil_saved_bits(w, Region(area));
     w->update.unite(area);
     if (erase) w->erase = true;
 }
@@ -46,7 +58,7 @@ void invalidate_screen_area(const Box& area, const Window* except) {
     User& u = User::get();
     Screen& screen = Screen::get();
     // A save-bits window that nothing was drawn under puts back what it covered.
-    if (except && !except->saved_bits.empty() && except->paints_below == u.paints) {
+    if (except && !except->saved_bits.empty()) {
         PixelBlock block{except->saved_box, except->saved_bits};
         screen.framebuffer().restore(block, screen.framebuffer().everywhere());
         const_cast<Window*>(except)->saved_bits.clear();
@@ -78,16 +90,16 @@ void paint_desktop(const Region& area) {
     look::paint_desktop(s.framebuffer(), area, s.box());
 }
 
+
 void paint_frame(Window* w) {
     if (!w->visible) return;
     w->frame_dirty = false;
     Framebuffer& fb = Screen::get().framebuffer();
-    User& u = User::get();
     if (w->minimized()) {
         Region clip = visible_part(w, w->rect);
         clip.unite(visible_part(w, look::icon_title_box(w->rect.left, w->rect.top, w->text)));
         look::paint_icon(fb, clip, w->rect.left, w->rect.top, w->text, w->caption_active);
-        ++u.paints;
+        spoil_saved_bits(w, clip);
         return;
     }
     Region clip = visible_region(w, false);
@@ -99,7 +111,7 @@ void paint_frame(Window* w) {
     frame.maximized = w->maximized();
     frame.highlighted_item = menu_bar_highlight(w);
     look::paint_window_frame(fb, clip, frame);
-    ++u.paints;
+    spoil_saved_bits(w, clip);
 }
 
 HDC get_window_dc(Window* w, bool client) {
@@ -151,9 +163,9 @@ void paint_frame_and_erase(Window* w) {
 }
 
 void end_paint(Window* w, const PAINTSTRUCT& ps) {
+    if (DeviceContext* dc = Gdi::get().dc(ps.hdc)) spoil_saved_bits(w, dc->clip);
     Gdi::get().delete_dc(ps.hdc);
     w->in_paint = false;
-    if (w->saved_bits.empty()) ++User::get().paints;
 }
 
 void update_window(Window* w) {

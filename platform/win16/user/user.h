@@ -55,7 +55,6 @@ public:
         std::uint32_t time = 0;
         int x = 0, y = 0;
     } last_click;
-    std::uint64_t paints = 0;          // every paint that reached the screen, for save-bits
 
     // The system's icon and cursor handles.
     HICON application_icon{0x0F1E};

@@ -50,9 +50,8 @@ struct Window {
     bool caption_active = false;        // the frame shows the active colours (WM_NCACTIVATE)
 
     std::unique_ptr<ControlState> control;  // system classes keep their own state here
-    std::vector<std::uint32_t> saved_bits;  // what a save-bits window covers
+    std::vector<std::uint32_t> saved_bits;  // what a save-bits window covers, until something paints there
     Box saved_box;
-    std::uint64_t paints_below = 0;         // paints seen since the bits were saved
 
     bool is_child() const { return (style & WS_CHILD) != 0; }
     bool minimized() const { return show == ShowState::Minimized; }

@@ -250,7 +250,9 @@ bool destroy_window(Window* w) {
 
     // Hidden first (the window still lives): activation passes to the next window while this one
     // can still be named in its WM_ACTIVATE, and the focus to it from the control that had it.
-    if (w->visible) {
+    if (w->parent && w->parent->destroying) {
+        w->visible = false;  // gone with its parent, which left the screen already
+    } else if (w->visible) {
         hide_in_place(w);
         if (!(w = u.window(h))) return true;
     }
@@ -366,6 +368,12 @@ void set_window_rect(Window* w, const Box& rect, UINT flags) {
         w->visible = true;
         invalidate(w, nullptr, true);
         for (Window* c : w->children) invalidate(c, nullptr, true), c->frame_dirty = true;
+        if (!w->parent && (w->cls->style & CS_SAVEBITS) && w->saved_bits.empty()) {
+            // A save-bits window keeps what it covers, to put back when it goes.
+            PixelBlock saved = Screen::get().framebuffer().save(w->rect);
+            w->saved_box = saved.box;
+            w->saved_bits = std::move(saved.pixels);
+        }
         if (!(flags & SWP_NOACTIVATE) && !w->is_child()) activate_window(w, WA_ACTIVE);
         if (!(w = u.window(h))) return;
         paint_frame_and_erase(w);
