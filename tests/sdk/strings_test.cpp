@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "trace.h"
+
+#include <cstdio>
+
 #include <string>
 
 namespace {
@@ -78,6 +82,24 @@ TEST(Lstrcpy, CopiesConcatenatesAndRefusesANullDestination) {
     EXPECT_EQ(lstrcpyn(buffer, "abcdef", 4), buffer);
     EXPECT_STREQ(buffer, "abc");
     EXPECT_EQ(lstrcpy(NULL, "x"), nullptr);
+}
+
+TEST(Lstrcpyn, ReadsNoFurtherThanItCopiesWhenTraced) {
+    // A source without a NUL within cChars: the copy and its trace read only what is copied.
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    win16::Trace::get().set_output(out);
+    const char source[4] = {'a', 'b', 'c', 'd'};
+    char buffer[4];
+    EXPECT_EQ(lstrcpyn(buffer, source, 4), buffer);
+    win16::Trace::get().flush();
+    win16::Trace::get().set_output(nullptr);
+    EXPECT_STREQ(buffer, "abc");
+    std::rewind(out);
+    char line[200] = "";
+    ASSERT_NE(std::fgets(line, sizeof line, out), nullptr);
+    std::fclose(out);
+    EXPECT_STREQ(line, "lstrcpyn(&buffer, \"abc\", 4) = \"abc\"\n");
 }
 
 TEST(Ansi, ChangesCaseInTheWindowsCharacterSetAndStepsThroughText) {

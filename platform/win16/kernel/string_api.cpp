@@ -5,9 +5,11 @@
 
 #include "ansi_charset.h"
 #include "api_call.h"
+#include "far_pointers.h"
 #include "trace_format.h"
 
 #include <cstring>
+#include <string_view>
 
 using namespace win16;
 
@@ -29,6 +31,16 @@ int compare(const char* a, const char* b, bool ignore_case) {
     return ignore_case ? 0 : case_order;
 }
 
+// The source of lstrcpyn as far as the call reads it: a source need not be NUL-terminated
+// within cChars, so the trace never reads past what the copy takes.
+std::string source_prefix(const char* s, int cChars) {
+    if (!s || cChars <= 0) return fmt::string(s);
+    std::size_t limit = std::size_t(cChars - 1);
+    if (readable_string(s, limit)) return fmt::string(s);
+    if (!readable(s, limit)) return fmt::pointer(s);
+    return fmt::literal(std::string_view(s, limit));
+}
+
 }  // namespace
 
 LPSTR WINAPI lstrcpy(LPSTR lpszString1, LPCSTR lpszString2) {
@@ -40,7 +52,8 @@ LPSTR WINAPI lstrcpy(LPSTR lpszString1, LPCSTR lpszString2) {
 
 LPSTR WINAPI lstrcpyn(LPSTR lpszString1, LPCSTR lpszString2, int cChars) {
     ApiCall call("lstrcpyn", [&] {
-        return std::string(lpszString1 ? "&buffer" : "NULL") + ", " + fmt::string(lpszString2) + ", " + fmt::integer(cChars);
+        return std::string(lpszString1 ? "&buffer" : "NULL") + ", " + source_prefix(lpszString2, cChars) + ", " +
+               fmt::integer(cChars);
     });
     if (call.failing() || !lpszString1 || cChars <= 0) return call.returns<LPSTR>(nullptr, "NULL");
     std::size_t n = lpszString2 ? strnlen(lpszString2, std::size_t(cChars - 1)) : 0;
