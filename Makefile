@@ -10,6 +10,8 @@ BUILD      ?= build
 CLANGBUILD ?= build/clang
 BENCHBUILD ?= build/bench
 TSANBUILD  ?= build/tsan
+# The tests that drive a session on a virtual desktop.
+DESKTOP_TESTS := '^(DesktopTest|UnderWindowManager)\.'
 INSTALLBUILD ?= build/release
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
@@ -77,7 +79,10 @@ test: build
 	cmake -S . -B $(TSANBUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWIN16_I386=OFF -DWIN16_TSAN=ON \
 	      -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang
 	cmake --build $(TSANBUILD) -j $(JOBS) --target session_tests instances_tests desktop_tests
-	cd $(TSANBUILD) && TSAN_OPTIONS=halt_on_error=1:suppressions=$(CURDIR)/tests/tsan.supp ctest --output-on-failure -j $(JOBS) -L threads
+	# The desktop tests judge clicks by the desktop's times, which a loaded machine under
+	# ThreadSanitizer's slowdown cannot keep: two at a time.
+	cd $(TSANBUILD) && TSAN_OPTIONS=halt_on_error=1:suppressions=$(CURDIR)/tests/tsan.supp ctest --output-on-failure -j $(JOBS) -L threads -E $(DESKTOP_TESTS)
+	cd $(TSANBUILD) && TSAN_OPTIONS=halt_on_error=1:suppressions=$(CURDIR)/tests/tsan.supp ctest --output-on-failure -j 2 -L threads -R $(DESKTOP_TESTS)
 
 bench: deps
 	cmake -S . -B $(BENCHBUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DWIN16_BENCH=ON $(CMAKE_ARCH)
