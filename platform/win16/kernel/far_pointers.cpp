@@ -4,12 +4,25 @@
 
 #include "failures.h"
 
+#include <link.h>
+#include <pthread.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define WIN16_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WIN16_ASAN 1
+#endif
+#endif
+#ifdef WIN16_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace win16 {
 
@@ -47,6 +60,118 @@ bool probe(std::uintptr_t at, std::size_t size) {
     return true;
 }
 
+// Memory known to be mapped, checked without a system call: the part of the calling thread's
+// stack in use by its callers, and the segments of the loaded program images. Anything else (the
+// heap, a mapping of the program's own) goes to the kernel.
+struct Span {
+    std::uintptr_t lo, hi;
+    bool writable;
+};
+
+struct Images {
+    unsigned long long adds = ~0ull, subs = ~0ull;
+    std::vector<Span> spans;
+};
+
+// Each image's loadable segments; writable ones without their part that is made read-only once
+// relocated (PT_GNU_RELRO).
+int add_image(dl_phdr_info* info, std::size_t, void* data) {
+    auto& spans = *static_cast<std::vector<Span>*>(data);
+    std::uintptr_t relro_lo = 0, relro_hi = 0;
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const auto& ph = info->dlpi_phdr[i];
+        if (ph.p_type == PT_GNU_RELRO) {
+            relro_lo = info->dlpi_addr + ph.p_vaddr;
+            relro_hi = relro_lo + ph.p_memsz;
+        }
+    }
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const auto& ph = info->dlpi_phdr[i];
+        if (ph.p_type != PT_LOAD || !(ph.p_flags & PF_R) || ph.p_memsz == 0) continue;
+        std::uintptr_t lo = info->dlpi_addr + ph.p_vaddr, hi = lo + ph.p_memsz;
+        bool w = ph.p_flags & PF_W;
+        if (!w || relro_hi <= lo || relro_lo >= hi) {
+            spans.push_back({lo, hi, w});
+            continue;
+        }
+        spans.push_back({lo, hi, false});  // read-only in the RELRO part, and readable throughout
+        if (relro_hi < hi) spans.push_back({relro_hi, hi, true});
+        if (lo < relro_lo) spans.push_back({lo, relro_lo, true});
+    }
+    return 0;
+}
+
+// The counts of images loaded and unloaded so far: the cached segments stand while they match.
+int load_counts(dl_phdr_info* info, std::size_t size, void* data) {
+    auto& counts = *static_cast<std::pair<unsigned long long, unsigned long long>*>(data);
+    if (size >= offsetof(dl_phdr_info, dlpi_subs) + sizeof info->dlpi_subs) counts = {info->dlpi_adds, info->dlpi_subs};
+    return 1;
+}
+
+bool in_image(std::uintptr_t lo, std::uintptr_t hi, bool write) {
+    thread_local Images images;
+    std::pair<unsigned long long, unsigned long long> counts{0, 0};
+    dl_iterate_phdr(load_counts, &counts);
+    if (counts.first == 0) return false;  // no counts from this C library: never trust a cache
+    if (counts.first != images.adds || counts.second != images.subs) {
+        images.spans.clear();
+        dl_iterate_phdr(add_image, &images.spans);
+        images.adds = counts.first;
+        images.subs = counts.second;
+    }
+    for (const Span& s : images.spans)
+        if (lo >= s.lo && hi <= s.hi && (s.writable || !write)) return true;
+    return false;
+}
+
+// The calling thread's stack, from the frame of this call up to its top: its callers' locals.
+bool in_stack(std::uintptr_t lo, std::uintptr_t hi) {
+    thread_local Span stack = [] {
+        Span s{0, 0, true};
+        pthread_attr_t attr;
+        if (pthread_getattr_np(pthread_self(), &attr) != 0) return s;
+        void* addr = nullptr;
+        std::size_t size = 0;
+        if (pthread_attr_getstack(&attr, &addr, &size) == 0) {
+            s.lo = reinterpret_cast<std::uintptr_t>(addr);
+            s.hi = s.lo + size;
+        }
+        pthread_attr_destroy(&attr);
+        return s;
+    }();
+    auto frame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    // On another stack (a signal's, say) the thread's own says nothing.
+    if (frame < stack.lo || frame >= stack.hi) return false;
+    return lo >= frame && hi <= stack.hi;
+}
+
+// Whether [at, at + size) is known to be mapped for the access and may be touched directly: under
+// ASan only where it is not poisoned, so that the check itself never trips a report.
+bool known(std::uintptr_t at, std::size_t size, bool write) {
+    if (size > UINTPTR_MAX - at) return false;
+    std::uintptr_t end = at + size;
+    if (!in_stack(at, end) && !in_image(at, end, write)) return false;
+#ifdef WIN16_ASAN
+    if (__asan_region_is_poisoned(reinterpret_cast<void*>(at), size)) return false;
+#endif
+    return true;
+}
+
+// The length of the NUL-terminated string at `at` when it lies whole in known memory within
+// `limit` bytes; else -1 (not known: the kernel decides).
+std::ptrdiff_t known_length(std::uintptr_t at, std::size_t limit) {
+    // At most a page at a time, so that a short string costs a short check.
+    for (std::size_t seen = 0; seen <= limit;) {
+        std::size_t want = std::min<std::size_t>(4096 - (at + seen) % 4096, limit + 1 - seen);
+        if (!known(at + seen, want, false)) return -1;
+        auto* chunk = reinterpret_cast<const char*>(at + seen);
+        if (const void* nul = std::memchr(chunk, '\0', want))
+            return std::ptrdiff_t(seen + std::size_t(static_cast<const char*>(nul) - chunk));
+        seen += want;
+    }
+    return -1;
+}
+
 // Selector 0 is the null pointer, whatever the offset.
 bool null_selector(std::uint32_t far) { return (far >> 16) == 0; }
 
@@ -54,13 +179,15 @@ bool null_selector(std::uint32_t far) { return (far >> 16) == 0; }
 
 bool readable(const void* p, std::size_t size) {
     auto at = reinterpret_cast<std::uintptr_t>(p);
-    return at >= 0x10000 && probe(at, size);
+    return at >= 0x10000 && (known(at, size, false) || probe(at, size));
 }
 
 bool writable(void* p, std::size_t size) {
     // Each page's first byte is written back as it was: only a page that takes a write passes.
     auto at = reinterpret_cast<std::uintptr_t>(p);
-    if (at < 0x10000 || !probe(at, size)) return false;
+    if (at < 0x10000) return false;
+    if (known(at, size, true)) return true;
+    if (!probe(at, size)) return false;
     for (std::uintptr_t page = at; page < at + size; page = (page / 4096 + 1) * 4096) {
         char byte;
         if (copy_in(&byte, page, 1) != 1 || copy_out(page, &byte, 1) != 1) return false;
@@ -71,6 +198,7 @@ bool writable(void* p, std::size_t size) {
 bool readable_string(const char* p, std::size_t limit) {
     auto at = reinterpret_cast<std::uintptr_t>(p);
     if (at < 0x10000) return false;
+    if (known_length(at, limit) >= 0) return true;
     constexpr std::size_t page = 4096;
     char chunk[page];
     for (std::size_t seen = 0; seen <= limit;) {
@@ -92,7 +220,11 @@ bool readable_names(std::initializer_list<const char*> names) {
 bool far_read(std::uint32_t far, void* out, std::size_t size) {
     if (null_selector(far)) return false;
     if (size == 0) return true;
-    if constexpr (kRealFarPointers) return copy_in(out, far, size) == size;
+    if constexpr (kRealFarPointers) {
+        if (!known(far, size, false)) return copy_in(out, far, size) == size;
+        std::memcpy(out, reinterpret_cast<const void*>(std::uintptr_t(far)), size);
+        return true;
+    }
     const std::byte* block = Selectors::get().resolve(far, size);
     if (!block) return false;
     std::memcpy(out, block, size);
@@ -103,6 +235,10 @@ bool far_write(std::uint32_t far, const void* in, std::size_t size) {
     if (null_selector(far)) return false;
     if (size == 0) return true;
     if constexpr (kRealFarPointers) {
+        if (known(far, size, true)) {
+            std::memcpy(reinterpret_cast<void*>(std::uintptr_t(far)), in, size);
+            return true;
+        }
         // What was there goes back if only part of the new bytes could be written.
         std::vector<std::byte> before(size);
         if (copy_in(before.data(), far, size) != size) return false;
@@ -121,6 +257,10 @@ bool far_string(std::uint32_t far, std::string& out, std::size_t limit) {
     out.clear();
     if (null_selector(far)) return false;
     if constexpr (kRealFarPointers) {
+        if (std::ptrdiff_t n = known_length(far, limit); n >= 0) {
+            out.assign(reinterpret_cast<const char*>(std::uintptr_t(far)), std::size_t(n));
+            return true;
+        }
         // Page by page, so that a string ending just before an unmapped page is read whole.
         constexpr std::uintptr_t page = 4096;
         std::uintptr_t at = far;

@@ -47,6 +47,9 @@ ImageGroup icon_file_resources(const Bytes& file, bool cursor, std::uint16_t fir
         std::uint32_t planes = 0, bits = 0;
         dib_format(file, offset, size, planes, bits);
         Bytes image;
+        // Room for the whole image first: GCC 12 at -O3 otherwise takes the insert after a
+        // cursor's hot spot for a write past those four bytes (a false -Warray-bounds).
+        image.reserve(4 + std::size_t{size});
         const std::uint8_t width = file[entry], height = file[entry + 1];
         if (cursor) {
             put_word(image, word_at(file, entry + 4));  // the hot spot
