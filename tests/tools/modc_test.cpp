@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,12 +25,15 @@ struct ModcRun {
 class ModcTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::path(testing::TempDir()) /
-               ("modc_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        // A folder of this run's own, so that runs side by side (two builds' ctest) never share one.
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::string templ = (fs::path(testing::TempDir()) / ("modc_" + test + "_XXXXXX")).string();
+        ASSERT_NE(mkdtemp(templ.data()), nullptr) << templ;
+        dir_ = templ;
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override {
+        if (!dir_.empty()) fs::remove_all(dir_);
+    }
 
     std::string write(const std::string& name, const std::string& text) const {
         fs::create_directories((dir_ / name).parent_path());
