@@ -81,8 +81,10 @@ int add_image(dl_phdr_info* info, std::size_t, void* data) {
     for (int i = 0; i < info->dlpi_phnum; ++i) {
         const auto& ph = info->dlpi_phdr[i];
         if (ph.p_type == PT_GNU_RELRO) {
-            relro_lo = info->dlpi_addr + ph.p_vaddr;
-            relro_hi = relro_lo + ph.p_memsz;
+            // Whole pages, as the loader protects them, and no less.
+            constexpr std::uintptr_t page = 4096;
+            relro_lo = (info->dlpi_addr + ph.p_vaddr) / page * page;
+            relro_hi = (info->dlpi_addr + ph.p_vaddr + ph.p_memsz + page - 1) / page * page;
         }
     }
     for (int i = 0; i < info->dlpi_phnum; ++i) {
