@@ -30,11 +30,18 @@ public:
     COLORREF text_color = RGB(0, 0, 0);
     COLORREF bk_color = RGB(255, 255, 255);
     int bk_mode = OPAQUE;
+    UINT text_align = TA_LEFT | TA_TOP | TA_NOUPDATECP;
+    int char_extra = 0;      // pixels added after every character (SetTextCharacterExtra)
+    int current_x = 0;       // the current position, logical (MoveTo, TA_UPDATECP)
+    int current_y = 0;
     HGDIOBJ font, brush, pen;
     std::unique_ptr<PrintSurface> job;  // printer contexts: their print job
 
-    // Draws on the screen or the page; false when the context cannot draw there.
+    // Draws on the screen or the page, placed as text_align says (at the current position with
+    // TA_UPDATECP, which then moves past the text); false when the context cannot draw there.
     bool text_out(int x, int y, std::string_view text);
+    // The width of the text in the context's font, with its character extra.
+    int text_width(std::string_view text) const;
 
 private:
     Kind kind_;
@@ -61,14 +68,22 @@ public:
     HDC create_printer_dc(std::unique_ptr<PrintSurface> job);
     bool delete_dc(HDC h);
 
-    // The colour a brush fills with; false for a bad handle or the null brush.
+    // The colour a brush fills with; false for a bad handle or the null brush. A class brush
+    // given as a COLOR_ index plus one fills with that system colour.
     bool brush_color(HGDIOBJ brush, COLORREF& color) const;
+
+    // The system colours (COLOR_ indexes, the Windows Default scheme at start); false for an
+    // index out of range.
+    static constexpr int system_color_count = COLOR_BTNHIGHLIGHT + 1;
+    bool system_color(int index, COLORREF& color) const;
+    bool set_system_color(int index, COLORREF color);
 
 private:
     Gdi();
     HandleTable<DeviceContext> dcs_{0x0A16, 0x7FFE, 0x20};
     HandleTable<GdiObject> objects_{0x0316, 0x09FE, 0x0A};
     HGDIOBJ stock_[SYSTEM_FIXED_FONT + 1];
+    COLORREF system_colors_[system_color_count];
 };
 
 }  // namespace win16

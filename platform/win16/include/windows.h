@@ -1043,6 +1043,158 @@ WIN16_API(USER, HMENU, GetSubMenu, (HMENU hmenu, int nPos), (hmenu, nPos))
 WIN16_API(USER, BOOL, SetMenu, (HWND hwnd, HMENU hmenu), (hwnd, hmenu))
 WIN16_API(USER, void, DrawMenuBar, (HWND hwnd), (hwnd))
 
+/* USER: rectangles. */
+void WINAPI SetRect(RECT FAR* lprc, int nLeft, int nTop, int nRight, int nBottom);
+void WINAPI SetRectEmpty(RECT FAR* lprc);
+void WINAPI CopyRect(RECT FAR* lprcDst, const RECT FAR* lprcSrc);
+BOOL WINAPI IsRectEmpty(const RECT FAR* lprc);
+BOOL WINAPI PtInRect(const RECT FAR* lprc, POINT pt);
+void WINAPI OffsetRect(RECT FAR* lprc, int x, int y);
+void WINAPI InflateRect(RECT FAR* lprc, int xAmt, int yAmt);
+BOOL WINAPI IntersectRect(RECT FAR* lprcDst, const RECT FAR* lprcSrc1, const RECT FAR* lprcSrc2);
+BOOL WINAPI UnionRect(RECT FAR* lprcDst, const RECT FAR* lprcSrc1, const RECT FAR* lprcSrc2);
+BOOL WINAPI EqualRect(const RECT FAR* lprc1, const RECT FAR* lprc2);
+
+/* USER: the system colours (COLOR_ indexes). */
+DWORD WINAPI GetSysColor(int nDspElement);
+void WINAPI SetSysColors(int cDspElements, const int FAR* lpnDspElements, const COLORREF FAR* lpdwRgbValues);
+
+/* GDI: what the device can do (GetDeviceCaps). */
+#define DRIVERVERSION 0
+#define TECHNOLOGY 2
+#define HORZSIZE 4
+#define VERTSIZE 6
+#define HORZRES 8
+#define VERTRES 10
+#define BITSPIXEL 12
+#define PLANES 14
+#define NUMBRUSHES 16
+#define NUMPENS 18
+#define NUMMARKERS 20
+#define NUMFONTS 22
+#define NUMCOLORS 24
+#define PDEVICESIZE 26
+#define CURVECAPS 28
+#define LINECAPS 30
+#define POLYGONALCAPS 32
+#define TEXTCAPS 34
+#define CLIPCAPS 36
+#define RASTERCAPS 38
+#define ASPECTX 40
+#define ASPECTY 42
+#define ASPECTXY 44
+#define LOGPIXELSX 88
+#define LOGPIXELSY 90
+#define SIZEPALETTE 104
+#define NUMRESERVED 106
+#define COLORRES 108
+#define DT_PLOTTER 0
+#define DT_RASDISPLAY 1
+#define DT_RASPRINTER 2
+#define DT_RASCAMERA 3
+#define DT_CHARSTREAM 4
+#define DT_METAFILE 5
+#define DT_DISPFILE 6
+#define CC_NONE 0x0000
+#define CC_CIRCLES 0x0001
+#define CC_PIE 0x0002
+#define CC_CHORD 0x0004
+#define CC_ELLIPSES 0x0008
+#define CC_WIDE 0x0010
+#define CC_STYLED 0x0020
+#define CC_WIDESTYLED 0x0040
+#define CC_INTERIORS 0x0080
+#define LC_NONE 0x0000
+#define LC_POLYLINE 0x0002
+#define LC_MARKER 0x0004
+#define LC_POLYMARKER 0x0008
+#define LC_WIDE 0x0010
+#define LC_STYLED 0x0020
+#define LC_WIDESTYLED 0x0040
+#define LC_INTERIORS 0x0080
+#define PC_NONE 0x0000
+#define PC_POLYGON 0x0001
+#define PC_RECTANGLE 0x0002
+#define PC_WINDPOLYGON 0x0004
+#define PC_SCANLINE 0x0008
+#define PC_WIDE 0x0010
+#define PC_STYLED 0x0020
+#define PC_WIDESTYLED 0x0040
+#define PC_INTERIORS 0x0080
+#define CP_NONE 0x0000
+#define CP_RECTANGLE 0x0001
+#define TC_OP_CHARACTER 0x0001
+#define TC_OP_STROKE 0x0002
+#define TC_CP_STROKE 0x0004
+#define TC_CR_90 0x0008
+#define TC_CR_ANY 0x0010
+#define TC_SF_X_YINDEP 0x0020
+#define TC_SA_DOUBLE 0x0040
+#define TC_SA_INTEGER 0x0080
+#define TC_SA_CONTIN 0x0100
+#define TC_EA_DOUBLE 0x0200
+#define TC_IA_ABLE 0x0400
+#define TC_UA_ABLE 0x0800
+#define TC_SO_ABLE 0x1000
+#define TC_RA_ABLE 0x2000
+#define TC_VA_ABLE 0x4000
+#define TC_RESERVED 0x8000
+#define RC_BITBLT 0x0001
+#define RC_BANDING 0x0002
+#define RC_SCALING 0x0004
+#define RC_BITMAP64 0x0008
+#define RC_GDI20_OUTPUT 0x0010
+#define RC_SAVEBITMAP 0x0040
+#define RC_DI_BITMAP 0x0080
+#define RC_PALETTE 0x0100
+#define RC_DIBTODEV 0x0200
+#define RC_BIGFONT 0x0400
+#define RC_STRETCHBLT 0x0800
+#define RC_FLOODFILL 0x1000
+#define RC_STRETCHDIB 0x2000
+#define RC_OP_DX_OUTPUT 0x4000
+#define RC_DEVBITS 0x8000
+WIN16_API(GDI, int, GetDeviceCaps, (HDC hdc, int nIndex), (hdc, nIndex))
+
+/* GDI: text metrics, extents and alignment. */
+#define TA_NOUPDATECP 0
+#define TA_UPDATECP 1
+#define TA_LEFT 0
+#define TA_RIGHT 2
+#define TA_CENTER 6
+#define TA_TOP 0
+#define TA_BOTTOM 8
+#define TA_BASELINE 24
+#define FW_DONTCARE 0
+#define FW_THIN 100
+#define FW_EXTRALIGHT 200
+#define FW_LIGHT 300
+#define FW_NORMAL 400
+#define FW_MEDIUM 500
+#define FW_SEMIBOLD 600
+#define FW_BOLD 700
+#define FW_EXTRABOLD 800
+#define FW_HEAVY 900
+#define DEFAULT_PITCH 0
+#define FIXED_PITCH 1
+#define VARIABLE_PITCH 2
+#define FF_DONTCARE 0x00
+#define FF_ROMAN 0x10
+#define FF_SWISS 0x20
+#define FF_MODERN 0x30
+#define FF_SCRIPT 0x40
+#define FF_DECORATIVE 0x50
+#define ANSI_CHARSET 0
+#define SYMBOL_CHARSET 2
+#define OEM_CHARSET 255
+WIN16_API(GDI, BOOL, GetTextMetrics, (HDC hdc, TEXTMETRIC FAR* lptm), (hdc, lptm))
+WIN16_API(GDI, DWORD, GetTextExtent, (HDC hdc, LPCSTR lpszString, int cbString), (hdc, lpszString, cbString))
+WIN16_API(GDI, int, GetTextFace, (HDC hdc, int cbBuffer, LPSTR lpszFace), (hdc, cbBuffer, lpszFace))
+WIN16_API(GDI, UINT, SetTextAlign, (HDC hdc, UINT fuAlign), (hdc, fuAlign))
+WIN16_API(GDI, UINT, GetTextAlign, (HDC hdc), (hdc))
+WIN16_API(GDI, int, SetTextCharacterExtra, (HDC hdc, int nCharExtra), (hdc, nCharExtra))
+WIN16_API(GDI, int, GetTextCharacterExtra, (HDC hdc), (hdc))
+
 /* The program's entry point, called by the start-up. */
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow);
 
