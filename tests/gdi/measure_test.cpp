@@ -114,4 +114,35 @@ TEST(SystemColours, SetSysColorsTellsTheWindowsAndTheClassBrushFollows) {
     EXPECT_TRUE(r.snapshot("after.png").all(client, win16::vga::red));
 }
 
+TEST(Text, TheSystemFontsMeasuresAndTextPlacedAsAligned) {
+    SessionResult r = run_measure("snapshot text.png\nclose\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.trace.in_order({
+        "= 1, {tmHeight=16, tmAscent=13, tmDescent=3, tmInternalLeading=3, tmExternalLeading=0, "
+                             "tmAveCharWidth=7, tmMaxCharWidth=13, tmWeight=700, tmPitchAndFamily=0x0021, tmCharSet=0}",
+        LineMatch::regex("^GetTextExtent\\(0x[0-9A-F]{4}, \"Measured\", 8\\) = \\{cx=58, cy=16\\}$"),
+        LineMatch::regex("^GetTextFace\\(0x[0-9A-F]{4}, 32, &buffer\\) = 6, \"System\"$"),
+        // A short buffer gets as much of the name as fits before its NUL.
+        LineMatch::regex("^GetTextFace\\(0x[0-9A-F]{4}, 4, &buffer\\) = 3, \"Sys\"$"),
+        LineMatch::regex("^SetTextAlign\\(0x[0-9A-F]{4}, TA_RIGHT\\|TA_BASELINE\\|TA_NOUPDATECP\\) = "
+                         "TA_LEFT\\|TA_TOP\\|TA_NOUPDATECP$"),
+        LineMatch::regex("^SetTextCharacterExtra\\(0x[0-9A-F]{4}, 4\\) = 0$"),
+        // Four pixels more after each of the eight characters.
+        LineMatch::regex("^GetTextExtent\\(0x[0-9A-F]{4}, \"Measured\", 8\\) = \\{cx=90, cy=16\\}$"),
+    }));
+    // The client area starts at (4, 23). TA_RIGHT | TA_BASELINE at (200, 100): the text ends at
+    // x 200 and stands on row 100 ("Measured" has no descenders); the spaced line at (0, 120)
+    // reaches as far as its 90 pixels (the last glyph's own blank column and extra inside them).
+    Snapshot shot = r.snapshot("text.png");
+    const win16::Box aligned = shot.bounds_of(win16::vga::black, {8, 90, 390, 140});
+    const win16::Box spaced = shot.bounds_of(win16::vga::black, {4, 141, 390, 170});
+    EXPECT_GE(aligned.left, 4 + 200 - 58);
+    EXPECT_GE(aligned.right, 4 + 200 - 2);
+    EXPECT_LE(aligned.right, 4 + 200);
+    EXPECT_EQ(aligned.bottom, 23 + 100);
+    EXPECT_EQ(spaced.left, 4 + 0 + 1);  // M's first column is blank
+    EXPECT_GT(spaced.right, 4 + 90 - 8);
+    EXPECT_LE(spaced.right, 4 + 90);
+}
+
 }  // namespace
