@@ -721,6 +721,44 @@
 #define GHND (GMEM_MOVEABLE | GMEM_ZEROINIT)
 #define GPTR (GMEM_FIXED | GMEM_ZEROINIT)
 
+/* KERNEL: the system, modules and the rest of global memory. */
+#define GMEM_DISCARDED 0x4000
+#define GMEM_LOCKCOUNT 0x00FF
+#define GlobalDiscard(h) GlobalReAlloc((h), 0L, GMEM_MOVEABLE)
+#define WF_PMODE 0x0001
+#define WF_CPU286 0x0002
+#define WF_CPU386 0x0004
+#define WF_CPU486 0x0008
+#define WF_STANDARD 0x0010
+#define WF_WIN286 0x0010
+#define WF_ENHANCED 0x0020
+#define WF_WIN386 0x0020
+#define WF_CPU086 0x0040
+#define WF_CPU186 0x0080
+#define WF_LARGEFRAME 0x0100
+#define WF_SMALLFRAME 0x0200
+#define WF_80x87 0x0400
+#define WF_PAGING 0x0800
+#define GFSR_SYSTEMRESOURCES 0x0000
+#define GFSR_GDIRESOURCES 0x0001
+#define GFSR_USERRESOURCES 0x0002
+
+/* KERNEL: local memory. */
+#define LMEM_FIXED 0x0000
+#define LMEM_MOVEABLE 0x0002
+#define LMEM_NOCOMPACT 0x0010
+#define LMEM_NODISCARD 0x0020
+#define LMEM_ZEROINIT 0x0040
+#define LMEM_MODIFY 0x0080
+#define LMEM_DISCARDABLE 0x0F00
+#define LMEM_DISCARDED 0x4000
+#define LMEM_LOCKCOUNT 0x00FF
+#define LHND (LMEM_MOVEABLE | LMEM_ZEROINIT)
+#define LPTR (LMEM_FIXED | LMEM_ZEROINIT)
+#define NONZEROLHND (LMEM_MOVEABLE)
+#define NONZEROLPTR (LMEM_FIXED)
+#define LocalDiscard(h) LocalReAlloc((h), 0, LMEM_MOVEABLE)
+
 #define TRANSPARENT 1
 #define OPAQUE 2
 #define SP_ERROR (-1)
@@ -888,6 +926,27 @@ WIN16_API(KERNEL, LPVOID, GlobalLock, (HGLOBAL hglb), (hglb))
 WIN16_API(KERNEL, BOOL, GlobalUnlock, (HGLOBAL hglb), (hglb))
 WIN16_API(KERNEL, HGLOBAL, GlobalFree, (HGLOBAL hglb), (hglb))
 WIN16_API(KERNEL, DWORD, GlobalSize, (HGLOBAL hglb), (hglb))
+WIN16_API(KERNEL, HGLOBAL, GlobalReAlloc, (HGLOBAL hglb, DWORD cbNewSize, UINT fuAlloc), (hglb, cbNewSize, fuAlloc))
+WIN16_API(KERNEL, DWORD, GlobalHandle, (UINT uGlobalSel), (uGlobalSel))
+WIN16_API(KERNEL, UINT, GlobalFlags, (HGLOBAL hglb), (hglb))
+WIN16_API(KERNEL, DWORD, GlobalCompact, (DWORD dwMinFree), (dwMinFree))
+WIN16_API(KERNEL, DWORD, GetFreeSpace, (UINT fuFlags), (fuFlags))
+WIN16_API(KERNEL, UINT, GetFreeSystemResources, (UINT fuSysResource), (fuSysResource))
+WIN16_API(KERNEL, DWORD, GetVersion, (void), ())
+WIN16_API(KERNEL, DWORD, GetWinFlags, (void), ())
+WIN16_API(KERNEL, LPSTR, GetDOSEnvironment, (void), ())
+WIN16_API(KERNEL, HMODULE, GetModuleHandle, (LPCSTR lpszModuleName), (lpszModuleName))
+WIN16_API(KERNEL, int, GetModuleFileName, (HINSTANCE hinst, LPSTR lpszFilename, int cbFileName), (hinst, lpszFilename, cbFileName))
+WIN16_API(KERNEL, int, GetModuleUsage, (HINSTANCE hinst), (hinst))
+WIN16_API(KERNEL, HLOCAL, LocalAlloc, (UINT fuAllocFlags, UINT fuAlloc), (fuAllocFlags, fuAlloc))
+WIN16_API(KERNEL, void NEAR*, LocalLock, (HLOCAL hloc), (hloc))
+WIN16_API(KERNEL, BOOL, LocalUnlock, (HLOCAL hloc), (hloc))
+WIN16_API(KERNEL, HLOCAL, LocalFree, (HLOCAL hloc), (hloc))
+WIN16_API(KERNEL, HLOCAL, LocalReAlloc, (HLOCAL hloc, UINT fuNewSize, UINT fuFlags), (hloc, fuNewSize, fuFlags))
+WIN16_API(KERNEL, UINT, LocalSize, (HLOCAL hloc), (hloc))
+WIN16_API(KERNEL, UINT, LocalFlags, (HLOCAL hloc), (hloc))
+WIN16_API(KERNEL, HLOCAL, LocalHandle, (void NEAR* pvMem), (pvMem))
+WIN16_API(KERNEL, UINT, LocalCompact, (UINT uMinFree), (uMinFree))
 WIN16_API(KERNEL, FARPROC, MakeProcInstance, (FARPROC lpProc, HINSTANCE hinst), (lpProc, hinst))
 WIN16_API(KERNEL, void, FreeProcInstance, (FARPROC lpProc), (lpProc))
 LPSTR WINAPI lstrcpy(LPSTR lpszString1, LPCSTR lpszString2);

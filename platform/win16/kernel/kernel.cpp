@@ -46,6 +46,7 @@ Task* Kernel::start_task(const ModuleDescriptor& module, const ModuleDescriptor&
     inst->command_line = std::move(command_line);
     inst->winmain = winmain;
     inst->image = std::move(image);
+    inst->local_heap = LocalHeap(module.stack_size);
     inst->handle = HINSTANCE(instances_.add(std::move(instance)));
     if (!inst->handle) return nullptr;
     auto task = std::make_unique<Task>();

@@ -5,6 +5,7 @@
 
 #include "global_memory.h"
 #include "handle_table.h"
+#include "local_memory.h"
 #include "module_descriptor.h"
 #include "module_image.h"
 
@@ -32,6 +33,7 @@ struct Instance {
     std::string command_line;
     WinMainProc winmain = nullptr;
     std::unique_ptr<ModuleImage> image;          // null for the executable's own code
+    LocalHeap local_heap;                        // LocalAlloc's blocks, in its data segment
 };
 
 struct Task {

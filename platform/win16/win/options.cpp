@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 #include <string_view>
 
 namespace win16 {
@@ -21,6 +22,17 @@ constexpr std::string_view kOperations[] = {
     "SetTextColor", "SetWindowText", "ShowWindow", "SizeofResource", "StartDoc", "StartPage", "TextOut", "TranslateMessage",
     "UnregisterClass", "UpdateWindow", "ValidateRect", "lstrcat", "lstrcpy", "lstrcpyn", "wsprintf", "wvsprintf",
 };
+// KERNEL's files, settings, modules and memory.
+constexpr std::string_view kKernelOperations[] = {
+    "GetFreeSpace", "GetModuleFileName", "GetModuleHandle", "GetModuleUsage", "GlobalCompact", "GlobalHandle",
+    "GlobalReAlloc", "LocalAlloc", "LocalFree", "LocalLock", "LocalReAlloc",
+};
+
+bool is_operation(std::string_view name) {
+    for (const auto& names : {std::span<const std::string_view>(kOperations), std::span<const std::string_view>(kKernelOperations)})
+        if (std::find(names.begin(), names.end(), name) != names.end()) return true;
+    return false;
+}
 
 bool parse_size(const std::string& text, int& w, int& h) {
     auto x = text.find('x');
@@ -90,7 +102,7 @@ std::optional<SessionOptions> parse_options(const std::vector<std::string>& argv
         } else if (a == "--fail") {
             auto v = value(a);
             if (!v) return std::nullopt;
-            if (std::find(std::begin(kOperations), std::end(kOperations), *v) == std::end(kOperations)) {
+            if (!is_operation(*v)) {
                 error = "--fail: no operation is named '" + *v + "'";
                 return std::nullopt;
             }
