@@ -153,4 +153,58 @@ TEST(Kernel, KeepsEachInstancesLocalHeapWithinItsSegment) {
     }, fixed)) << t.excerpt(fixed, fixed + 10);
 }
 
+// WIN.INI and a private INI file, in the session's own Windows directory.
+SessionResult run_proftest() {
+    auto folder = std::make_shared<ScratchFolder>();
+    for (const char* name : {"PROFTEST.C", "PROFTEST.DEF"})
+        fs::copy_file(fs::path(KERNTEST_DIR) / name, fs::path(folder->path()) / name);
+    SessionResult built = run_session({.program = "wincc", .args = {"PROFTEST.C", "PROFTEST.DEF"}, .direct = true,
+                                       .folder = folder});
+    EXPECT_EQ(built.status, 0) << built.err;
+    return run_session({.program = "./proftest", .script = "", .folder = folder});
+}
+
+TEST(Kernel, ReadsAndWritesProfilesAsWindows31Does) {
+    const SessionResult r = run_proftest();
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.trace.in_order({
+        "GetWindowsDirectory(&buffer, 200) = 10, \"C:\\\\WINDOWS\"",
+        "GetSystemDirectory(&buffer, 200) = 17, \"C:\\\\WINDOWS\\\\SYSTEM\"",
+        "GetWindowsDirectory(&buffer, 8) = 11",
+        // A fresh install's WIN.INI, sections and keys in any case.
+        "GetProfileString(\"Intl\", \"SCOUNTRY\", \"\", &buffer, 200) = 13, \"United States\"",
+        "GetProfileString(\"intl\", \"sLongDate\", \"\", &buffer, 8) = 7, \"dddd, M\"",
+        "GetProfileString(\"windows\", \"NoSuchKey\", \"fallback\", &buffer, 200) = 8, \"fallback\"",
+        "GetProfileString(\"NoSuchSection\", \"key\", NULL, &buffer, 200) = 0, \"\"",
+        "GetProfileInt(\"windows\", \"CursorBlinkRate\", 500) = 530",
+        "GetProfileInt(\"windows\", \"NoSuchKey\", 7) = 7",
+        "GetProfileInt(\"windows\", \"Beep\", 7) = 0",
+        // The keys of a section, cut as Windows cuts a list: size - 2.
+        "GetProfileString(\"intl\", NULL, \"\", &buffer, 8) = 6, \"sLangu\\0\\0\"",
+        // One pair of quotes and the blanks around the value are no part of it.
+        "WriteProfileString(\"Scores\", \"Best\", \"  \\\"  42 \\\"  \") = 1",
+        "GetProfileString(\"SCORES\", \"best\", \"\", &buffer, 200) = 5, \"  42 \"",
+        "WriteProfileString(\"scores\", \"BEST\", \"43\") = 1",
+        "GetProfileInt(\"Scores\", \"Best\", 0) = 43",
+        "WriteProfileString(\"scores\", \"Best\", NULL) = 1",
+        "GetProfileString(\"Scores\", \"Best\", \"gone\", &buffer, 200) = 4, \"gone\"",
+    })) << r.trace.excerpt(0, 25);
+    EXPECT_TRUE(r.trace.in_order({
+        "WritePrivateProfileString(\"Game\", \"Level\", \"3\", \"proftest.ini\") = 1",
+        "WritePrivateProfileString(\"Game\", \"Name\", \"Knight\", \"C:\\\\WINDOWS\\\\PROFTEST.INI\") = 1",
+        "GetPrivateProfileString(\"game\", NULL, \"\", &buffer, 200, \"PROFTEST.INI\") = 11, \"Level\\0Name\\0\\0\"",
+        "GetPrivateProfileString(NULL, NULL, \"\", &buffer, 200, \"PROFTEST.INI\") = 11, \"Game\\0Sound\\0\\0\"",
+        "GetPrivateProfileInt(\"GAME\", \"level\", 0, \"proftest.ini\") = 3",
+        "WritePrivateProfileString(\"Sound\", NULL, NULL, \"PROFTEST.INI\") = 1",
+        "GetPrivateProfileString(NULL, NULL, \"\", &buffer, 200, \"PROFTEST.INI\") = 5, \"Game\\0\\0\"",
+        // Nothing is written outside the Windows directory.
+        "WritePrivateProfileString(\"Game\", \"Level\", \"4\", \"..\\\\..\\\\ESCAPE.INI\") = 0",
+        "WritePrivateProfileString(\"Game\", \"Level\", \"4\", \"C:\\\\OTHER\\\\GAME.INI\") = 0",
+        "WritePrivateProfileString(\"Game\", \"Level\", \"4\", \"much_too_long.ini\") = 0",
+        "GetPrivateProfileString(\"Game\", \"Level\", \"none\", &buffer, 200, \"/etc/passwd\") = 4, \"none\"",
+        "# exit status 0",
+    })) << r.trace.excerpt(20, 45);
+    EXPECT_FALSE(fs::exists(r.folder->path() + "/ESCAPE.INI"));
+}
+
 }  // namespace

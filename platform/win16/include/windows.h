@@ -947,6 +947,23 @@ WIN16_API(KERNEL, UINT, LocalSize, (HLOCAL hloc), (hloc))
 WIN16_API(KERNEL, UINT, LocalFlags, (HLOCAL hloc), (hloc))
 WIN16_API(KERNEL, HLOCAL, LocalHandle, (void NEAR* pvMem), (pvMem))
 WIN16_API(KERNEL, UINT, LocalCompact, (UINT uMinFree), (uMinFree))
+WIN16_API(KERNEL, UINT, GetWindowsDirectory, (LPSTR lpszSysPath, UINT cbSysPath), (lpszSysPath, cbSysPath))
+WIN16_API(KERNEL, UINT, GetSystemDirectory, (LPSTR lpszSysPath, UINT cbSysPath), (lpszSysPath, cbSysPath))
+WIN16_API(KERNEL, int, GetProfileString,
+          (LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault, LPSTR lpszReturnBuffer, int cbReturnBuffer),
+          (lpszSection, lpszEntry, lpszDefault, lpszReturnBuffer, cbReturnBuffer))
+WIN16_API(KERNEL, UINT, GetProfileInt, (LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault), (lpszSection, lpszEntry, nDefault))
+WIN16_API(KERNEL, BOOL, WriteProfileString, (LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszString),
+          (lpszSection, lpszEntry, lpszString))
+WIN16_API(KERNEL, int, GetPrivateProfileString,
+          (LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault, LPSTR lpszReturnBuffer, int cbReturnBuffer,
+           LPCSTR lpszFilename),
+          (lpszSection, lpszEntry, lpszDefault, lpszReturnBuffer, cbReturnBuffer, lpszFilename))
+WIN16_API(KERNEL, UINT, GetPrivateProfileInt, (LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault, LPCSTR lpszFilename),
+          (lpszSection, lpszEntry, nDefault, lpszFilename))
+WIN16_API(KERNEL, BOOL, WritePrivateProfileString,
+          (LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszString, LPCSTR lpszFilename),
+          (lpszSection, lpszEntry, lpszString, lpszFilename))
 WIN16_API(KERNEL, FARPROC, MakeProcInstance, (FARPROC lpProc, HINSTANCE hinst), (lpProc, hinst))
 WIN16_API(KERNEL, void, FreeProcInstance, (FARPROC lpProc), (lpProc))
 LPSTR WINAPI lstrcpy(LPSTR lpszString1, LPCSTR lpszString2);

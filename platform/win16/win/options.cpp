@@ -25,7 +25,8 @@ constexpr std::string_view kOperations[] = {
 // KERNEL's files, settings, modules and memory.
 constexpr std::string_view kKernelOperations[] = {
     "GetFreeSpace", "GetModuleFileName", "GetModuleHandle", "GetModuleUsage", "GlobalCompact", "GlobalHandle",
-    "GlobalReAlloc", "LocalAlloc", "LocalFree", "LocalLock", "LocalReAlloc",
+    "GlobalReAlloc", "LocalAlloc", "LocalFree", "LocalLock", "LocalReAlloc", "GetProfileString",
+    "GetPrivateProfileString", "WriteProfileString", "WritePrivateProfileString",
 };
 
 bool is_operation(std::string_view name) {
