@@ -398,6 +398,17 @@
 #define GCW_HCURSOR (-12)
 #define GCW_HICON (-14)
 #define GCW_STYLE (-26)
+/* More of the class's fields, and how GetWindow relates two windows. */
+#define GCL_MENUNAME (-8)
+#define GCW_HMODULE (-16)
+#define GCW_CBWNDEXTRA (-18)
+#define GCW_CBCLSEXTRA (-20)
+#define GW_HWNDFIRST 0
+#define GW_HWNDLAST 1
+#define GW_HWNDNEXT 2
+#define GW_HWNDPREV 3
+#define GW_OWNER 4
+#define GW_CHILD 5
 #define GCL_WNDPROC (-24)
 
 /* Text drawing, mapping modes. */
@@ -1023,6 +1034,32 @@ WIN16_API(USER, LRESULT, CallWindowProc,
 WIN16_API(USER, LRESULT, CallWindowProc, (FARPROC wndprcPrev, HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam),
           (wndprcPrev, hwnd, uMsg, wParam, lParam))
 #endif
+
+/* USER: window and class data, the family of windows, points and places. */
+WIN16_API(USER, WORD, GetWindowWord, (HWND hwnd, int nOffset), (hwnd, nOffset))
+WIN16_API(USER, WORD, SetWindowWord, (HWND hwnd, int nOffset, WORD wNewWord), (hwnd, nOffset, wNewWord))
+WIN16_API(USER, LONG, GetWindowLong, (HWND hwnd, int nOffset), (hwnd, nOffset))
+WIN16_API(USER, LONG, SetWindowLong, (HWND hwnd, int nOffset, LONG lNewLong), (hwnd, nOffset, lNewLong))
+WIN16_API(USER, WORD, GetClassWord, (HWND hwnd, int nOffset), (hwnd, nOffset))
+WIN16_API(USER, WORD, SetClassWord, (HWND hwnd, int nOffset, WORD wNewWord), (hwnd, nOffset, wNewWord))
+WIN16_API(USER, LONG, GetClassLong, (HWND hwnd, int nOffset), (hwnd, nOffset))
+WIN16_API(USER, LONG, SetClassLong, (HWND hwnd, int nOffset, LONG lNewLong), (hwnd, nOffset, lNewLong))
+WIN16_API(USER, int, GetClassName, (HWND hwnd, LPSTR lpszClassName, int cchClassName),
+          (hwnd, lpszClassName, cchClassName))
+WIN16_API(USER, int, GetWindowTextLength, (HWND hwnd), (hwnd))
+WIN16_API(USER, HWND, GetParent, (HWND hwnd), (hwnd))
+WIN16_API(USER, int, GetDlgCtrlID, (HWND hwnd), (hwnd))
+WIN16_API(USER, HWND, GetWindow, (HWND hwnd, UINT fuRel), (hwnd, fuRel))
+WIN16_API(USER, HWND, GetNextWindow, (HWND hwnd, UINT uFlag), (hwnd, uFlag))
+WIN16_API(USER, HWND, GetTopWindow, (HWND hwnd), (hwnd))
+WIN16_API(USER, BOOL, IsChild, (HWND hwndParent, HWND hwnd), (hwndParent, hwnd))
+WIN16_API(USER, BOOL, IsWindowVisible, (HWND hwnd), (hwnd))
+WIN16_API(USER, HWND, FindWindow, (LPCSTR lpszClassName, LPCSTR lpszTitle), (lpszClassName, lpszTitle))
+WIN16_API(USER, void, BringWindowToTop, (HWND hwnd), (hwnd))
+WIN16_API(USER, void, ClientToScreen, (HWND hwnd, POINT FAR* lppt), (hwnd, lppt))
+WIN16_API(USER, void, ScreenToClient, (HWND hwnd, POINT FAR* lppt), (hwnd, lppt))
+WIN16_API(USER, HWND, WindowFromPoint, (POINT pt), (pt))
+WIN16_API(USER, HWND, ChildWindowFromPoint, (HWND hwndParent, POINT pt), (hwndParent, pt))
 
 /* USER: painting, message boxes. */
 WIN16_API(USER, HDC, BeginPaint, (HWND hwnd, PAINTSTRUCT FAR* lpps), (hwnd, lpps))

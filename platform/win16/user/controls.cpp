@@ -236,6 +236,9 @@ LRESULT CALLBACK list_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 void register_control_classes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
     ClassRegistry& c = User::get().classes;
     c.add_system("BUTTON", 0, button_proc, nullptr);
     c.add_system("STATIC", 0, static_proc, nullptr);
@@ -244,11 +247,6 @@ void register_control_classes() {
 }
 
 Window* add_control(Window* dialog, const char* cls, std::string_view text, DWORD style, const Box& box, WORD id) {
-    static bool registered = false;
-    if (!registered) {
-        register_control_classes();
-        registered = true;
-    }
     std::string t(text);
     CreateParams p{cls, t.c_str(), DWORD(style | WS_CHILD | WS_VISIBLE), box.left, box.top, box.width(), box.height()};
     p.parent = dialog;

@@ -43,6 +43,8 @@ struct ControlState {
 // A dialog whose client area is `client` (screen pixels), owned by `owner`; not shown yet.
 Window* create_dialog(Window* owner, std::string_view title, const Box& client, DialogHandler* handler);
 // A control at `box` in the dialog's client coordinates.
+// The predefined control classes, registered at the first window a program creates.
+void register_control_classes();
 Window* add_control(Window* dialog, const char* cls, std::string_view text, DWORD style, const Box& box, WORD id);
 // Shows the dialog, disables its owner and runs the dialog's loop until end_dialog.
 int run_modal(Window* dialog);

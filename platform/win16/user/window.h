@@ -31,6 +31,8 @@ struct Window {
     std::vector<Window*> children;      // front first
     WORD id = 0;                        // a child's control id
     std::string text;
+    std::vector<BYTE> extra;            // the class's cbWndExtra bytes, for Get/SetWindowWord and Long
+    DWORD ex_style = 0;
     Menu* menu = nullptr;               // the menu bar of a top-level window
 
     Box rect;                           // the whole window, screen pixels

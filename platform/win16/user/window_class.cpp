@@ -21,6 +21,8 @@ ATOM ClassRegistry::add(const WNDCLASS& wc, const ModuleDescriptor* module) {
     cls->icon = wc.hIcon;
     cls->cursor = wc.hCursor;
     cls->background = wc.hbrBackground;
+    cls->extra.assign(std::size_t(wc.cbClsExtra), 0);
+    cls->window_extra = wc.cbWndExtra;
     auto menu = reinterpret_cast<std::uintptr_t>(wc.lpszMenuName);
     if (menu >= 0x10000)
         cls->menu_name = wc.lpszMenuName;

@@ -24,6 +24,8 @@ struct WindowClass {
     HBRUSH background;
     std::string menu_name;   // empty: no menu
     WORD menu_id = 0;        // a menu named by number (MAKEINTRESOURCE)
+    std::vector<BYTE> extra; // cbClsExtra bytes, for Get/SetClassWord and Long
+    int window_extra = 0;    // cbWndExtra: each window's own bytes
 };
 
 class ClassRegistry {

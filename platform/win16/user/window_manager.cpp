@@ -120,6 +120,7 @@ Window* create_window(const CreateParams& p) {
     User& u = User::get();
     Task* task = Kernel::get().current_task();
     const ModuleDescriptor* module = task ? task->instance->module : nullptr;
+    register_control_classes();
     WindowClass* cls = u.classes.find(p.class_name, task ? task->instance->identity : nullptr);
     if (!cls) return nullptr;
     if ((p.style & WS_CHILD) && !p.parent) return nullptr;
@@ -128,6 +129,7 @@ Window* create_window(const CreateParams& p) {
     Window* w = owned.get();
     w->cls = cls;
     w->proc = cls->proc;
+    w->extra.assign(std::size_t(cls->window_extra), 0);
     w->style = p.style & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
     w->instance = p.instance;
     w->task = task ? task->handle : HTASK{};
