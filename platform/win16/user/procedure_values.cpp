@@ -25,7 +25,7 @@ NumberedProcedures& numbered() {
 
 LONG value_of(WINDOWPROC proc) {
     if (!proc) return 0;
-    if constexpr (kRealFarPointers) {
+    if (kRealFarPointers) {
         return LONG(reinterpret_cast<std::uintptr_t>(reinterpret_cast<void*>(proc)));
     } else {
         auto& n = numbered();
@@ -38,7 +38,7 @@ LONG value_of(WINDOWPROC proc) {
 
 WINDOWPROC procedure_of(LONG value) {
     if (!value) return nullptr;
-    if constexpr (kRealFarPointers) {
+    if (kRealFarPointers) {
         return reinterpret_cast<WINDOWPROC>(reinterpret_cast<void*>(std::uintptr_t(std::uint32_t(value))));
     } else {
         auto& n = numbered();
