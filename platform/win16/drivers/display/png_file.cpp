@@ -2,37 +2,17 @@
 // no snapshot, and libpng and zlib then stay unloaded.
 #include "drivers/display/png_file.h"
 
-#include <dlfcn.h>
-
 #include "drivers/display/png_codec.h"
+#include "drivers/sibling_library.h"
 
 namespace win16 {
 
 namespace {
 
-constexpr const char* kLibrary = "libwin16_png.so";
-
 const PngCodec* load(std::string& why) {
-    Dl_info self{};
-    if (!dladdr(reinterpret_cast<void*>(&write_png), &self) || !self.dli_fname) {
-        why = "cannot tell where the display library lies";
-        return nullptr;
-    }
-    std::string path = self.dli_fname;
-    path = path.substr(0, path.rfind('/') + 1) + kLibrary;
-    // Never closed: the codec is used until the process ends.
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* error = dlerror();
-        why = std::string("cannot load ") + kLibrary + (error ? std::string(": ") + error : std::string());
-        return nullptr;
-    }
-    auto entry = reinterpret_cast<const PngCodec* (*)()>(dlsym(handle, "win16_png_codec"));
-    if (!entry) {
-        why = std::string(kLibrary) + " has no win16_png_codec";
-        return nullptr;
-    }
-    return entry();
+    void* entry = load_sibling_entry(reinterpret_cast<void*>(&write_png), "the display library", "libwin16_png.so",
+                                     "win16_png_codec", why);
+    return entry ? reinterpret_cast<const PngCodec* (*)()>(entry)() : nullptr;
 }
 
 const PngCodec* codec(std::string& why) {
