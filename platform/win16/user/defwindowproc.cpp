@@ -84,12 +84,7 @@ LRESULT system_command(Window* w, WPARAM cmd, LPARAM lp) {
             if (hit == HTSYSMENU || w->minimized()) {
                 track_menu(w, true, -1, false, 0);
             } else {
-                int index = -1;
-                if (w->menu) {
-                    auto boxes = look::layout_menu_bar(frame_layout(w, w->rect).menu_bar, menu_bar_texts(w->menu));
-                    for (std::size_t i = 0; i < boxes.size(); ++i)
-                        if (boxes[i].contains(std::int16_t(x), std::int16_t(y))) index = int(i);
-                }
+                int index = Frame(w).menu_bar_item_at(std::int16_t(x), std::int16_t(y));
                 if (index >= 0) track_menu(w, false, index, false, 0);
             }
             return 0;
@@ -124,12 +119,12 @@ LRESULT default_window_proc(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
             RECT r;
             if (!far_read_as(std::uint32_t(lp), r)) return 0;
             int px = w->parent ? w->parent->client.left : 0, py = w->parent ? w->parent->client.top : 0;
-            Box client = frame_layout(w, Box{r.left + px, r.top + py, r.right + px, r.bottom + py}).client;
+            Box client = Frame(w, Box{r.left + px, r.top + py, r.right + px, r.bottom + py}).client();
             RECT out{short(client.left - px), short(client.top - py), short(client.right - px), short(client.bottom - py)};
             far_write(std::uint32_t(lp), &out, sizeof out);  // rgrc[0] when wParam is TRUE
             return 0;
         }
-        case WM_NCHITTEST: return hit_test(w, std::int16_t(LOWORD(lp)), std::int16_t(HIWORD(lp)));
+        case WM_NCHITTEST: return Frame(w).hit_test(std::int16_t(LOWORD(lp)), std::int16_t(HIWORD(lp)));
         case WM_NCPAINT: paint_frame(w); return 0;
         case WM_NCACTIVATE:
             w->caption_active = wp != 0;
@@ -164,15 +159,10 @@ LRESULT default_window_proc(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_WINDOWPOSCHANGED: {
             WINDOWPOS pos;
             if (!far_read_as(std::uint32_t(lp), pos)) return 0;
-            Box c = client_rect_of(w);
-            WPARAM kind = w->minimized() ? SIZE_MINIMIZED : w->maximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
-            int x = w->client.left - (w->parent ? w->parent->client.left : 0);
-            int y = w->client.top - (w->parent ? w->parent->client.top : 0);
             // Only what changed is told.
             HWND h = w->handle;
-            if (!(pos.flags & SWP_NOMOVE)) send_message(w, WM_MOVE, 0, MAKELPARAM(x, y));
-            if (!(pos.flags & SWP_NOSIZE) && (w = User::get().window(h)))
-                send_message(w, WM_SIZE, kind, MAKELPARAM(c.width(), c.height()));
+            if (!(pos.flags & SWP_NOMOVE)) send_move(w);
+            if (!(pos.flags & SWP_NOSIZE) && (w = User::get().window(h))) send_size(w);
             return 0;
         }
         case WM_SETTEXT: {

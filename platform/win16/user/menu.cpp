@@ -195,9 +195,9 @@ void open_popup(Tracker& t, bool sys, int bar_index, bool by_mouse) {
         if (owner->minimized()) anchor = {owner->rect.left, owner->rect.top - 1, owner->rect.left, owner->rect.top - 1};
     } else {
         menu = t.bar->items[std::size_t(bar_index)].popup;
-        auto boxes = look::layout_menu_bar(frame_layout(owner, owner->rect).menu_bar, menu_bar_texts(t.bar));
+        auto boxes = Frame(owner).menu_bar_items();
+        if (!menu || owner->menu != t.bar || std::size_t(bar_index) >= boxes.size()) return;
         anchor = boxes[std::size_t(bar_index)];
-        if (!menu) return;
     }
     send_message(owner, WM_INITMENUPOPUP, menu->handle.value, MAKELPARAM(sys ? 0 : bar_index, sys));
     if (!t.owner_lives()) return;
@@ -241,11 +241,9 @@ void choose(Tracker& t, int index) {
 
 int bar_index_at(Tracker& t, int x, int y) {
     Window* owner = t.owner();
-    if (!t.bar || !owner) return -1;
-    auto boxes = look::layout_menu_bar(frame_layout(owner, owner->rect).menu_bar, menu_bar_texts(t.bar));
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        if (boxes[i].contains(x, y)) return int(i);
-    return -1;
+    // The bar is the owner's, unless the owner took another menu while this one was open.
+    if (!t.bar || !owner || owner->menu != t.bar) return -1;
+    return Frame(owner).menu_bar_item_at(x, y);
 }
 
 int popup_index_at(Tracker& t, int x, int y) {
@@ -270,7 +268,7 @@ void handle_mouse(Tracker& t, const MSG& m) {
     bool on_sysbox = (sysbox && sysbox->contains(x, y)) || (owner->minimized() && owner->rect.contains(x, y));
     Window* pw = t.popup_window();
     if (down) {
-        if (on_sysbox && t.sys && Kernel::get().now() - t.opened_at <= kDoubleClickTime) {
+        if (on_sysbox && t.sys && Kernel::get().now() - t.opened_at <= User::get().double_click_time) {
             // A double click on the system-menu box closes the window.
             t.command = SC_CLOSE;
             t.command_sys = true;
@@ -511,8 +509,8 @@ void track_menu(Window* owner, bool sys, int start, bool by_keyboard, unsigned c
 }
 
 std::optional<Box> menu_bar_item_box(const Window* w, std::string_view text) {
-    if (!w->menu || w->minimized()) return std::nullopt;
-    auto boxes = look::layout_menu_bar(frame_layout(w, w->rect).menu_bar, menu_bar_texts(w->menu));
+    auto boxes = Frame(w).menu_bar_items();
+    if (boxes.empty()) return std::nullopt;
     for (std::size_t i = 0; i < w->menu->items.size(); ++i)
         if (same_text(w->menu->items[i].text, text)) return boxes[i];
     return std::nullopt;
@@ -533,10 +531,7 @@ std::optional<Box> open_popup_item_box(std::string_view text, bool& enabled) {
 }
 
 std::optional<Box> system_menu_box(const Window* w) {
-    if (w->minimized()) return w->rect;
-    Box b = frame_layout(w, w->rect).system_box;
-    if (b.empty()) return std::nullopt;
-    return b;
+    return Frame(w).system_menu_box();
 }
 
 }  // namespace win16

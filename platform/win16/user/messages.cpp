@@ -194,7 +194,7 @@ bool mouse_to_message(const InputEvent& e, MSG& out) {
         bool close = std::abs(e.x - last.x) <= system_metric(SM_CXDOUBLECLK) / 2 + 1 &&
                      std::abs(e.y - last.y) <= system_metric(SM_CYDOUBLECLK) / 2 + 1;
         bool quick = last.button == e.button && last.hwnd == target->handle && last.hit == hit &&
-                     now - last.time <= kDoubleClickTime && close;
+                     now - last.time <= u.double_click_time && close;
         bool wants = !client || (target->cls->style & CS_DBLCLKS);
         if (quick && wants) {
             dblclk = true;

@@ -1,6 +1,8 @@
 // System metrics of the session's screen: the Windows 3.1 values on a VGA display (GetSystemMetrics).
 #pragma once
 
+#include <cstdint>
+
 namespace win16::metrics {
 
 inline constexpr int cx_border = 1;      // SM_CXBORDER: the thin border line
@@ -29,6 +31,6 @@ inline constexpr int cx_icon_spacing = 64;  // SM_CXICONSPACING: the grid of min
 inline constexpr int cy_icon_spacing = 64;  // SM_CYICONSPACING
 inline constexpr int cx_double_click = 4;   // SM_CXDOUBLECLK: how far the second click may land
 inline constexpr int cy_double_click = 4;   // SM_CYDOUBLECLK
-inline constexpr int double_click_ms = 500;  // GetDoubleClickTime
+inline constexpr std::uint32_t double_click_ms = 500;  // GetDoubleClickTime at start
 
 }  // namespace win16::metrics

@@ -10,20 +10,6 @@ namespace win16 {
 
 namespace {
 
-Region visible_part(const Window* w, const Box& box) {
-    Region r(box);
-    for (const Window* a = w; a; a = a->parent) {
-        if (!a->visible) return {};
-        const auto& list = a->parent ? a->parent->children : User::get().top_levels;
-        for (const Window* s : list) {
-            if (s == a) break;
-            if (s->visible) r.subtract(s->rect);
-        }
-    }
-    r.intersect(Screen::get().box());
-    return r;
-}
-
 void each_window(const std::vector<Window*>& list, const std::function<void(Window*)>& f) {
     for (Window* w : list) {
         f(w);
@@ -96,8 +82,8 @@ void paint_frame(Window* w) {
     w->frame_dirty = false;
     Framebuffer& fb = Screen::get().framebuffer();
     if (w->minimized()) {
-        Region clip = visible_part(w, w->rect);
-        clip.unite(visible_part(w, look::icon_title_box(w->rect.left, w->rect.top, w->text)));
+        Region clip = visible_part(w, w->rect, false);
+        clip.unite(visible_part(w, look::icon_title_box(w->rect.left, w->rect.top, w->text), false));
         look::paint_icon(fb, clip, w->rect.left, w->rect.top, w->text, w->caption_active);
         spoil_saved_bits(w, clip);
         return;
@@ -105,12 +91,7 @@ void paint_frame(Window* w) {
     Region clip = visible_region(w, false);
     clip.subtract(w->client);
     if (clip.empty()) return;
-    std::vector<std::string> texts;
-    if (w->menu && !w->is_child()) texts = menu_bar_texts(w->menu);
-    look::FrameLook frame = look::make_frame_look(w->rect, frame_style(w), w->caption_active || w->is_child(), w->text, texts);
-    frame.maximized = w->maximized();
-    frame.highlighted_item = menu_bar_highlight(w);
-    look::paint_window_frame(fb, clip, frame);
+    look::paint_window_frame(fb, clip, Frame(w).look(w->caption_active || w->is_child()));
     spoil_saved_bits(w, clip);
 }
 

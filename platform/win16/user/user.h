@@ -5,11 +5,13 @@
 
 #include <windows.h>
 
+#include "frame.h"
 #include "handle_table.h"
 #include "input.h"
 #include "look.h"
 #include "menu.h"
 #include "message_queue.h"
+#include "metrics.h"
 #include "window.h"
 #include "window_class.h"
 
@@ -55,6 +57,8 @@ public:
         std::uint32_t time = 0;
         int x = 0, y = 0;
     } last_click;
+    // Two clicks within this many milliseconds make a double click, wherever they land.
+    std::uint32_t double_click_time = metrics::double_click_ms;
 
     // The system's icon and cursor handles.
     HICON application_icon{0x0F1E};
@@ -65,8 +69,6 @@ public:
 };
 
 // --- windows (window_manager.cpp) -------------------------------------------------------------
-// Two clicks within this many milliseconds make a double click.
-inline constexpr std::uint32_t kDoubleClickTime = 500;
 
 struct CreateParams {
     const char* class_name;
@@ -93,8 +95,17 @@ bool is_enabled_for_input(const Window* w);
 void set_window_text(Window* w, std::string text);
 Window* window_from_point(int x, int y);
 Window* child_from_point(Window* parent, int x, int y);
+// Where a window shows (visible_region.cpp): `area` (screen pixels) less what windows in front of
+// it or of its parents cover, inside its parents' client areas and the screen; less its children's
+// boxes too with `without_children`. visible_region is that of its whole box or its client area.
+Region visible_part(const Window* w, const Box& area, bool without_children);
 Region visible_region(const Window* w, bool client_only);
 Box client_rect_of(const Window* w);  // client area in its own coordinates
+// WM_SIZE with the client area's size and the kind of size, WM_MOVE with its place in the
+// parent's client area (the screen's for a top-level window): at creation and, for what changed,
+// in DefWindowProc's WM_WINDOWPOSCHANGED.
+void send_size(Window* w);
+void send_move(Window* w);
 void compute_client(Window* w);
 
 // --- messages (messages.cpp) ------------------------------------------------------------------
@@ -143,11 +154,8 @@ void paint_desktop(const Region& area);
 HDC get_window_dc(Window* w, bool client);
 bool erase_background(Window* w, HDC hdc);
 
-// --- default handling (defwindowproc.cpp, nonclient.cpp) -----------------------------------------
+// --- default handling (defwindowproc.cpp; the frame's geometry is frame.h's) ---------------------
 LRESULT default_window_proc(Window* w, UINT msg, WPARAM wp, LPARAM lp);
-int hit_test(const Window* w, int x, int y);
-look::FrameStyle frame_style(const Window* w);
-look::FrameLayout frame_layout(const Window* w, const Box& rect);
 int system_metric(int index);
 
 }  // namespace win16

@@ -53,6 +53,8 @@ Box maximized_rect(Window* w) {
             mmi.ptMaxPosition.y + mmi.ptMaxSize.y};
 }
 
+}  // namespace
+
 void send_size(Window* w) {
     WPARAM kind = w->minimized() ? SIZE_MINIMIZED : w->maximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
     Box c = client_rect_of(w);
@@ -68,8 +70,6 @@ void send_move(Window* w) {
     send_message(w, WM_MOVE, 0, MAKELPARAM(x, y));
 }
 
-}  // namespace
-
 Box client_rect_of(const Window* w) { return {0, 0, w->client.width(), w->client.height()}; }
 
 void compute_client(Window* w) {
@@ -77,7 +77,7 @@ void compute_client(Window* w) {
         w->client = {w->rect.left, w->rect.top, w->rect.left, w->rect.top};
         return;
     }
-    w->client = frame_layout(w, w->rect).client;
+    w->client = Frame(w).client();
 }
 
 // The client area that WM_NCCALCSIZE gave back, in the window; a minimized window has none.
@@ -88,14 +88,20 @@ static void take_client(Window* w, const RECT& r) {
     w->client = client.empty() ? Box{w->rect.left, w->rect.top, w->rect.left, w->rect.top} : client;
 }
 
-// The window that becomes active when `leaving` hides or goes: its owner when it can take it,
-// else the frontmost top-level window shown and enabled.
-static Window* next_to_activate(Window* leaving) {
-    Window* owner = leaving->owner;
-    if (owner && owner->visible && owner->enabled && !owner->destroying) return owner;
-    for (Window* t : User::get().top_levels)
-        if (t != leaving && t->visible && t->enabled && !t->destroying && t->owner != leaving) return t;
-    return nullptr;
+// The one rule for the window that takes the activation when `leaving` hides, goes or becomes an
+// icon (null: a task's windows went): its owner when it can take it, else the frontmost top-level
+// window shown and enabled that is not an icon; an icon only when no such window is left, and
+// none for a window that becomes an icon itself, which then stays active.
+static Window* next_to_activate(const Window* leaving, bool becoming_icon = false) {
+    Window* owner = leaving ? leaving->owner : nullptr;
+    if (owner && owner->visible && owner->enabled && !owner->destroying && !becoming_icon) return owner;
+    Window* icon = nullptr;
+    for (Window* t : User::get().top_levels) {
+        if (t == leaving || !t->visible || !t->enabled || t->destroying || (leaving && t->owner == leaving)) continue;
+        if (!t->minimized()) return t;
+        if (!icon) icon = t;
+    }
+    return becoming_icon ? nullptr : icon;
 }
 
 // SW_HIDE: the window leaves the screen where it is.
@@ -282,21 +288,10 @@ bool destroy_window(Window* w) {
     if (w->menu && !w->is_child()) destroy_menu(w->menu);
     for (auto& [task, queue] : u.queues) queue.drop_for(h);
     if (u.last_click.hwnd == h) u.last_click = {};
-    Window* owner = w->owner;
-    bool top_level = !w->parent;
+    // Nothing took the activation while the window could be named: the next window takes it now.
+    Window* next = !u.active && !w->parent ? next_to_activate(w) : nullptr;
     u.windows.remove(h.value);
-
-    // The owner, or the next window of the screen, becomes active.
-    if (!u.active && top_level) {
-        Window* next = owner && u.window(owner->handle) && owner->visible ? owner : nullptr;
-        if (!next)
-            for (Window* t : u.top_levels)
-                if (t->visible && t->enabled) {
-                    next = t;
-                    break;
-                }
-        if (next) activate_window(next, WA_ACTIVE);
-    }
+    if (next) activate_window(next, WA_ACTIVE);
     return true;
 }
 
@@ -419,11 +414,7 @@ bool show_window(Window* w, int cmd) {
     if (w->is_child()) activate = false;
     if (cmd == SW_MINIMIZE && u.active == w) {
         // Minimizing the active window hands activation to the next one.
-        for (Window* t : u.top_levels)
-            if (t != w && t->visible && t->enabled && !t->minimized()) {
-                activate_window(t, WA_ACTIVE);
-                break;
-            }
+        if (Window* next = next_to_activate(w, true)) activate_window(next, WA_ACTIVE);
         if (!(w = u.window(h))) return was_visible;
     }
 
@@ -558,23 +549,6 @@ Window* window_from_point(int x, int y) {
     return nullptr;
 }
 
-Region visible_region(const Window* w, bool client_only) {
-    Region r(client_only ? w->client : w->rect);
-    for (const Window* a = w; a; a = a->parent) {
-        if (!a->visible) return {};
-        if (a->parent) r.intersect(a->parent->client);
-        const auto& list = a->parent ? a->parent->children : User::get().top_levels;
-        for (const Window* s : list) {
-            if (s == a) break;
-            if (s->visible) r.subtract(s->rect);
-        }
-    }
-    for (const Window* c : w->children)
-        if (c->visible) r.subtract(c->rect);
-    r.intersect(Screen::get().box());
-    return r;
-}
-
 }  // namespace win16
 
 namespace win16 {
@@ -614,12 +588,7 @@ void end_task_windows(HTASK task) {
         }
     }
     u.queues.erase(task.value);
-    if (!u.active)
-        for (Window* t : u.top_levels)
-            if (t->visible && t->enabled) {
-                activate_window(t, WA_ACTIVE);
-                break;
-            }
+    if (!u.active) activate_window(next_to_activate(nullptr), WA_ACTIVE);
 }
 
 }  // namespace win16

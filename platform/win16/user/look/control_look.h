@@ -1,0 +1,59 @@
+// How the predefined controls look: push buttons, check boxes, radio buttons, group boxes, edit
+// fields, list boxes, combo boxes and scroll bars, painted from their boxes and state.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drivers/display/framebuffer.h"
+#include "user/look/drawing.h"
+#include "user/metrics.h"
+
+namespace win16::look {
+
+void paint_push_button(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, bool is_default,
+                       bool has_focus, bool pressed);
+
+// An edit field with a border; the characters [selection_start, selection_end) are shown selected,
+// and with the focus an empty selection shows the caret there.
+inline constexpr int edit_margin = 2;
+void paint_edit_field(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, int selection_start,
+                      int selection_end, bool has_focus);
+
+// A list box with a border; items one font line each, from `top_index`.
+void paint_list_box(Framebuffer& fb, const Region& clip, const Box& box, const std::vector<std::string>& items,
+                    int top_index, int selected_index, bool has_focus);
+// How many items a list box shows, and which item a point hits (-1 for none).
+int list_box_visible_items(const Box& box);
+int list_box_item_at(const Box& box, int top_index, int item_count, int x, int y);
+
+// Check boxes and radio buttons: the mark at the left, centred on the box's height, the text after it.
+inline constexpr int check_mark_size = 13;
+inline constexpr int check_text_gap = 4;
+void paint_check_box(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, bool checked,
+                     bool has_focus, bool grayed = false, Color background = scheme::window);
+void paint_radio_button(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, bool checked,
+                        bool has_focus, bool grayed = false, Color background = scheme::window);
+// A group box: a frame whose top line runs through the middle of the first text line, the text
+// interrupting it near the left.
+void paint_group_box(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text,
+                     Color background = scheme::window);
+
+// A drop-down combo box as it shows closed: the text field and the arrow button at its right.
+Box combo_button_box(const Box& box);
+void paint_combo_box(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, bool has_focus,
+                     bool button_pressed = false);
+
+// Scroll bars: arrows at both ends, the track between, and the thumb at pos within [min, max].
+struct ScrollState {
+    int min = 0, max = 0, pos = 0;
+    bool enabled() const { return max > min; }
+};
+struct ScrollLayout {
+    Box back_arrow, forward_arrow, track, thumb;  // thumb empty when the range is empty
+};
+ScrollLayout layout_scroll_bar(const Box& box, bool vertical, const ScrollState& state);
+void paint_scroll_bar(Framebuffer& fb, const Region& clip, const Box& box, bool vertical, const ScrollState& state);
+
+}  // namespace win16::look

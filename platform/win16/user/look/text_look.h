@@ -1,0 +1,25 @@
+// Static text as the look lays it out: word-wrapped lines in the system font.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drivers/display/framebuffer.h"
+#include "user/metrics.h"
+
+namespace win16::look {
+
+enum class Align { left, center, right };
+// Static text: word-wrapped into the box, lines broken at '\n' too; '&' marks a mnemonic unless
+// no_prefix (SS_NOPREFIX). The box is filled with `background` first.
+void paint_static_text(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text,
+                       Align align = Align::left, bool no_prefix = false, Color background = scheme::window);
+// The lines static text breaks into at a given width, and the size they take (for MessageBox layout).
+std::vector<std::string> wrap_text(std::string_view text, int width, bool no_prefix = false);
+struct Size {
+    int width = 0, height = 0;
+};
+Size measure_text(std::string_view text, int max_width, bool no_prefix = false);
+
+}  // namespace win16::look

@@ -1,0 +1,30 @@
+// Where a window shows on the screen: the one rule that painting, clipping and the window manager
+// ask, so that what is drawn and what is uncovered always agree.
+#include "screen.h"
+#include "user.h"
+
+namespace win16 {
+
+Region visible_part(const Window* w, const Box& area, bool without_children) {
+    Region r(area);
+    for (const Window* a = w; a; a = a->parent) {
+        if (!a->visible) return {};
+        if (a->parent) r.intersect(a->parent->client);
+        const auto& list = a->parent ? a->parent->children : User::get().top_levels;
+        for (const Window* s : list) {
+            if (s == a) break;
+            if (s->visible) r.subtract(s->rect);
+        }
+    }
+    if (without_children)
+        for (const Window* c : w->children)
+            if (c->visible) r.subtract(c->rect);
+    r.intersect(Screen::get().box());
+    return r;
+}
+
+Region visible_region(const Window* w, bool client_only) {
+    return visible_part(w, client_only ? w->client : w->rect, true);
+}
+
+}  // namespace win16
