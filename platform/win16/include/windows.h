@@ -1308,6 +1308,53 @@ WIN16_API(GDI, UINT, GetTextAlign, (HDC hdc), (hdc))
 WIN16_API(GDI, int, SetTextCharacterExtra, (HDC hdc, int nCharExtra), (hdc, nCharExtra))
 WIN16_API(GDI, int, GetTextCharacterExtra, (HDC hdc), (hdc))
 
+/* KERNEL: files, temporary file names and another instance's data. */
+#define HFILE_ERROR ((HFILE)-1)
+#define OFS_MAXPATHNAME 128
+typedef struct tagOFSTRUCT {
+    BYTE cBytes;
+    BYTE fFixedDisk;
+    UINT nErrCode;
+    BYTE reserved[4];
+    char szPathName[OFS_MAXPATHNAME];
+} OFSTRUCT;
+typedef OFSTRUCT FAR* LPOFSTRUCT;
+#define OF_READ 0x0000
+#define OF_WRITE 0x0001
+#define OF_READWRITE 0x0002
+#define OF_SHARE_COMPAT 0x0000
+#define OF_SHARE_EXCLUSIVE 0x0010
+#define OF_SHARE_DENY_WRITE 0x0020
+#define OF_SHARE_DENY_READ 0x0030
+#define OF_SHARE_DENY_NONE 0x0040
+#define OF_PARSE 0x0100
+#define OF_DELETE 0x0200
+#define OF_VERIFY 0x0400
+#define OF_CANCEL 0x0800
+#define OF_CREATE 0x1000
+#define OF_PROMPT 0x2000
+#define OF_EXIST 0x4000
+#define OF_REOPEN 0x8000
+#define READ 0
+#define WRITE 1
+#define READ_WRITE 2
+#define TF_FORCEDRIVE ((BYTE)0x80)
+WIN16_API(KERNEL, HFILE, OpenFile, (LPCSTR lpszFileName, OFSTRUCT FAR* lpOpenBuff, UINT fuMode),
+          (lpszFileName, lpOpenBuff, fuMode))
+WIN16_API(KERNEL, HFILE, _lopen, (LPCSTR lpszFileName, int fnOpenMode), (lpszFileName, fnOpenMode))
+WIN16_API(KERNEL, HFILE, _lcreat, (LPCSTR lpszFileName, int fnAttribute), (lpszFileName, fnAttribute))
+WIN16_API(KERNEL, UINT, _lread, (HFILE hf, void _huge* hpvBuffer, UINT cbBuffer), (hf, hpvBuffer, cbBuffer))
+WIN16_API(KERNEL, UINT, _lwrite, (HFILE hf, const void _huge* hpvBuffer, UINT cbBuffer), (hf, hpvBuffer, cbBuffer))
+WIN16_API(KERNEL, LONG, _hread, (HFILE hf, void _huge* hpvBuffer, LONG cbBuffer), (hf, hpvBuffer, cbBuffer))
+WIN16_API(KERNEL, LONG, _hwrite, (HFILE hf, const void _huge* hpvBuffer, LONG cbBuffer), (hf, hpvBuffer, cbBuffer))
+WIN16_API(KERNEL, LONG, _llseek, (HFILE hf, LONG lOffset, int nOrigin), (hf, lOffset, nOrigin))
+WIN16_API(KERNEL, HFILE, _lclose, (HFILE hf), (hf))
+WIN16_API(KERNEL, int, GetTempFileName, (BYTE bDriveLetter, LPCSTR lpszPrefixString, UINT uUnique, LPSTR lpszTempFileName),
+          (bDriveLetter, lpszPrefixString, uUnique, lpszTempFileName))
+WIN16_API(KERNEL, BYTE, GetTempDrive, (char chDriveLetter), (chDriveLetter))
+WIN16_API(KERNEL, UINT, SetHandleCount, (UINT cHandles), (cHandles))
+WIN16_API(KERNEL, int, GetInstanceData, (HINSTANCE hinst, BYTE NEAR* pbData, int cbData), (hinst, pbData, cbData))
+
 /* The program's entry point, called by the start-up. */
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow);
 

@@ -1,6 +1,8 @@
 // Instances, tasks and resources.
 #include "kernel.h"
 
+#include "open_files.h"
+
 #include "trace.h"
 #include "trace_format.h"
 
@@ -68,6 +70,7 @@ Task* Kernel::start_task(const ModuleDescriptor& module, const ModuleDescriptor&
 
 void Kernel::end_task(Task& task) {
     if (current_ == &task) current_ = nullptr;
+    OpenFiles::get().close_all(task.handle.value);  // as MS-DOS closes a process's files
     std::erase(order_, &task);
     HINSTANCE inst = task.instance->handle;
     // The image stays loaded: windows of the session may still name its procedures in the trace

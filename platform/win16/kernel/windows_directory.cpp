@@ -1,6 +1,8 @@
 // The session's Windows directory, made private to the user (mode 0700) under the temporary folder.
 #include "windows_directory.h"
 
+#include "drive_map.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -69,20 +71,6 @@ constexpr char kWinIni[] =
     "Script (All res)=SCRIPT.FON\r\n"
     "Modern (All res)=MODERN.FON\r\n";
 
-// An MS-DOS 8.3 file name, upper-cased; empty when it is none.
-std::string dos_file_name(std::string name) {
-    std::size_t dot = name.find('.');
-    std::size_t base = dot == std::string::npos ? name.size() : dot;
-    if (base == 0 || base > 8 || (dot != std::string::npos && name.size() - dot - 1 > 3)) return {};
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(name[i]);
-        if (i == dot) continue;
-        if (!(std::isalnum(c) || std::string_view("_-$~!#%&{}()@'`^").find(char(c)) != std::string_view::npos)) return {};
-        name[i] = char(std::toupper(c));
-    }
-    return name;
-}
-
 std::string upper(std::string s) {
     for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
     return s;
@@ -111,6 +99,8 @@ const std::string& WindowsDirectory::host_path() {
     if (ec || !mkdtemp(buf.data())) return path_;  // mkdtemp makes it 0700
     path_ = buf.data();
     std::ofstream(path_ + "/WIN.INI", std::ios::binary) << kWinIni;
+    std::filesystem::create_directory(path_ + "/SYSTEM", ec);
+    std::filesystem::create_directory(path_ + "/TEMP", ec);
     return path_;
 }
 

@@ -2,7 +2,9 @@
 #include "options.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <span>
 #include <string_view>
 
@@ -120,6 +122,20 @@ std::optional<SessionOptions> parse_options(const std::vector<std::string>& argv
                 return std::nullopt;
             }
             o.no_printer = true;
+        } else if (a == "--drive") {
+            auto v = value(a);
+            if (!v) return std::nullopt;
+            std::error_code ec;
+            char letter = v->empty() ? 0 : char(std::toupper(static_cast<unsigned char>((*v)[0])));
+            if (v->size() < 3 || (*v)[1] != '=' || letter < 'A' || letter > 'Z') {
+                error = "--drive takes LETTER=FOLDER, not '" + *v + "'";
+                return std::nullopt;
+            }
+            if (!std::filesystem::is_directory(v->substr(2), ec)) {
+                error = "--drive " + std::string(1, letter) + ": '" + v->substr(2) + "' is not a folder";
+                return std::nullopt;
+            }
+            o.drives.push_back({letter, v->substr(2)});
         } else if (a == "--describe") {
             o.describe = true;
         } else if (a == "--help") {
@@ -166,6 +182,7 @@ const char* const kUsage =
     "  --screen WxH         the screen's size, default 640x480 (320x200 to 4096x4096)\n"
     "  --show STATE         normal, minimized or maximized: the show state given to WinMain\n"
     "  --fail OPERATION     the operation returns its failure result (repeatable)\n"
+    "  --drive L=FOLDER     the program sees FOLDER as drive L: (repeatable; C: is the current folder)\n"
     "  --describe           print the module settings and resources the program carries\n"
     "  --spool DIR          where the printer writes its PDF files (default: the current folder)\n"
     "  --printer none       a session with no printer installed\n"

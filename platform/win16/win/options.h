@@ -24,6 +24,13 @@ struct SessionOptions {
     bool help = false;                   // --help: print the usage and do nothing else
     std::string spool = ".";
     bool no_printer = false;
+    // `--drive C=DIR`: drives the program sees as host folders; C: is the current folder unless
+    // named here.
+    struct Drive {
+        char letter;
+        std::string folder;
+    };
+    std::vector<Drive> drives;
     std::string program;
     std::vector<std::string> args;
     // Further programs to start in the same session, each after the one before waits for input:

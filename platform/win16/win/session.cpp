@@ -2,6 +2,7 @@
 #include "session.h"
 
 #include "drivers/desktop/desktop_input.h"
+#include "drive_map.h"
 #include "failures.h"
 #include "kernel.h"
 #include "printing.h"
@@ -39,6 +40,8 @@ void configure_session(const SessionOptions& options) {
     for (const std::string& name : options.fail) Failures::get().add(name);
     printer_settings().installed = !options.no_printer;
     printer_settings().spool = options.spool;
+    std::string ignored;  // the launcher has checked each folder
+    for (const SessionOptions::Drive& d : options.drives) DriveMap::get().map(d.letter, d.folder, ignored);
 }
 
 bool desktop_named() { return DesktopWindow::display_named(); }
