@@ -1,5 +1,6 @@
 // Resources read at run time by a program of the period: strings from its string tables, and
 // user-defined and RCDATA resources found by name, by number and by "#n", loaded and locked.
+#include "drivers/display/palette.h"
 #include "session_runner.h"
 
 #include <gtest/gtest.h>
@@ -119,3 +120,63 @@ TEST(Kitchen, AMenuBuiltAtRunTimeIsQueriedChangedAndChosenFrom) {
 }
 
 }  // namespace
+
+// Menu commands from the keyboard: an accelerator table loaded by name, and every message passed
+// through TranslateAccelerator before it is translated and dispatched.
+class Keys : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        auto folder = built(KEYS_DIR, "KEYS");
+        result_ = new SessionResult(run_session(
+            {.program = "./keys",
+             .script = "key Ctrl+O\nsnapshot open.png\nbutton OK\nsnapshot after.png\nkey F2\nkey Alt+Backspace\n"
+                       "key Shift+Delete\ntype x\nkey Ctrl+F4\n",
+             .folder = folder}));
+    }
+    static void TearDownTestSuite() {
+        delete result_;
+        result_ = nullptr;
+    }
+    static SessionResult* result_;
+};
+SessionResult* Keys::result_ = nullptr;
+
+TEST_F(Keys, ACharacterKeyOfAMenuItemInitialisesTheMenuThenSendsItsCommand) {
+    ASSERT_EQ(result_->status, 0) << result_->err;
+    const TraceView& t = result_->trace;
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^LoadAccelerators\\(0x[0-9A-F]{4}, \"Keys\"\\) = 0x[0-9A-F]{4}$"),
+                            LineMatch::regex("^LoadAccelerators\\(0x[0-9A-F]{4}, \"NOSUCH\"\\) = NULL$")}))
+        << t.excerpt(0, 40);
+    // Ctrl+O: the key-down is no entry; its character is.
+    std::size_t open = t.find(LineMatch::regex("^TranslateAccelerator\\(.*message=WM_CHAR, wParam=0x000F"));
+    ASSERT_NE(open, npos) << result_->out;
+    EXPECT_TRUE(t.in_order({LineMatch::regex("WndProc\\(0x[0-9A-F]{4}, WM_INITMENU, 0x[0-9A-F]{4}, 0x00000000\\)"),
+                            LineMatch::regex("WndProc\\(0x[0-9A-F]{4}, WM_INITMENUPOPUP, 0x[0-9A-F]{4}, 0x00000000\\)"),
+                            LineMatch::regex("WndProc\\(0x[0-9A-F]{4}, WM_COMMAND, 0x0065, 0x00010000\\)"),
+                            LineMatch::regex("MessageBox\\(.*\"Open chosen\"")},
+                           open))
+        << t.excerpt(open, open + 20);
+}
+
+TEST_F(Keys, VirtualKeysMatchTheirShiftStateAndAGrayedItemSendsNothing) {
+    const TraceView& t = result_->trace;
+    auto commands = [&](const std::string& id) {
+        return t.count(LineMatch::regex("WndProc\\(0x[0-9A-F]{4}, WM_COMMAND, " + id + ", 0x00010000\\)"));
+    };
+    EXPECT_EQ(commands("0x0066"), 0);  // F2: Save is grayed by WM_INITMENUPOPUP
+    EXPECT_EQ(commands("0x00C9"), 1);  // Alt+Backspace
+    EXPECT_EQ(commands("0x00CA"), 1);  // Shift+Delete
+    EXPECT_EQ(commands("0x012D"), 1);  // "x", in no menu
+    // Ctrl+F4 names the system menu's Close, which ends the program.
+    EXPECT_TRUE(t.in_order({LineMatch::regex("WndProc\\(0x[0-9A-F]{4}, WM_SYSCOMMAND, 0xF060, 0x00000000\\)"),
+                            LineMatch::regex("WndProc\\(0x[0-9A-F]{4}, WM_DESTROY")}))
+        << result_->out;
+}
+
+TEST_F(Keys, TheItemsBarEntryIsInvertedWhileItsCommandRuns) {
+    Snapshot during = result_->snapshot("open.png");
+    Snapshot after = result_->snapshot("after.png");
+    const win16::Box file_item{4, 23, 40, 40};  // "File" on the bar, below the caption
+    EXPECT_GT(during.count(file_item, win16::vga::dark_blue), 100);
+    EXPECT_EQ(after.count(file_item, win16::vga::dark_blue), 0);
+}

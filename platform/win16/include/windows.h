@@ -1355,6 +1355,12 @@ WIN16_API(KERNEL, BYTE, GetTempDrive, (char chDriveLetter), (chDriveLetter))
 WIN16_API(KERNEL, UINT, SetHandleCount, (UINT cHandles), (cHandles))
 WIN16_API(KERNEL, int, GetInstanceData, (HINSTANCE hinst, BYTE NEAR* pbData, int cbData), (hinst, pbData, cbData))
 
+/* USER: accelerator tables, and a bar item inverted by the program. */
+WIN16_API(USER, HACCEL, LoadAccelerators, (HINSTANCE hinst, LPCSTR lpszTableName), (hinst, lpszTableName))
+WIN16_API(USER, int, TranslateAccelerator, (HWND hwnd, HACCEL haccl, MSG FAR* lpmsg), (hwnd, haccl, lpmsg))
+WIN16_API(USER, BOOL, HiliteMenuItem, (HWND hwnd, HMENU hmenu, UINT idHiliteItem, UINT fuHilite),
+          (hwnd, hmenu, idHiliteItem, fuHilite))
+
 /* The program's entry point, called by the start-up. */
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow);
 

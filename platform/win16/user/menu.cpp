@@ -429,8 +429,13 @@ std::vector<std::string> menu_bar_texts(const Menu* menu) {
 }
 
 int menu_bar_highlight(const Window* w) {
-    if (!g_tracker || !w || g_tracker->owner_handle != w->handle || g_tracker->sys) return -1;
-    return g_tracker->bar_index;
+    if (!w) return -1;
+    if (g_tracker && g_tracker->owner_handle == w->handle) return g_tracker->sys ? -1 : g_tracker->bar_index;
+    // Outside the menu loop, the bar item that HiliteMenuItem or an accelerator inverted.
+    if (w->menu && !w->is_child())
+        for (std::size_t i = 0; i < w->menu->items.size(); ++i)
+            if (w->menu->items[i].flags & MF_HILITE) return int(i);
+    return -1;
 }
 
 void track_menu(Window* owner, bool sys, int start, bool by_keyboard, unsigned char key) {

@@ -298,3 +298,19 @@ void WINAPI DrawMenuBar(HWND hwnd) {
     if (w && w->menu && !w->is_child()) paint_frame(w);
     call.done();
 }
+
+BOOL WINAPI HiliteMenuItem(HWND hwnd, HMENU hmenu, UINT idHiliteItem, UINT fuHilite) {
+    ApiCall call("HiliteMenuItem", [&] {
+        return fmt::handle(hwnd) + ", " + fmt::handle(hmenu) + ", " + fmt::integer(idHiliteItem) + ", " +
+               shown_flags(fuHilite);
+    });
+    Window* w = User::get().window(hwnd);
+    Menu* m = menu_of(hmenu);
+    // Only the items of the window's own menu bar are inverted.
+    auto [menu, index] = locate(m, idHiliteItem, fuHilite & MF_BYPOSITION);
+    if (call.failing() || !w || !m || w->menu != m || menu != m) return call.returns<BOOL>(FALSE, "0");
+    UINT& flags = m->items[index].flags;
+    flags = UINT(fuHilite & MF_HILITE ? flags | MF_HILITE : flags & ~MF_HILITE);
+    paint_frame(w);
+    return call.returns<BOOL>(TRUE, "1");
+}
