@@ -180,3 +180,61 @@ TEST_F(Keys, TheItemsBarEntryIsInvertedWhileItsCommandRuns) {
     EXPECT_GT(during.count(file_item, win16::vga::dark_blue), 100);
     EXPECT_EQ(after.count(file_item, win16::vga::dark_blue), 0);
 }
+
+// A floating pop-up opened by a right click with TrackPopupMenu, and an item that the program adds
+// to its own copy of the system menu (GetSystemMenu), which GetSystemMenu(hwnd, TRUE) takes back.
+class Popup : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        auto folder = built(POPUP_DIR, "POPUP");
+        result_ = new SessionResult(run_session(
+            {.program = "./popup",
+             .script = "click right 100 100\nsnapshot popup.png\nmenu Blue\nkey Alt+Space\nmenu About...\n"
+                       "click right 50 60\nkey Escape\nclose\n",
+             .folder = folder}));
+    }
+    static void TearDownTestSuite() {
+        delete result_;
+        result_ = nullptr;
+    }
+    static SessionResult* result_;
+};
+SessionResult* Popup::result_ = nullptr;
+
+TEST_F(Popup, ARightClickOpensTheMenuAtThePointAndItsChoiceIsPosted) {
+    ASSERT_EQ(result_->status, 0) << result_->err;
+    const TraceView& t = result_->trace;
+    std::size_t track = t.find(LineMatch::regex("^TrackPopupMenu\\((0x[0-9A-F]{4}), TPM_RIGHTBUTTON, 100, 100, 0, 0x0F34, NULL\\)"));
+    ASSERT_NE(track, npos) << result_->out;
+    const std::string menu = t[track].args.at(0);
+    EXPECT_TRUE(t.in_order({"WndProc(0x0F34, WM_INITMENU, " + menu + ", 0x00000000)",
+                            "WndProc(0x0F34, WM_INITMENUPOPUP, " + menu + ", 0x00000000)",
+                            "WndProc(0x0F34, WM_MENUSELECT, 0x0002, 0x" + menu.substr(2) + "8080)",
+                            "WndProc(0x0F34, WM_MENUSELECT, 0x0000, 0x0000FFFF)",
+                            LineMatch::regex("^GetMessage\\(.*message=WM_COMMAND, wParam=0x0002, lParam=0x00000000")},
+                           track))
+        << t.excerpt(track, track + 30);
+    Snapshot open = result_->snapshot("popup.png");
+    EXPECT_GT(open.count({100, 100, 160, 140}, win16::vga::black), 60);  // "Red" and "Blue" below the point
+}
+
+TEST_F(Popup, TheProgramsOwnSystemMenuItemComesAsWmSysCommandUntilReverted) {
+    const TraceView& t = result_->trace;
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^GetSystemMenu\\(0x0F34, FALSE\\) = (0x[0-9A-F]{4})$"),
+                            LineMatch::regex("^AppendMenu\\(0x[0-9A-F]{4}, MF_SEPARATOR, 0x0000, 0x00000000\\) = 1$"),
+                            LineMatch::regex("^AppendMenu\\(0x[0-9A-F]{4}, 0, 0x0100, \"&About...\"\\) = 1$"),
+                            "WndProc(0x0F34, WM_SYSCOMMAND, 0x0100, 0x00000000) {",
+                            "GetSystemMenu(0x0F34, TRUE) = NULL",
+                            LineMatch::regex("^GetSystemMenu\\(0x0F34, FALSE\\) = 0x[0-9A-F]{4}$"),
+                            LineMatch::regex("^GetMenuItemCount\\(0x[0-9A-F]{4}\\) = 9$")}))
+        << result_->out;
+}
+
+TEST_F(Popup, EscapeClosesAFloatingPopupAtOnce) {
+    const TraceView& t = result_->trace;
+    std::size_t second = t.find(LineMatch::regex("^TrackPopupMenu\\(.*, 50, 60, "));
+    ASSERT_NE(second, npos);
+    EXPECT_EQ(t.count(LineMatch::regex("^GetMessage\\(.*message=WM_COMMAND")), 1);  // Blue only
+    EXPECT_TRUE(t.in_order({"# key Escape", "WndProc(0x0F34, WM_MENUSELECT, 0x0000, 0x0000FFFF)", "} = 1"}, second))
+        << t.excerpt(second, second + 20);
+}

@@ -1361,6 +1361,16 @@ WIN16_API(USER, int, TranslateAccelerator, (HWND hwnd, HACCEL haccl, MSG FAR* lp
 WIN16_API(USER, BOOL, HiliteMenuItem, (HWND hwnd, HMENU hmenu, UINT idHiliteItem, UINT fuHilite),
           (hwnd, hmenu, idHiliteItem, fuHilite))
 
+/* USER: a window's own system menu, floating pop-ups. */
+#define TPM_LEFTBUTTON 0x0000
+#define TPM_RIGHTBUTTON 0x0002
+#define TPM_LEFTALIGN 0x0000
+#define TPM_CENTERALIGN 0x0004
+#define TPM_RIGHTALIGN 0x0008
+WIN16_API(USER, HMENU, GetSystemMenu, (HWND hwnd, BOOL fRevert), (hwnd, fRevert))
+WIN16_API(USER, BOOL, TrackPopupMenu, (HMENU hmenu, UINT fuFlags, int x, int y, int nReserved, HWND hwnd, const RECT FAR* lprc),
+          (hmenu, fuFlags, x, y, nReserved, hwnd, lprc))
+
 /* The program's entry point, called by the start-up. */
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow);
 

@@ -108,7 +108,7 @@ void run_command(HWND hwnd, const Accelerator& a) {
     Menu* top = bar;
     if (!find_command(bar, a.command, place) && (w->style & WS_SYSMENU)) {
         place = {};
-        sys = find_command(top = system_menu(), a.command, place);
+        sys = find_command(top = system_menu_of(w), a.command, place);
     }
     if (!place.item) {  // no menu item: the command goes as it is, also to a minimized window
         send_message(w, WM_COMMAND, a.command, MAKELPARAM(0, 1));
@@ -126,7 +126,7 @@ void run_command(HWND hwnd, const Accelerator& a) {
     // The program may have changed the menu while it was initialised: look for the item again.
     if (!(w = u.window(hwnd))) return;
     place = {};
-    if (!find_command(sys ? system_menu() : w->menu, a.command, place) || (place.item->flags & (MF_GRAYED | MF_DISABLED)))
+    if (!find_command(sys ? system_menu_of(w) : w->menu, a.command, place) || (place.item->flags & (MF_GRAYED | MF_DISABLED)))
         return;
     bool invert = !sys && !(a.flags & kNoInvert);
     if (invert) set_bar_inverted(hwnd, place.bar_index, true);

@@ -81,6 +81,9 @@ struct Tracker {
     UINT command = 0;
     bool command_sys = false;
     std::uint32_t opened_at = 0;
+    Menu* system = nullptr;  // the owner's system menu
+    bool floating = false;   // a TrackPopupMenu pop-up: no bar, no system menu
+    bool right_button = true;  // the right button chooses too (TPM_RIGHTBUTTON)
 
     Window* owner() const { return User::get().window(owner_handle); }
     Window* popup_window() const { return popup_handle ? User::get().window(popup_handle) : nullptr; }
@@ -164,7 +167,7 @@ void select_bar_item(Tracker& t, bool sys, int bar_index, bool by_mouse) {
     Window* owner = t.owner();
     if (!owner) return;
     if (sys) {
-        Menu* sm = system_menu();
+        Menu* sm = t.system;
         send_message(owner, WM_MENUSELECT, sm->handle.value,
                      MAKELPARAM(MF_POPUP | select_flags(t, by_mouse), sm->handle.value));
     } else {
@@ -175,11 +178,12 @@ void select_bar_item(Tracker& t, bool sys, int bar_index, bool by_mouse) {
     t.owner_lives();
 }
 
+void show_popup(Tracker& t, Menu* menu, Box anchor, int index, bool sys, bool by_mouse, UINT align);
+
 // Opens the pop-up of a bar item (or the system menu): the item is highlighted first, then the
 // pop-up is initialised and shown. From the keyboard, its first item is highlighted too.
 void open_popup(Tracker& t, bool sys, int bar_index, bool by_mouse) {
     close_popup(t);
-    User& u = User::get();
     Window* owner = t.owner();
     if (!owner) return;
     Menu* menu = nullptr;
@@ -189,7 +193,7 @@ void open_popup(Tracker& t, bool sys, int bar_index, bool by_mouse) {
     if (!same) select_bar_item(t, sys, bar_index, by_mouse);
     if (!(owner = t.owner())) return;
     if (sys) {
-        menu = system_menu();
+        menu = t.system;
         auto box = system_menu_box(owner);
         anchor = box ? *box : Box{owner->rect.left, owner->rect.top, owner->rect.left, owner->rect.top};
         if (owner->minimized()) anchor = {owner->rect.left, owner->rect.top - 1, owner->rect.left, owner->rect.top - 1};
@@ -199,12 +203,23 @@ void open_popup(Tracker& t, bool sys, int bar_index, bool by_mouse) {
         if (!menu || owner->menu != t.bar || std::size_t(bar_index) >= boxes.size()) return;
         anchor = boxes[std::size_t(bar_index)];
     }
-    send_message(owner, WM_INITMENUPOPUP, menu->handle.value, MAKELPARAM(sys ? 0 : bar_index, sys));
+    show_popup(t, menu, anchor, sys ? 0 : bar_index, sys, by_mouse, TPM_LEFTALIGN);
+}
+
+// Shows `menu` as the loop's pop-up below `anchor` (above it when there is no room below), kept on
+// the screen; WM_INITMENUPOPUP goes first.
+void show_popup(Tracker& t, Menu* menu, Box anchor, int index, bool sys, bool by_mouse, UINT align) {
+    User& u = User::get();
+    Window* owner = t.owner();
+    if (!owner) return;
+    send_message(owner, WM_INITMENUPOPUP, menu->handle.value, MAKELPARAM(index, sys));
     if (!t.owner_lives()) return;
     owner = t.owner();
     t.popup = menu;
     t.item = -1;
     Box box = look::popup_menu_box(anchor.left, anchor.bottom + 1, popup_items(menu));
+    if (align & TPM_CENTERALIGN) box = box.offset(-box.width() / 2, 0);
+    else if (align & TPM_RIGHTALIGN) box = box.offset(-box.width(), 0);
     Box screen = Screen::get().box();
     if (box.bottom > screen.bottom) box = box.offset(0, anchor.top - box.bottom);
     if (box.right > screen.right) box = box.offset(screen.right - box.right, 0);
@@ -264,8 +279,9 @@ void handle_mouse(Tracker& t, const MSG& m) {
     int on_bar = bar_index_at(t, x, y);
     Window* owner = t.owner();
     if (!owner) return;
-    auto sysbox = system_menu_box(owner);
-    bool on_sysbox = (sysbox && sysbox->contains(x, y)) || (owner->minimized() && owner->rect.contains(x, y));
+    if (!t.right_button && (m.message == WM_RBUTTONDOWN || m.message == WM_RBUTTONUP)) return;
+    auto sysbox = t.floating ? std::nullopt : system_menu_box(owner);
+    bool on_sysbox = (sysbox && sysbox->contains(x, y)) || (!t.floating && owner->minimized() && owner->rect.contains(x, y));
     Window* pw = t.popup_window();
     if (down) {
         if (on_sysbox && t.sys && Kernel::get().now() - t.opened_at <= User::get().double_click_time) {
@@ -297,7 +313,7 @@ void handle_mouse(Tracker& t, const MSG& m) {
 // A character that no item of the menu has: the owner may name an item (WM_MENUCHAR's HIWORD 2,
 // the index in LOWORD), close the menu (1), or let the system beep and go on (0, DefWindowProc's).
 void menu_char(Tracker& t, unsigned char c) {
-    Menu* menu = t.popup ? t.popup : t.sys || !t.bar ? system_menu() : t.bar;
+    Menu* menu = t.popup ? t.popup : t.sys || !t.bar ? t.system : t.bar;
     UINT flags = t.popup ? MF_POPUP : 0;
     if (t.sys) flags |= MF_SYSMENU;
     LRESULT r = send_message(t.owner(), WM_MENUCHAR, c, MAKELPARAM(flags, menu->handle.value));
@@ -328,7 +344,7 @@ void handle_key(Tracker& t, const MSG& m) {
         switch (m.wParam) {
             case VK_ESCAPE:
                 // The first Escape closes the pop-up, its bar item staying highlighted.
-                if (t.popup) close_popup(t), repaint_bar(t);
+                if (t.popup && !t.floating) close_popup(t), repaint_bar(t);
                 else t.done = true;
                 return;
             case VK_MENU:
@@ -382,6 +398,47 @@ void handle_key(Tracker& t, const MSG& m) {
     }
 }
 
+// The loop itself, until a choice, Escape or a click elsewhere ends it; then the choice is posted.
+void run_loop(Tracker& t) {
+    User& u = User::get();
+    HWND owner_handle = t.owner_handle;
+    HWND capture_before = u.capture ? u.capture->handle : HWND{};
+    while (!t.done) {
+        if (!u.window(owner_handle)) break;
+        Window* pw = t.popup_window();
+        u.capture = pw ? pw : u.window(owner_handle);
+        MSG m;
+        auto idle = [&] {
+            Window* open = t.popup_window();
+            if (Window* o = u.window(owner_handle)) send_message(o, WM_ENTERIDLE, MSGF_MENU, LPARAM(open ? open->handle.value : 0));
+        };
+        if (!next_message(m, idle)) {
+            post_quit(int(m.wParam));  // the quit message stays for the program's own loop
+            break;
+        }
+        if (m.message >= WM_MOUSEMOVE && m.message <= WM_MBUTTONDBLCLK) {
+            handle_mouse(t, m);
+        } else if (m.message >= WM_KEYDOWN && m.message <= WM_SYSDEADCHAR) {
+            if (!loop_key(m.wParam) || (m.message != WM_KEYDOWN && m.message != WM_SYSKEYDOWN)) translate_message(m);
+            handle_key(t, m);
+        } else {
+            dispatch_message(m);
+        }
+    }
+    u.capture = u.window(capture_before);
+    close_popup(t);
+    g_tracker = nullptr;
+    if (!u.window(owner_handle)) return;
+    repaint_bar(t);
+    send_message(u.window(owner_handle), WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
+    if (t.command && u.window(owner_handle)) {
+        if (t.command_sys)
+            post_message(u.window(owner_handle), WM_SYSCOMMAND, WPARAM(t.command), 0);
+        else
+            post_message(u.window(owner_handle), WM_COMMAND, WPARAM(t.command), 0);
+    }
+}
+
 }  // namespace
 
 Menu* load_menu(const ModuleDescriptor& module, const char* name, WORD id) {
@@ -403,6 +460,8 @@ void destroy_menu(Menu* menu) {
     for (MenuItem& i : menu->items) destroy_menu(i.popup);
     User::get().menus.remove(menu->handle.value);
 }
+
+Menu* system_menu_of(const Window* w) { return w && w->own_system_menu ? w->own_system_menu : system_menu(); }
 
 Menu* system_menu() {
     static Menu* sys = nullptr;
@@ -440,14 +499,12 @@ int menu_bar_highlight(const Window* w) {
 
 void track_menu(Window* owner, bool sys, int start, bool by_keyboard, unsigned char key) {
     if (g_tracker || !owner) return;
-    User& u = User::get();
     Tracker t;
     t.owner_handle = owner->handle;
     t.bar = owner->is_child() || owner->minimized() ? nullptr : owner->menu;
     g_tracker = &t;
-    HWND owner_handle = owner->handle;
     // The system menu offers what applies to the window's state.
-    Menu* sm = system_menu();
+    Menu* sm = t.system = system_menu_of(owner);
     for (MenuItem& i : sm->items) {
         bool off = (i.id == SC_RESTORE && !owner->minimized() && !owner->maximized()) ||
                    (i.id == SC_MINIMIZE && owner->minimized()) || (i.id == SC_MAXIMIZE && owner->maximized()) ||
@@ -476,41 +533,21 @@ void track_menu(Window* owner, bool sys, int start, bool by_keyboard, unsigned c
     } else {
         select_bar_item(t, false, 0, false);  // Alt alone: the bar's first item is highlighted
     }
-    HWND capture_before = u.capture ? u.capture->handle : HWND{};
-    while (!t.done) {
-        if (!u.window(owner_handle)) break;
-        Window* pw = t.popup_window();
-        u.capture = pw ? pw : u.window(owner_handle);
-        MSG m;
-        auto idle = [&] {
-            Window* open = t.popup_window();
-            if (Window* o = u.window(owner_handle)) send_message(o, WM_ENTERIDLE, MSGF_MENU, LPARAM(open ? open->handle.value : 0));
-        };
-        if (!next_message(m, idle)) {
-            post_quit(int(m.wParam));  // the quit message stays for the program's own loop
-            break;
-        }
-        if (m.message >= WM_MOUSEMOVE && m.message <= WM_MBUTTONDBLCLK) {
-            handle_mouse(t, m);
-        } else if (m.message >= WM_KEYDOWN && m.message <= WM_SYSDEADCHAR) {
-            if (!loop_key(m.wParam) || (m.message != WM_KEYDOWN && m.message != WM_SYSKEYDOWN)) translate_message(m);
-            handle_key(t, m);
-        } else {
-            dispatch_message(m);
-        }
-    }
-    u.capture = u.window(capture_before);
-    close_popup(t);
-    g_tracker = nullptr;
-    if (!u.window(owner_handle)) return;
-    repaint_bar(t);
-    send_message(u.window(owner_handle), WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
-    if (t.command && u.window(owner_handle)) {
-        if (t.command_sys)
-            post_message(u.window(owner_handle), WM_SYSCOMMAND, WPARAM(t.command), 0);
-        else
-            post_message(u.window(owner_handle), WM_COMMAND, WPARAM(t.command), 0);
-    }
+    run_loop(t);
+}
+
+void track_popup_menu(Window* owner, Menu* menu, int x, int y, UINT flags) {
+    if (g_tracker || !owner || !menu) return;
+    Tracker t;
+    t.owner_handle = owner->handle;
+    t.floating = true;
+    t.right_button = flags & TPM_RIGHTBUTTON;
+    t.system = system_menu_of(owner);
+    g_tracker = &t;
+    send_message(owner, WM_INITMENU, menu->handle.value, 0);
+    if (t.owner_lives()) show_popup(t, menu, {x, y - 1, x, y - 1}, 0, false, true, flags);
+    if (!t.popup) t.done = true;
+    run_loop(t);
 }
 
 std::optional<Box> menu_bar_item_box(const Window* w, std::string_view text) {

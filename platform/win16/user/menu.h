@@ -33,12 +33,17 @@ public:
 Menu* load_menu(const ModuleDescriptor& module, const char* name, WORD id);
 void destroy_menu(Menu* menu);
 Menu* system_menu();
+// The system menu a window shows: its own copy once GetSystemMenu made one, else the shared one.
+Menu* system_menu_of(const Window* w);
 std::vector<std::string> menu_bar_texts(const Menu* menu);
 int menu_bar_highlight(const Window* w);
 
 // The modal loop of a menu, entered from DefWindowProc's WM_SYSCOMMAND (SC_MOUSEMENU, SC_KEYMENU).
 // `start`: the bar item to open (-1: none yet), `sys`: the system menu, `key`: a mnemonic or 0.
 void track_menu(Window* owner, bool sys, int start, bool by_keyboard, unsigned char key);
+// The loop of a floating pop-up (TrackPopupMenu) at a point of the screen, aligned by TPM_ flags;
+// its choice is posted to `owner` as WM_COMMAND.
+void track_popup_menu(Window* owner, Menu* menu, int x, int y, UINT flags);
 
 // For scripts: where an item of the menu bar lies, and an item of the open pop-up.
 std::optional<Box> menu_bar_item_box(const Window* w, std::string_view text);

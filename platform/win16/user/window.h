@@ -34,6 +34,7 @@ struct Window {
     std::vector<BYTE> extra;            // the class's cbWndExtra bytes, for Get/SetWindowWord and Long
     DWORD ex_style = 0;
     Menu* menu = nullptr;               // the menu bar of a top-level window
+    Menu* own_system_menu = nullptr;    // its copy of the system menu, once GetSystemMenu made it
 
     Box rect;                           // the whole window, screen pixels
     Box client;                         // its client area, screen pixels

@@ -8,6 +8,7 @@
 #include "user.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace win16 {
 
@@ -286,6 +287,7 @@ bool destroy_window(Window* w) {
 
     unlink(w);
     if (w->menu && !w->is_child()) destroy_menu(w->menu);
+    destroy_menu(std::exchange(w->own_system_menu, nullptr));
     for (auto& [task, queue] : u.queues) queue.drop_for(h);
     if (u.last_click.hwnd == h) u.last_click = {};
     // Nothing took the activation while the window could be named: the next window takes it now.
@@ -570,6 +572,7 @@ void remove_silently(Window* w) {
     if (u.last_click.hwnd == w->handle) u.last_click = {};
     unlink(w);
     if (w->menu && !w->is_child()) destroy_menu(w->menu);
+    destroy_menu(std::exchange(w->own_system_menu, nullptr));
     u.windows.remove(w->handle.value);
 }
 

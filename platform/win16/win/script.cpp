@@ -284,6 +284,13 @@ std::string Script::plan(const std::string& line, std::vector<Step>& steps) {
         steps.push_back([=, this]() -> std::string {
             Window* m = main_window();
             if (!m) return "the program has no main window";
+            // A pop-up that is open already (a floating one, or the system menu) is chosen from.
+            bool enabled = true;
+            if (auto open = open_popup_item_box(path[0], enabled)) {
+                if (!enabled) return "the menu item '" + path[0] + "' is disabled";
+                Box c = center_of(*open);
+                return click(0, c.left, c.top, 1);
+            }
             if (!is_enabled_for_input(m)) return m->visible ? "the main window is disabled" : "the main window is not shown";
             auto box = menu_bar_item_box(m, path[0]);
             if (!box) return "no menu item '" + path[0] + "' on the menu bar";
