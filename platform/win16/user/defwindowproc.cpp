@@ -25,6 +25,7 @@ void track_move_size(Window* w, int hit, bool sizing) {
     Box start = w->rect, target = w->rect;
     HWND capture_before = u.capture ? u.capture->handle : HWND{};
     u.capture = w;
+    bool released = false;  // the button came up (not Escape, not the end of the session)
     for (;;) {
         if (!u.window(h)) break;
         MSG m;
@@ -47,7 +48,10 @@ void track_move_size(Window* w, int hit, bool sizing) {
                 if (target.left != start.left) target.left = target.right - clamp_w; else target.right = target.left + clamp_w;
                 if (target.top != start.top) target.top = target.bottom - clamp_h; else target.bottom = target.top + clamp_h;
             }
-            if (m.message == WM_LBUTTONUP) break;
+            if (m.message == WM_LBUTTONUP) {
+                released = true;
+                break;
+            }
         } else if (m.message == WM_KEYDOWN && m.wParam == VK_ESCAPE) {
             target = start;
             break;
@@ -56,7 +60,9 @@ void track_move_size(Window* w, int hit, bool sizing) {
         }
     }
     u.capture = u.window(capture_before);
-    if ((w = u.window(h)) && !(target == start)) set_window_rect(w, target);
+    if (!(w = u.window(h))) return;
+    if (!(target == start)) set_window_rect(w, target);
+    else if (released && w->minimized()) track_menu(w, true, -1, false, 0);  // a click on an icon
 }
 
 LRESULT system_command(Window* w, WPARAM cmd, LPARAM lp) {
@@ -186,14 +192,13 @@ LRESULT default_window_proc(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_NCLBUTTONDOWN:
             switch (wp) {
                 case HTCAPTION:
-                    // A click on an icon opens its system menu.
-                    if (w->minimized()) send_message(w, WM_SYSCOMMAND, SC_MOUSEMENU + HTSYSMENU, lp);
-                    else if (!w->maximized()) send_message(w, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lp);
+                    // An icon moves too; released where it was pressed, it shows its system menu.
+                    if (!w->maximized()) send_message(w, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lp);
                     return 0;
                 case HTSYSMENU:
                 case HTMENU: send_message(w, WM_SYSCOMMAND, WPARAM(SC_MOUSEMENU + wp), lp); return 0;
-                case HTREDUCE: send_message(w, WM_SYSCOMMAND, SC_MINIMIZE, lp); return 0;
-                case HTZOOM: send_message(w, WM_SYSCOMMAND, w->maximized() ? SC_RESTORE : SC_MAXIMIZE, lp); return 0;
+                case HTREDUCE:
+                case HTZOOM: track_caption_button(w, int(wp)); return 0;
                 default:
                     if (wp >= HTLEFT && wp <= HTBOTTOMRIGHT)
                         send_message(w, WM_SYSCOMMAND, WPARAM(SC_SIZE + wp - HTLEFT + 1), lp);

@@ -85,6 +85,7 @@ look::FrameLook Frame::look(bool active) const {
     look::FrameLook frame = look::make_frame_look(rect_, style_, active, window_->text, texts);
     frame.maximized = window_->maximized();
     frame.highlighted_item = menu_bar_highlight(window_);
+    frame.pressed = pressed_caption_button(window_);
     return frame;
 }
 

@@ -41,4 +41,9 @@ private:
     look::FrameLayout layout_;
 };
 
+// The minimize or maximize box pressed (caption_buttons.cpp): tracked until the button comes up,
+// drawn pressed while the mouse is on it, its command sent when it comes up there.
+void track_caption_button(Window* w, int hit);
+look::CaptionButton pressed_caption_button(const Window* w);
+
 }  // namespace win16

@@ -80,6 +80,7 @@ struct Tracker {
     bool done = false;
     UINT command = 0;
     bool command_sys = false;
+    LPARAM command_point = 0;  // where the mouse chose the command (screen); 0 from the keyboard
     std::uint32_t opened_at = 0;
     Menu* system = nullptr;  // the owner's system menu
     bool floating = false;   // a TrackPopupMenu pop-up: no bar, no system menu
@@ -285,9 +286,10 @@ void handle_mouse(Tracker& t, const MSG& m) {
     Window* pw = t.popup_window();
     if (down) {
         if (on_sysbox && t.sys && Kernel::get().now() - t.opened_at <= User::get().double_click_time) {
-            // A double click on the system-menu box closes the window.
-            t.command = SC_CLOSE;
+            // A double click on the system-menu box closes the window; on an icon, restores it.
+            t.command = owner->minimized() ? SC_RESTORE : SC_CLOSE;
             t.command_sys = true;
+            t.command_point = MAKELPARAM(x, y);
             t.done = true;
         } else if (in_popup >= 0 || (pw && pw->rect.contains(x, y))) {
             select_item(t, in_popup, true);
@@ -299,6 +301,7 @@ void handle_mouse(Tracker& t, const MSG& m) {
             t.done = true;  // a click elsewhere closes the menu
         }
     } else if (up) {
+        t.command_point = MAKELPARAM(x, y);
         if (in_popup >= 0) choose(t, in_popup);
         else if (on_bar >= 0 && t.bar && !t.bar->items[std::size_t(on_bar)].popup) {
             t.command = t.bar->items[std::size_t(on_bar)].id;
@@ -340,6 +343,7 @@ bool loop_key(WPARAM vk) {
 }
 
 void handle_key(Tracker& t, const MSG& m) {
+    t.command_point = 0;  // a command chosen from the keyboard carries no point
     if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
         switch (m.wParam) {
             case VK_ESCAPE:
@@ -433,7 +437,7 @@ void run_loop(Tracker& t) {
     send_message(u.window(owner_handle), WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
     if (t.command && u.window(owner_handle)) {
         if (t.command_sys)
-            post_message(u.window(owner_handle), WM_SYSCOMMAND, WPARAM(t.command), 0);
+            post_message(u.window(owner_handle), WM_SYSCOMMAND, WPARAM(t.command), t.command_point);
         else
             post_message(u.window(owner_handle), WM_COMMAND, WPARAM(t.command), 0);
     }
