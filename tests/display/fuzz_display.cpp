@@ -69,7 +69,7 @@ void paint(Input& in) {
                 look::paint_list_box(fb, clip, in.box(), items, in.coord(), in.coord(), in.flag());
                 break;
             }
-            case 6: look::paint_icon(fb, clip, in.coord(), in.coord(), in.text(), in.flag()); break;
+            case 6: look::paint_icon_title(fb, clip, in.coord(), in.coord(), in.text(), in.flag()); break;
             case 7: look::paint_check_box(fb, clip, in.box(), in.text(), in.flag(), in.flag(), in.flag()); break;
             case 8: look::paint_radio_button(fb, clip, in.box(), in.text(), in.flag(), in.flag(), in.flag()); break;
             case 9: look::paint_group_box(fb, clip, in.box(), in.text()); break;

@@ -347,16 +347,30 @@ TEST(Controls, ComboBox) {
     EXPECT_FALSE(ink_in(fb, {box.left, box.top, button.left, box.bottom}, scheme::highlight).empty());
 }
 
-TEST(Icon, ApplicationIconWithTitle) {
+TEST(IconTitle, CentredUnderTheIconInTheSmallFont) {
     Framebuffer fb(200, 100, scheme::desktop);
-    paint_icon(fb, fb.everywhere(), 50, 10, "Brelo", true);
-    EXPECT_EQ(fb.pixel(50, 10), scheme::desktop) << "transparent corner";
-    EXPECT_EQ(fb.pixel(60, 6 + 10), vga::dark_blue);
+    paint_icon_title(fb, fb.everywhere(), 50, 10, "Brelo", true);
     const Box t = icon_title_box(50, 10, "Brelo");
     EXPECT_EQ(t.top, 10 + 32 + 2);
+    EXPECT_EQ(t.height(), Font::small().height());
+    EXPECT_LT(Font::small().height(), Font::system().height());
     EXPECT_LE(std::abs((t.left + t.right) - (2 * 50 + 32)), 1) << "title centred under the icon";
     EXPECT_EQ(fb.pixel(t.left, t.top), scheme::active_caption);
     EXPECT_FALSE(ink_in(fb, t, scheme::caption_text).empty());
+    EXPECT_EQ(fb.pixel(50, 10), scheme::desktop) << "the icon itself is no part of the title";
+}
+
+TEST(IconTitle, LongTitlesWrapAndNeighboursNeverMeet) {
+    // Icons side by side on the SM_CXICONSPACING grid, as minimized windows are placed.
+    const char* title = "Windows Programming Worked Examples";
+    const Box left = icon_title_box(16, 10, title), right = icon_title_box(16 + metrics::cx_icon_spacing, 10, title);
+    EXPECT_GE(left.height(), 2 * Font::small().height()) << "wrapped";
+    EXPECT_LT(left.width(), metrics::cx_icon_spacing);
+    EXPECT_TRUE(left.intersect(right).empty());
+    Framebuffer fb(200, 120, scheme::desktop);
+    paint_icon_title(fb, fb.everywhere(), 16, 10, title, false);
+    EXPECT_FALSE(ink_in(fb, {left.left, left.top + Font::small().height(), left.right, left.bottom}, scheme::window_text).empty())
+        << "the second line is written";
 }
 
 // A message box as MessageBox lays it out: a dialog frame with a caption, its text, two buttons.

@@ -157,10 +157,14 @@ TEST(GeneralIcon, TheMinimizedWindowShowsItsIconAndAWholeTitle) {
     int x = int(lp & 0xFFFF), y = int(lp >> 16);
     EXPECT_LT(s.count({x, y, x + 32, y + 32}, scheme::desktop), 32L * 32 / 2);
     EXPECT_GT(s.count({0, 0, 640, y}, scheme::desktop), 640L * y * 99 / 100);
-    // Its title, below it: the first word is on the screen, not cut off at the screen's edge.
+    // Its title, below it in the active colours: wrapped into more than one line, its first
+    // letters on the screen, not cut off at the screen's edge.
     Box below{0, y + 32, 640, 480};
-    EXPECT_TRUE(s.find_text("Press", scheme::caption_text, std::nullopt, below).has_value())
-        << "the icon's title runs off the screen:\n" << s.dump({0, y + 32, 200, 480});
+    Box lit = s.bounds_of(scheme::active_caption, below);
+    ASSERT_FALSE(lit.empty()) << s.dump({0, y + 32, 200, 480});
+    Box ink = s.bounds_of(scheme::caption_text, lit);
+    EXPECT_GT(ink.left, lit.left) << "the icon's title runs off the screen:\n" << s.dump({0, y + 32, 200, 480});
+    EXPECT_GT(ink.height(), system_text_height()) << "wrapped";
 }
 
 }  // namespace

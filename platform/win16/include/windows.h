@@ -1156,6 +1156,9 @@ WIN16_API(USER, HMENU, GetSubMenu, (HMENU hmenu, int nPos), (hmenu, nPos))
 WIN16_API(USER, BOOL, SetMenu, (HWND hwnd, HMENU hmenu), (hwnd, hmenu))
 WIN16_API(USER, void, DrawMenuBar, (HWND hwnd), (hwnd))
 
+/* USER: icons. */
+WIN16_API(USER, BOOL, DrawIcon, (HDC hdc, int x, int y, HICON hicon), (hdc, x, y, hicon))
+
 /* USER: rectangles. */
 void WINAPI SetRect(RECT FAR* lprc, int nLeft, int nTop, int nRight, int nBottom);
 void WINAPI SetRectEmpty(RECT FAR* lprc);

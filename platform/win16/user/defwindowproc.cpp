@@ -151,14 +151,31 @@ LRESULT default_window_proc(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
             return hit > HTCLIENT ? TRUE : FALSE;
         }
         case WM_ERASEBKGND: return erase_background(w, HDC(WORD(wp))) ? 1 : 0;
-        case WM_ICONERASEBKGND: return 1;
+        case WM_ICONERASEBKGND:
+            // An icon's background is the desktop's, which shows around its picture.
+            if (DeviceContext* dc = Gdi::get().dc(HDC(WORD(wp)))) {
+                Framebuffer& fb = Screen::get().framebuffer();
+                for (const Box& b : dc->clip.boxes()) fb.fill(b, scheme::desktop, dc->clip);
+            }
+            return 1;
         case WM_PAINT: {
             PAINTSTRUCT ps;
             begin_paint(w, ps);
             end_paint(w, ps);
             return 0;
         }
-        case WM_PAINTICON: return 0;
+        case WM_PAINTICON: {
+            // The class's icon, drawn in the icon's client area.
+            const HWND h = w->handle;
+            PAINTSTRUCT ps;
+            HDC hdc = begin_paint(w, ps);
+            if (!(w = User::get().window(h))) return 0;  // gone while its background was erased
+            const Icon* icon = find_icon(w->cls->icon);
+            if (DeviceContext* dc = Gdi::get().dc(hdc); icon && dc)
+                icon->draw(Screen::get().framebuffer(), dc->origin_x, dc->origin_y, dc->clip);
+            end_paint(w, ps);
+            return 0;
+        }
         case WM_QUERYOPEN:
         case WM_QUERYENDSESSION: return 1;
         case WM_CLOSE: destroy_window(w); return 0;

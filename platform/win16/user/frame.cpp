@@ -26,8 +26,11 @@ look::FrameStyle frame_style(const Window* w) {
 
 Frame::Frame(const Window* w) : Frame(w, w->rect) {}
 
-Frame::Frame(const Window* w, const Box& rect)
-    : window_(w), rect_(rect), style_(frame_style(w)), layout_(look::layout_frame(rect, style_)) {}
+Frame::Frame(const Window* w, const Box& rect) : window_(w), rect_(rect), style_(frame_style(w)) {
+    // An icon has no frame: the whole of it is the client area, where its picture is painted.
+    if (w->minimized()) layout_ = look::FrameLayout{.window = rect, .client = rect};
+    else layout_ = look::layout_frame(rect, style_);
+}
 
 std::vector<Box> Frame::menu_bar_items() const {
     if (!style_.menu_bar || window_->minimized()) return {};

@@ -365,15 +365,13 @@ bool next_message(MSG& out, const std::function<void()>& on_idle, const MessageF
             w = only && only->task == task && needs_paint(only) ? only : nullptr;
         }
         if (w) {
-            if (w->minimized() && w->cls->icon) {
-                paint_frame(w);  // the system draws a minimized window's icon itself
-                w->update.clear();
-                w->erase = false;
-                continue;
+            if (w->minimized() && w->frame_dirty) {
+                paint_frame(w);  // the system writes an icon's title itself
+                if (!needs_paint(w)) continue;
             }
             out = {};
             out.hwnd = w->handle;
-            out.message = WM_PAINT;
+            out.message = paint_message(w);
             out.time = Kernel::get().now();
             out.pt = {short(u.mouse_x), short(u.mouse_y)};
             return true;

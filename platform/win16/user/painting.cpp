@@ -58,7 +58,9 @@ void invalidate_screen_area(const Box& area, const Window* except) {
     }
     if (!desktop.empty()) paint_desktop(desktop);
     each_window(u.top_levels, [&](Window* w) {
-        if (w == except || !w->visible || w->rect.intersect(area).empty()) return;
+        if (w == except || !w->visible) return;
+        if (!w->icon_title.intersect(area).empty()) w->frame_dirty = true;  // the title shows there
+        if (w->rect.intersect(area).empty()) return;
         Region frame(w->rect);
         frame.subtract(w->client);
         frame.intersect(area);
@@ -82,9 +84,10 @@ void paint_frame(Window* w) {
     w->frame_dirty = false;
     Framebuffer& fb = Screen::get().framebuffer();
     if (w->minimized()) {
-        Region clip = visible_part(w, w->rect, false);
-        clip.unite(visible_part(w, look::icon_title_box(w->rect.left, w->rect.top, w->text), false));
-        look::paint_icon(fb, clip, w->rect.left, w->rect.top, w->text, w->caption_active);
+        // An icon's frame is its title, under it; its picture is painted in its client area.
+        w->icon_title = look::icon_title_box(w->rect.left, w->rect.top, w->text);
+        Region clip = visible_part(w, w->icon_title, false);
+        look::paint_icon_title(fb, clip, w->rect.left, w->rect.top, w->text, w->caption_active);
         spoil_saved_bits(w, clip);
         return;
     }
@@ -94,6 +97,16 @@ void paint_frame(Window* w) {
     look::paint_window_frame(fb, clip, Frame(w).look(w->caption_active || w->is_child()));
     spoil_saved_bits(w, clip);
 }
+
+void forget_icon_title(Window* w) {
+    if (w->icon_title.empty()) return;
+    const Box gone = w->icon_title;
+    w->icon_title = {};
+    invalidate_screen_area(gone, w);
+}
+
+UINT paint_message(const Window* w) { return w->minimized() && w->cls->icon ? WM_PAINTICON : WM_PAINT; }
+UINT erase_message(const Window* w) { return w->minimized() && w->cls->icon ? WM_ICONERASEBKGND : WM_ERASEBKGND; }
 
 HDC get_window_dc(Window* w, bool client) {
     Region clip = visible_region(w, client);
@@ -113,7 +126,8 @@ bool erase_background(Window* w, HDC hdc) {
 HDC begin_paint(Window* w, PAINTSTRUCT& ps) {
     ps = {};
     const HWND h = w->handle;
-    if (w->frame_dirty) send_message(w, WM_NCPAINT, 1, 0);
+    if (w->frame_dirty && w->minimized()) paint_frame(w);  // an icon has no frame to send WM_NCPAINT for
+    else if (w->frame_dirty) send_message(w, WM_NCPAINT, 1, 0);
     if (!(w = User::get().window(h))) return HDC{};  // destroyed in WM_NCPAINT
     w->frame_dirty = false;
     Region clip = w->update;
@@ -126,19 +140,19 @@ HDC begin_paint(Window* w, PAINTSTRUCT& ps) {
     HDC hdc = Gdi::get().create_display_dc(w->handle, w->client.left, w->client.top, std::move(clip));
     ps.hdc = hdc;
     ps.rcPaint = {short(bounds.left), short(bounds.top), short(bounds.right), short(bounds.bottom)};
-    if (erase) ps.fErase = send_message(w, WM_ERASEBKGND, hdc.value, 0) ? 0 : 1;
+    if (erase) ps.fErase = send_message(w, erase_message(w), hdc.value, 0) ? 0 : 1;
     return hdc;
 }
 
 void paint_frame_and_erase(Window* w) {
     const HWND h = w->handle;
-    w->frame_dirty = false;
-    send_message(w, WM_NCPAINT, 1, 0);
+    if (w->minimized()) paint_frame(w);
+    else w->frame_dirty = false, send_message(w, WM_NCPAINT, 1, 0);
     if (!(w = User::get().window(h)) || !w->erase || w->update.empty()) return;
     Region clip = w->update;
     clip.intersect(visible_region(w, true));
     HDC hdc = Gdi::get().create_display_dc(w->handle, w->client.left, w->client.top, std::move(clip));
-    LRESULT erased = send_message(w, WM_ERASEBKGND, hdc.value, 0);
+    LRESULT erased = send_message(w, erase_message(w), hdc.value, 0);
     Gdi::get().delete_dc(hdc);
     if (erased && (w = User::get().window(h))) w->erase = false;
 }
@@ -151,7 +165,8 @@ void end_paint(Window* w, const PAINTSTRUCT& ps) {
 
 void update_window(Window* w) {
     if (!w || !w->visible) return;
-    if (needs_paint(w)) send_message(w, WM_PAINT, 0, 0);
+    if (w->minimized() && w->frame_dirty) paint_frame(w);  // the title needs no message
+    if (needs_paint(w)) send_message(w, paint_message(w), 0, 0);
     for (Window* c : w->children) update_window(c);
 }
 

@@ -7,6 +7,7 @@
 
 #include "frame.h"
 #include "handle_table.h"
+#include "icon.h"
 #include "input.h"
 #include "look.h"
 #include "menu.h"
@@ -60,8 +61,8 @@ public:
     // Two clicks within this many milliseconds make a double click, wherever they land.
     std::uint32_t double_click_time = metrics::double_click_ms;
 
-    // The system's icon and cursor handles.
-    HICON application_icon{0x0F1E};
+    // The icons (the system's own so far: IDI_APPLICATION ... IDI_ASTERISK) and the system's cursors.
+    HandleTable<Icon> icons{0x0F1E, 0x0F26, 2};
     HCURSOR arrow_cursor{0x0F26};
 
     Window* window(HWND h) const { return windows.find(h.value); }
@@ -149,7 +150,15 @@ void update_window(Window* w);
 // (left pending when the procedure erases nothing); WM_PAINT is left to UpdateWindow.
 void paint_frame_and_erase(Window* w);
 bool needs_paint(const Window* w);
+// The frame of a window, or the title of an icon, painted by the system at once.
 void paint_frame(Window* w);
+// An icon's title leaves the screen (its window moved, went, or took another title).
+void forget_icon_title(Window* w);
+// What paints a window's client area: WM_PAINT, or for an icon whose class has one, WM_PAINTICON
+// (erasing with WM_ICONERASEBKGND, not WM_ERASEBKGND); the program of a class without an icon
+// paints its icon itself.
+UINT paint_message(const Window* w);
+UINT erase_message(const Window* w);
 void paint_desktop(const Region& area);
 HDC get_window_dc(Window* w, bool client);
 bool erase_background(Window* w, HDC hdc);

@@ -242,11 +242,9 @@ int WINAPI GetSystemMetrics(int nIndex) {
 HICON WINAPI LoadIcon(HINSTANCE hinst, LPCSTR pszIcon) {
     ApiCall call("LoadIcon", [&] { return fmt::handle(hinst) + ", " + fmt::resource(pszIcon, fmt::icon_names); });
     // The system's icons are the only ones in this session; programs carry none.
-    bool system = !hinst && reinterpret_cast<std::uintptr_t>(pszIcon) >= 32512 &&
-                  reinterpret_cast<std::uintptr_t>(pszIcon) <= 32516;
-    if (call.failing() || !system) return call.returns(HICON{}, "NULL");
-    HICON h(WORD(User::get().application_icon.value + 2 * (reinterpret_cast<std::uintptr_t>(pszIcon) - 32512)));
-    return call.returns(h, fmt::handle(h));
+    Icon* icon = hinst ? nullptr : system_icon(reinterpret_cast<std::uintptr_t>(pszIcon));
+    if (call.failing() || !icon) return call.returns(HICON{}, "NULL");
+    return call.returns(icon->handle, fmt::handle(icon->handle));
 }
 
 HCURSOR WINAPI LoadCursor(HINSTANCE hinst, LPCSTR pszCursor) {

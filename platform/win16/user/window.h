@@ -55,6 +55,7 @@ struct Window {
     std::unique_ptr<ControlState> control;  // system classes keep their own state here
     std::vector<std::uint32_t> saved_bits;  // what a save-bits window covers, until something paints there
     Box saved_box;
+    Box icon_title;                         // where a minimized window's title shows, empty when it does not
 
     bool is_child() const { return (style & WS_CHILD) != 0; }
     bool minimized() const { return show == ShowState::Minimized; }

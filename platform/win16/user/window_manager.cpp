@@ -34,11 +34,11 @@ Box icon_slot(const Window* w) {
     int n = 0;
     for (Window* other : u.top_levels)
         if (other != w && other->minimized() && other->visible) ++n;
+    // The icon near the top of its SM_CYICONSPACING cell, so that two lines of title fit under it.
     const int spacing = system_metric(SM_CXICONSPACING);
-    const int title_height = Screen::get().system_font().height() + 2;
-    int x = n * spacing + (spacing - 32) / 2;
-    int y = Screen::get().height() - 32 - title_height - 4;
-    return {x, y, x + 32, y + 32};
+    int x = n * spacing + (spacing - metrics::cx_icon) / 2;
+    int y = Screen::get().height() - system_metric(SM_CYICONSPACING) + 2;
+    return {x, y, x + metrics::cx_icon, y + metrics::cy_icon};
 }
 
 // Windows with a frame to size ask their procedure (WM_GETMINMAXINFO) where a maximized window goes.
@@ -73,13 +73,7 @@ void send_move(Window* w) {
 
 Box client_rect_of(const Window* w) { return {0, 0, w->client.width(), w->client.height()}; }
 
-void compute_client(Window* w) {
-    if (w->minimized()) {
-        w->client = {w->rect.left, w->rect.top, w->rect.left, w->rect.top};
-        return;
-    }
-    w->client = Frame(w).client();
-}
+void compute_client(Window* w) { w->client = Frame(w).client(); }
 
 // The client area that WM_NCCALCSIZE gave back, in the window; a minimized window has none.
 static void take_client(Window* w, const RECT& r) {
@@ -119,6 +113,7 @@ static void hide_in_place(Window* w) {
     if (!(w = u.window(h))) return;
     w->visible = false;
     invalidate_screen_area(w->rect, w);
+    forget_icon_title(w);
     ScopedFarPointer far(&pos, sizeof pos);
     send_message(w, WM_WINDOWPOSCHANGED, 0, far.lparam());
 }
@@ -345,6 +340,7 @@ void set_window_rect(Window* w, const Box& rect, UINT flags) {
     }
     if (w->visible) {
         invalidate_screen_area(old, w);
+        forget_icon_title(w);
         bool resized = old_client.width() != w->client.width() || old_client.height() != w->client.height();
         bool moved = old.left != rect.left || old.top != rect.top;
         UINT redraw = w->cls->style & (CS_HREDRAW | CS_VREDRAW);
@@ -525,6 +521,7 @@ bool is_enabled_for_input(const Window* w) {
 
 void set_window_text(Window* w, std::string text) {
     w->text = std::move(text);
+    forget_icon_title(w);  // the new title may take another box
     if (w->visible) {
         if (!w->is_child() || w->cls->module == nullptr) w->frame_dirty = true;
         if (w->is_child()) invalidate(w, nullptr, true);
@@ -565,6 +562,7 @@ void remove_silently(Window* w) {
     if (w->visible) {
         w->visible = false;
         invalidate_screen_area(w->rect, w);
+        forget_icon_title(w);
     }
     if (u.active == w) u.active = nullptr;
     if (u.focus == w) u.focus = nullptr;

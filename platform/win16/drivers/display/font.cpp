@@ -6,9 +6,15 @@
 namespace win16 {
 
 extern const FontData system_font_data;
+extern const FontData small_font_data;
 
 const Font& Font::system() {
     static const Font font(system_font_data);
+    return font;
+}
+
+const Font& Font::small() {
+    static const Font font(small_font_data);
     return font;
 }
 

@@ -16,6 +16,8 @@ class Font {
 public:
     // The one system font of the session.
     static const Font& system();
+    // The small font, in which icon titles are written.
+    static const Font& small();
 
     int height() const;         // the cell: every line of text is this tall
     int ascent() const;         // cell top to baseline

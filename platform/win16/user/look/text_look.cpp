@@ -8,6 +8,10 @@
 namespace win16::look {
 
 std::vector<std::string> wrap_text(std::string_view text, int width, bool no_prefix) {
+    return wrap_text(font(), text, width, no_prefix);
+}
+
+std::vector<std::string> wrap_text(const Font& face, std::string_view text, int width, bool no_prefix) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (true) {
@@ -26,7 +30,7 @@ std::vector<std::string> wrap_text(std::string_view text, int width, bool no_pre
                     step = 2;
                     shown = static_cast<unsigned char>(para[i + 1]);
                 }
-                const int cw = font().char_width(shown);
+                const int cw = face.char_width(shown);
                 if (w + cw > width) break;
                 w += cw;
                 i += step;

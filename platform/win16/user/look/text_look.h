@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "drivers/display/font.h"
 #include "drivers/display/framebuffer.h"
 #include "user/metrics.h"
 
@@ -17,6 +18,8 @@ void paint_static_text(Framebuffer& fb, const Region& clip, const Box& box, std:
                        Align align = Align::left, bool no_prefix = false, Color background = scheme::window);
 // The lines static text breaks into at a given width, and the size they take (for MessageBox layout).
 std::vector<std::string> wrap_text(std::string_view text, int width, bool no_prefix = false);
+// The same in another font (the small font of icon titles).
+std::vector<std::string> wrap_text(const Font& font, std::string_view text, int width, bool no_prefix = false);
 struct Size {
     int width = 0, height = 0;
 };
