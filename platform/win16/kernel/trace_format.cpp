@@ -181,8 +181,11 @@ const Name kCursors[] = {
 
 // Button sets are values, not bits: MB_OKCANCEL is 1, MB_YESNO 4. They are matched as a field.
 constexpr Name kMessageBoxStyles[] = {
-    N(MB_ICONHAND), N(MB_ICONQUESTION), N(MB_ICONEXCLAMATION), N(MB_ICONASTERISK),
     N(MB_DEFBUTTON2), N(MB_DEFBUTTON3), N(MB_SYSTEMMODAL), N(MB_TASKMODAL),
+};
+// So are the icons: MB_ICONEXCLAMATION is 0x30, not MB_ICONHAND|MB_ICONQUESTION.
+constexpr Name kMessageBoxIcons[] = {
+    N(MB_ICONHAND), N(MB_ICONQUESTION), N(MB_ICONEXCLAMATION), N(MB_ICONASTERISK),
 };
 constexpr Name kMessageBoxButtons[] = {
     N(MB_OK), N(MB_OKCANCEL), N(MB_ABORTRETRYIGNORE), N(MB_YESNOCANCEL), N(MB_YESNO), N(MB_RETRYCANCEL),
@@ -283,7 +286,8 @@ std::string paintstruct(const PAINTSTRUCT& ps) {
 
 std::string message_box_style(UINT style) {
     std::string out = named(style & MB_TYPEMASK, kMessageBoxButtons);
-    UINT rest = style & ~UINT(MB_TYPEMASK);
+    if (UINT icon = style & MB_ICONMASK) out += "|" + named(icon, kMessageBoxIcons);
+    UINT rest = style & ~UINT(MB_TYPEMASK | MB_ICONMASK);
     if (rest) out += "|" + flags(rest, kMessageBoxStyles);
     return out;
 }
