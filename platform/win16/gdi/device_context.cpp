@@ -1,63 +1,11 @@
 // Device contexts and the stock objects.
 #include "device_context.h"
 
-#include "drivers/display/font.h"
 #include "screen.h"
 
 namespace win16 {
 
 DeviceContext::~DeviceContext() = default;
-
-int DeviceContext::text_width(std::string_view text) const {
-    return Screen::get().system_font().text_width(text) + char_extra * int(text.size());
-}
-
-bool DeviceContext::text_out(int x, int y, std::string_view text) {
-    if (kind_ == Kind::Printer) return job && job->text_out(x, y, text);
-    Screen& screen = Screen::get();
-    const Font& face = screen.system_font();
-    if (text_align & TA_UPDATECP) {
-        x = current_x;
-        y = current_y;
-    }
-    const int width = text_width(text);
-    int left = x;
-    switch (text_align & TA_CENTER) {
-        case TA_RIGHT: left = x - width; break;
-        case TA_CENTER: left = x - width / 2; break;
-        default: break;
-    }
-    int top = y;
-    switch (text_align & TA_BASELINE) {
-        case TA_BOTTOM: top = y - face.height(); break;
-        case TA_BASELINE: top = y - face.ascent(); break;
-        default: break;
-    }
-    if (text_align & TA_UPDATECP) {
-        // The position moves to the far side of the text from where it was drawn from.
-        const UINT h = text_align & TA_CENTER;
-        current_x = h == TA_RIGHT ? left : h == TA_CENTER ? x : left + width;
-    }
-    std::optional<Color> background;
-    if (bk_mode == OPAQUE) background = color_of(bk_color);
-    if (char_extra == 0) {
-        face.draw_text(screen.framebuffer(), origin_x + left, origin_y + top, text, color_of(text_color), background,
-                       clip);
-        return true;
-    }
-    int pen_x = origin_x + left;
-    for (char c : text) {
-        // The extra space is part of the character's cell, filled as the cell is.
-        const int advance = face.char_width(static_cast<unsigned char>(c)) + char_extra;
-        if (background && char_extra > 0)
-            screen.framebuffer().fill(Box{pen_x, origin_y + top, pen_x + advance, origin_y + top + face.height()},
-                                      *background, clip);
-        face.draw_text(screen.framebuffer(), pen_x, origin_y + top, std::string_view(&c, 1), color_of(text_color),
-                       background, clip);
-        pen_x += advance;
-    }
-    return true;
-}
 
 Gdi& Gdi::get() {
     static Gdi gdi;

@@ -9,10 +9,19 @@
 #include "drivers/printer/print_surface.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace win16 {
 
+// What ExtTextOut adds to TextOut: a rectangle (logical) to fill first (ETO_OPAQUE) or to keep the
+// text in (ETO_CLIPPED), and the program's own advance for each character.
+struct TextOptions {
+    UINT flags = 0;
+    std::optional<Box> rect;
+    const int* dx = nullptr;
+};
 
 class DeviceContext {
 public:
@@ -32,6 +41,9 @@ public:
     int bk_mode = OPAQUE;
     UINT text_align = TA_LEFT | TA_TOP | TA_NOUPDATECP;
     int char_extra = 0;      // pixels added after every character (SetTextCharacterExtra)
+    int break_extra = 0;     // SetTextJustification: pixels spread over break_count break characters
+    int break_count = 0;
+    int breaks_done = 0;     // the line's breaks already drawn: its error term, carried between runs
     int current_x = 0;       // the current position, logical (MoveTo, TA_UPDATECP)
     int current_y = 0;
     HGDIOBJ font, brush, pen;
@@ -39,11 +51,23 @@ public:
 
     // Draws on the screen or the page, placed as text_align says (at the current position with
     // TA_UPDATECP, which then moves past the text); false when the context cannot draw there.
-    bool text_out(int x, int y, std::string_view text);
-    // The width of the text in the context's font, with its character extra.
+    // Justified text uses up its breaks: the next run goes on where this one ended.
+    bool text_out(int x, int y, std::string_view text, const TextOptions& options = {});
+    // The width of the text in the context's font, with its character extra and justification.
     int text_width(std::string_view text) const;
+    // Each character's advance: its glyph's, the character extra, and a break character's share
+    // of the justification (the line's breaks counted from breaks_done).
+    std::vector<int> advances(std::string_view text) const;
+    // Draws a run as it stands, with the top left of its first cell at the logical point: the
+    // cells filled first when the background is opaque, each character at its advance; inside
+    // `clip` (logical) when given. The layout of USER's text (DrawText, TabbedTextOut) draws so.
+    void draw_run(int left, int top, std::string_view text, const std::vector<int>& advances,
+                  const std::optional<Box>& clip = std::nullopt);
+    // The underline of a mnemonic character from left to right, below the run's baseline.
+    void underline(int left, int right, int top, const std::optional<Box>& clip = std::nullopt);
 
 private:
+    Region clip_to(const std::optional<Box>& box) const;  // the context's clip, within a logical box
     Kind kind_;
 };
 

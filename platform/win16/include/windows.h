@@ -1363,6 +1363,25 @@ WIN16_API(USER, HACCEL, LoadAccelerators, (HINSTANCE hinst, LPCSTR lpszTableName
 WIN16_API(USER, int, TranslateAccelerator, (HWND hwnd, HACCEL haccl, MSG FAR* lpmsg), (hwnd, haccl, lpmsg))
 WIN16_API(USER, BOOL, HiliteMenuItem, (HWND hwnd, HMENU hmenu, UINT idHiliteItem, UINT fuHilite),
           (hwnd, hmenu, idHiliteItem, fuHilite))
+/* USER and GDI: formatted, tabbed, spaced and justified text. */
+#define DT_INTERNAL 0x1000
+#define ETO_GRAYED 0x0001
+#define ETO_OPAQUE 0x0002
+#define ETO_CLIPPED 0x0004
+WIN16_API(USER, int, DrawText, (HDC hdc, LPCSTR lpsz, int cb, RECT FAR* lprc, UINT fuFormat),
+          (hdc, lpsz, cb, lprc, fuFormat))
+WIN16_API(USER, LONG, TabbedTextOut,
+          (HDC hdc, int xPosStart, int yPosStart, LPCSTR lpszString, int cbString, int cTabStops,
+           int FAR* lpnTabPositions, int nTabOrigin),
+          (hdc, xPosStart, yPosStart, lpszString, cbString, cTabStops, lpnTabPositions, nTabOrigin))
+WIN16_API(USER, DWORD, GetTabbedTextExtent,
+          (HDC hdc, LPCSTR lpszString, int cbString, int cTabStops, int FAR* lpnTabPositions),
+          (hdc, lpszString, cbString, cTabStops, lpnTabPositions))
+WIN16_API(GDI, BOOL, ExtTextOut,
+          (HDC hdc, int nXStart, int nYStart, UINT fuOptions, const RECT FAR* lprc, LPCSTR lpszString,
+           UINT cbString, int FAR* lpDx),
+          (hdc, nXStart, nYStart, fuOptions, lprc, lpszString, cbString, lpDx))
+WIN16_API(GDI, int, SetTextJustification, (HDC hdc, int nExtraSpace, int cBreakChars), (hdc, nExtraSpace, cBreakChars))
 
 /* USER: a window's own system menu, floating pop-ups. */
 #define TPM_LEFTBUTTON 0x0000

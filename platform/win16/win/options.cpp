@@ -31,8 +31,12 @@ constexpr std::string_view kKernelOperations[] = {
     "GetPrivateProfileString", "WriteProfileString", "WritePrivateProfileString",
 };
 
+// Text, the keyboard and the caret.
+constexpr std::string_view kTextOperations[] = {"CreateCaret", "DrawText", "ExtTextOut", "TabbedTextOut"};
+
 bool is_operation(std::string_view name) {
-    for (const auto& names : {std::span<const std::string_view>(kOperations), std::span<const std::string_view>(kKernelOperations)})
+    for (const auto& names : {std::span<const std::string_view>(kOperations), std::span<const std::string_view>(kKernelOperations),
+                              std::span<const std::string_view>(kTextOperations)})
         if (std::find(names.begin(), names.end(), name) != names.end()) return true;
     return false;
 }
