@@ -1393,6 +1393,45 @@ WIN16_API(USER, HMENU, GetSystemMenu, (HWND hwnd, BOOL fRevert), (hwnd, fRevert)
 WIN16_API(USER, BOOL, TrackPopupMenu, (HMENU hmenu, UINT fuFlags, int x, int y, int nReserved, HWND hwnd, const RECT FAR* lprc),
           (hmenu, fuFlags, x, y, nReserved, hwnd, lprc))
 
+/* USER: the keyboard's state, key names, characters and the OEM character set. */
+#define VK_NUMPAD0 0x60
+#define VK_NUMPAD1 0x61
+#define VK_NUMPAD2 0x62
+#define VK_NUMPAD3 0x63
+#define VK_NUMPAD4 0x64
+#define VK_NUMPAD5 0x65
+#define VK_NUMPAD6 0x66
+#define VK_NUMPAD7 0x67
+#define VK_NUMPAD8 0x68
+#define VK_NUMPAD9 0x69
+#define VK_MULTIPLY 0x6A
+#define VK_ADD 0x6B
+#define VK_SEPARATOR 0x6C
+#define VK_SUBTRACT 0x6D
+#define VK_DECIMAL 0x6E
+#define VK_DIVIDE 0x6F
+#define VK_F13 0x7C
+#define VK_F14 0x7D
+#define VK_F15 0x7E
+#define VK_F16 0x7F
+#define VK_NUMLOCK 0x90
+#define VK_SCROLL 0x91
+WIN16_API(USER, int, GetKeyState, (int vkey), (vkey))
+WIN16_API(USER, int, GetAsyncKeyState, (int vkey), (vkey))
+WIN16_API(USER, void, GetKeyboardState, (BYTE FAR* lpbKeyState), (lpbKeyState))
+WIN16_API(USER, void, SetKeyboardState, (BYTE FAR* lpbKeyState), (lpbKeyState))
+WIN16_API(USER, int, GetKeyNameText, (LONG lParam, LPSTR lpszBuffer, int cbMaxKey), (lParam, lpszBuffer, cbMaxKey))
+WIN16_API(USER, int, ToAscii,
+          (UINT uVirtKey, UINT uScanCode, BYTE FAR* lpbKeyState, DWORD FAR* lpdwTransKey, UINT fuState),
+          (uVirtKey, uScanCode, lpbKeyState, lpdwTransKey, fuState))
+WIN16_API(USER, UINT, VkKeyScan, (UINT uChar), (uChar))
+WIN16_API(USER, void, OemToAnsi, (const char FAR* lpszOemStr, char FAR* lpszWindowsStr), (lpszOemStr, lpszWindowsStr))
+WIN16_API(USER, void, AnsiToOem, (const char FAR* lpszWindowsStr, char FAR* lpszOemStr), (lpszWindowsStr, lpszOemStr))
+WIN16_API(USER, void, OemToAnsiBuff, (LPCSTR lpszOemStr, LPSTR lpszWindowsStr, UINT cbWindowsStr),
+          (lpszOemStr, lpszWindowsStr, cbWindowsStr))
+WIN16_API(USER, void, AnsiToOemBuff, (LPCSTR lpszWindowsStr, LPSTR lpszOemStr, UINT cbOemStr),
+          (lpszWindowsStr, lpszOemStr, cbOemStr))
+
 /* The program's entry point, called by the start-up. */
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow);
 

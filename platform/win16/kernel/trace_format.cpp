@@ -292,4 +292,25 @@ std::string message_box_style(UINT style) {
     return out;
 }
 
+namespace {
+#define N(x) Name{x, #x}
+constexpr Name kKeys[] = {
+    N(VK_LBUTTON), N(VK_RBUTTON), N(VK_CANCEL), N(VK_MBUTTON), N(VK_BACK), N(VK_TAB), N(VK_CLEAR), N(VK_RETURN),
+    N(VK_SHIFT), N(VK_CONTROL), N(VK_MENU), N(VK_PAUSE), N(VK_CAPITAL), N(VK_ESCAPE), N(VK_SPACE), N(VK_PRIOR),
+    N(VK_NEXT), N(VK_END), N(VK_HOME), N(VK_LEFT), N(VK_UP), N(VK_RIGHT), N(VK_DOWN), N(VK_SELECT), N(VK_PRINT),
+    N(VK_EXECUTE), N(VK_SNAPSHOT), N(VK_INSERT), N(VK_DELETE), N(VK_HELP), N(VK_NUMPAD0), N(VK_NUMPAD1),
+    N(VK_NUMPAD2), N(VK_NUMPAD3), N(VK_NUMPAD4), N(VK_NUMPAD5), N(VK_NUMPAD6), N(VK_NUMPAD7), N(VK_NUMPAD8),
+    N(VK_NUMPAD9), N(VK_MULTIPLY), N(VK_ADD), N(VK_SEPARATOR), N(VK_SUBTRACT), N(VK_DECIMAL), N(VK_DIVIDE),
+    N(VK_F1), N(VK_F2), N(VK_F3), N(VK_F4), N(VK_F5), N(VK_F6), N(VK_F7), N(VK_F8), N(VK_F9), N(VK_F10),
+    N(VK_F11), N(VK_F12), N(VK_F13), N(VK_F14), N(VK_F15), N(VK_F16), N(VK_NUMLOCK), N(VK_SCROLL)};
+#undef N
+}  // namespace
+
+std::string virtual_key(std::uint16_t vk) {
+    if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z')) return std::string("'") + char(vk) + "'";
+    for (const Name& n : kKeys)
+        if (n.value == vk) return n.name;
+    return "vk=" + hex4(vk);
+}
+
 }  // namespace win16::fmt

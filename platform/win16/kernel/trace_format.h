@@ -43,6 +43,8 @@ std::string named(std::uint32_t v, std::span<const Name> names);
 std::string flags(std::uint32_t v, std::span<const Name> names);
 
 std::string message(UINT msg);
+// A virtual key: 'A' and '0' for letters and digits, VK_ names, else vk=0x00NN.
+std::string virtual_key(std::uint16_t vk);
 // A message's name, or empty for one without a name.
 std::string_view message_name(UINT msg);
 std::string proc(WINDOWPROC p);

@@ -22,7 +22,28 @@ constexpr NamedKey kNamedKeys[] = {
     {"Del", VK_DELETE}, {"Insert", VK_INSERT}, {"Home", VK_HOME}, {"End", VK_END},
     {"PageUp", VK_PRIOR}, {"PageDown", VK_NEXT}, {"Left", VK_LEFT}, {"Right", VK_RIGHT},
     {"Up", VK_UP}, {"Down", VK_DOWN}, {"Shift", VK_SHIFT}, {"Ctrl", VK_CONTROL},
-    {"Control", VK_CONTROL}, {"Alt", VK_MENU},
+    {"Control", VK_CONTROL}, {"Alt", VK_MENU}, {"CapsLock", VK_CAPITAL}, {"NumLock", VK_NUMLOCK},
+    {"ScrollLock", VK_SCROLL},
+};
+
+// The dead keys' virtual keys are OEM-specific ones that a US keyboard leaves free.
+constexpr DeadKey kDeadKeys[] = {
+    {"DeadAcute", 0xE1, 0xB4}, {"DeadGrave", 0xE2, '`'}, {"DeadCircumflex", 0xE3, '^'},
+    {"DeadDiaeresis", 0xE4, 0xA8}, {"DeadTilde", 0xE5, '~'},
+};
+
+// The letters each accent goes on, and what they become: "aA" -> "\xE1\xC1" for the acute.
+struct Accented {
+    unsigned char accent;
+    const char* letters;
+    const char* results;
+};
+constexpr Accented kAccented[] = {
+    {0xB4, "aeiouyAEIOUY", "\xE1\xE9\xED\xF3\xFA\xFD\xC1\xC9\xCD\xD3\xDA\xDD"},
+    {'`', "aeiouAEIOU", "\xE0\xE8\xEC\xF2\xF9\xC0\xC8\xCC\xD2\xD9"},
+    {'^', "aeiouAEIOU", "\xE2\xEA\xEE\xF4\xFB\xC2\xCA\xCE\xD4\xDB"},
+    {0xA8, "aeiouyAEIOU", "\xE4\xEB\xEF\xF6\xFC\xFF\xC4\xCB\xCF\xD6\xDC"},
+    {'~', "anoANO", "\xE3\xF1\xF5\xC3\xD1\xD5"},
 };
 
 // Unshifted and shifted characters of the keys that are not letters, by virtual key.
@@ -49,6 +70,8 @@ bool same_name(std::string_view a, const char* b) {
 
 std::optional<std::uint16_t> key_by_name(std::string_view name) {
     for (const NamedKey& k : kNamedKeys)
+        if (same_name(name, k.name)) return k.vk;
+    for (const DeadKey& k : kDeadKeys)
         if (same_name(name, k.name)) return k.vk;
     if (name.size() >= 2 && (name[0] == 'F' || name[0] == 'f')) {
         int n = 0;
@@ -94,6 +117,9 @@ std::uint8_t scan_code(std::uint16_t vk) {
         case VK_SHIFT: return 0x2A;
         case VK_MENU: return 0x38;
         case VK_SPACE: return 0x39;
+        case VK_CAPITAL: return 0x3A;
+        case VK_NUMLOCK: return 0x45;
+        case VK_SCROLL: return 0x46;
         case VK_F11: return 0x57;
         case VK_F12: return 0x58;
         case VK_HOME: return 0x47;
@@ -133,6 +159,25 @@ unsigned char char_for_key(std::uint16_t vk, bool shift, bool control) {
     if (vk == VK_ESCAPE) return 0x1B;
     for (const CharKey& k : kCharKeys)
         if (k.vk == vk) return static_cast<unsigned char>(shift ? k.shifted : k.plain);
+    return 0;
+}
+
+bool is_extended_key(std::uint16_t vk) {
+    return (vk >= VK_PRIOR && vk <= VK_DOWN) || vk == VK_INSERT || vk == VK_DELETE;
+}
+
+const DeadKey* dead_key(std::uint16_t vk) {
+    for (const DeadKey& k : kDeadKeys)
+        if (k.vk == vk) return &k;
+    return nullptr;
+}
+
+unsigned char accented(unsigned char accent, unsigned char letter) {
+    for (const Accented& a : kAccented) {
+        if (a.accent != accent) continue;
+        for (std::size_t i = 0; a.letters[i]; ++i)
+            if (static_cast<unsigned char>(a.letters[i]) == letter) return static_cast<unsigned char>(a.results[i]);
+    }
     return 0;
 }
 

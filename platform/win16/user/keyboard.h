@@ -21,5 +21,19 @@ std::optional<KeyStroke> key_for_char(unsigned char c);
 std::uint8_t scan_code(std::uint16_t vk);
 // The character a key types, or 0.
 unsigned char char_for_key(std::uint16_t vk, bool shift, bool control);
+// Whether the key is one of the enhanced keyboard's grey keys (arrows, Insert, Delete, Home, End,
+// Page Up, Page Down), whose key messages carry the extended bit.
+bool is_extended_key(std::uint16_t vk);
+
+// The dead keys that the session's keyboard has besides the US layout (scripts name them, e.g.
+// `key DeadAcute`): each types no character of its own but puts its accent on the next letter.
+struct DeadKey {
+    const char* name;
+    std::uint16_t vk;
+    unsigned char accent;  // the accent alone, in the Windows character set
+};
+const DeadKey* dead_key(std::uint16_t vk);
+// The accented letter, or 0 when the accent has none for that letter.
+unsigned char accented(unsigned char accent, unsigned char letter);
 
 }  // namespace win16

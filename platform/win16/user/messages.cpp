@@ -1,8 +1,9 @@
 // Messages: sent ones call the window procedure at once, posted ones wait in the task's queue,
 // raw input becomes mouse and key messages when it is taken, and WM_PAINT is made when a window
 // is invalid and nothing else is waiting.
-#include "keyboard.h"
 #include "kernel.h"
+#include "key_state.h"
+#include "keyboard.h"
 #include "message_params.h"
 #include "scheduler.h"
 #include "screen.h"
@@ -120,7 +121,10 @@ bool post_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
 
 void post_quit(int code) { User::get().queue(current_task_handle()).quit(code); }
 
-void queue_input(const InputEvent& e) { User::get().input.push_back(e); }
+void queue_input(const InputEvent& e) {
+    KeyState::get().arrive(e);
+    User::get().input.push_back(e);
+}
 
 namespace {
 
@@ -153,6 +157,7 @@ bool mouse_to_message(const InputEvent& e, MSG& out) {
     u.mouse_x = e.x;
     u.mouse_y = e.y;
     if (e.kind != InputEvent::Kind::MouseMove) u.buttons[e.button] = e.kind == InputEvent::Kind::ButtonDown;
+    KeyState::get().take(e);
 
     Window* target = u.capture ? u.capture : window_from_point(e.x, e.y);
     if (!target) return false;  // the desktop
@@ -222,6 +227,8 @@ bool mouse_to_message(const InputEvent& e, MSG& out) {
 bool key_to_message(const InputEvent& e, MSG& out) {
     User& u = User::get();
     bool down = e.kind == InputEvent::Kind::KeyDown;
+    const bool was_down = KeyState::get().state(e.vk) < 0;
+    KeyState::get().take(e);
     if (e.vk == VK_SHIFT) u.shift = down;
     if (e.vk == VK_CONTROL) u.control = down;
     if (e.vk == VK_MENU) {
@@ -239,6 +246,8 @@ bool key_to_message(const InputEvent& e, MSG& out) {
     out.message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
     out.wParam = e.vk;
     DWORD lp = 1 | (DWORD(scan_code(e.vk)) << 16);
+    if (is_extended_key(e.vk)) lp |= 1u << 24;
+    if (down && was_down) lp |= 1u << 30;  // a repeat
     if (u.alt) lp |= 1u << 29;  // the context code: Alt is down (for the Alt key's own press too)
     if (!down) lp |= (1u << 30) | (1u << 31);
     out.lParam = LPARAM(lp);
@@ -399,15 +408,19 @@ bool next_message(MSG& out, const std::function<void()>& on_idle, const MessageF
 bool translate_message(const MSG& m) {
     if (m.message != WM_KEYDOWN && m.message != WM_SYSKEYDOWN) return false;
     User& u = User::get();
-    unsigned char c = char_for_key(m.wParam, u.shift, u.control && !u.alt);
-    if (!c) return false;
+    KeyState& keys = KeyState::get();
+    const Typed typed = keys.type(m.wParam, keys.bytes());
+    if (!typed.count) return false;
     Window* w = u.window(m.hwnd);
     if (!w) return false;
+    const bool sys = m.message == WM_SYSKEYDOWN;
     MSG ch = m;
-    ch.message = m.message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
-    ch.wParam = c;
+    ch.message = typed.dead ? (sys ? WM_SYSDEADCHAR : WM_DEADCHAR) : (sys ? WM_SYSCHAR : WM_CHAR);
     // A typed character is read before further input, as Windows puts it at the queue's head.
-    u.queue(w->task).post(ch);
+    for (int i = 0; i < typed.count; ++i) {
+        ch.wParam = typed.chars[i];
+        u.queue(w->task).post(ch);
+    }
     return true;
 }
 

@@ -33,12 +33,6 @@ constexpr fmt::Name kControlTypes[] = {{0, "CTLCOLOR_MSGBOX"}, {1, "CTLCOLOR_EDI
                                        {3, "CTLCOLOR_BTN"}, {4, "CTLCOLOR_DLG"}, {5, "CTLCOLOR_SCROLLBAR"},
                                        {6, "CTLCOLOR_STATIC"}};
 constexpr fmt::Name kIdleSources[] = {{0, "MSGF_DIALOGBOX"}, {2, "MSGF_MENU"}};
-constexpr fmt::Name kKeys[] = {
-    N(VK_LBUTTON), N(VK_RBUTTON), N(VK_CANCEL), N(VK_MBUTTON), N(VK_BACK), N(VK_TAB), N(VK_CLEAR), N(VK_RETURN),
-    N(VK_SHIFT), N(VK_CONTROL), N(VK_MENU), N(VK_PAUSE), N(VK_CAPITAL), N(VK_ESCAPE), N(VK_SPACE), N(VK_PRIOR),
-    N(VK_NEXT), N(VK_END), N(VK_HOME), N(VK_LEFT), N(VK_UP), N(VK_RIGHT), N(VK_DOWN), N(VK_SELECT), N(VK_PRINT),
-    N(VK_EXECUTE), N(VK_SNAPSHOT), N(VK_INSERT), N(VK_DELETE), N(VK_HELP), N(VK_F1), N(VK_F2), N(VK_F3), N(VK_F4),
-    N(VK_F5), N(VK_F6), N(VK_F7), N(VK_F8), N(VK_F9), N(VK_F10), N(VK_F11), N(VK_F12)};
 #undef N
 
 std::uint16_t low(std::uint32_t l) { return std::uint16_t(l & 0xFFFF); }
@@ -52,12 +46,7 @@ std::string hit_test(std::uint16_t code) { return fmt::named(code, kHitTests); }
 
 }  // namespace
 
-std::string key_name(std::uint16_t vk) {
-    if ((vk >= '0' && vk <= '9') || (vk >= 'A' && vk <= 'Z')) return std::string("'") + char(vk) + "'";
-    for (const fmt::Name& n : kKeys)
-        if (n.value == vk) return n.name;
-    return "vk=" + fmt::hex4(vk);
-}
+std::string key_name(std::uint16_t vk) { return fmt::virtual_key(vk); }
 
 namespace {
 

@@ -28,6 +28,7 @@ constexpr KeyPair kKeys[] = {
     {SDLK_COMMA, 0xBC},           {SDLK_MINUS, 0xBD},         {SDLK_PERIOD, 0xBE},
     {SDLK_SLASH, 0xBF},           {SDLK_BACKQUOTE, 0xC0},     {SDLK_LEFTBRACKET, 0xDB},
     {SDLK_BACKSLASH, 0xDC},       {SDLK_RIGHTBRACKET, 0xDD},  {SDLK_QUOTE, 0xDE},
+    {SDLK_CAPSLOCK, VK_CAPITAL},  {SDLK_NUMLOCKCLEAR, VK_NUMLOCK}, {SDLK_SCROLLLOCK, VK_SCROLL},
 };
 
 }  // namespace
