@@ -1,5 +1,5 @@
 // The typist (tests/text/typist): the keyboard's state as the script's keys leave it, key names,
-// the characters keys type (Caps Lock, dead keys), and the OEM character set.
+// the characters keys type (Caps Lock, dead keys), the OEM character set, and the caret.
 #include "session_runner.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +90,38 @@ TEST(Keyboard, ProgramsReadAndSetTheStateAndTranslateWithIt) {
         "ToAscii('A', 32798, {VK_LBUTTON=0x81, VK_SHIFT=0x80, VK_F1=0x01}, &DWORD, 0) = 0",
         "SetKeyboardState({VK_LBUTTON=0x81, VK_F1=0x01})",
     }));
+}
+
+TEST(Caret, ShownWhereTheProgramPutsItCountedHiddenAndGrey) {
+    SessionResult r = run_typist("type ab\nsnapshot line.png\nclick right 100 100\nsnapshot hidden.png\n"
+                                 "key F2\nsnapshot shown.png\nclick middle 100 100\nsnapshot grey.png\nclose\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.trace.in_order({
+        "WM_SETFOCUS", "CreateCaret(0x0F34, NULL, 2, 16)", "SetCaretPos(10, 10)", "ShowCaret(0x0F34)",
+        "# type ab", "SetCaretPos(17, 10)", "SetCaretPos(24, 10)",
+        "# click right", "HideCaret(0x0F34)", "HideCaret(NULL)", "ShowCaret(0x0F34)",
+        "GetCaretPos(&POINT) = {x=24, y=10}",
+        "# click middle", "CreateCaret(0x0F34, 0x0001, 8, 16)", "GetCaretBlinkTime() = 530",
+        "SetCaretBlinkTime(250)", "GetCaretBlinkTime() = 250",
+        "# close", "WM_KILLFOCUS", "HideCaret(0x0F34)", "DestroyCaret()",
+    }));
+    // The client area starts at (4, 23); the caret stands after "ab", at client (24, 10). While
+    // the window painted "ab" it was hidden, so it is nowhere else, and the text is whole.
+    const win16::Box caret{4 + 24, 23 + 10, 4 + 26, 23 + 26};
+    const win16::Box line{4, 23, 4 + 200, 23 + 40};
+    const auto black = win16::vga::black, white = win16::vga::white;
+    Snapshot shot = r.snapshot("line.png");
+    EXPECT_TRUE(shot.all(caret, black));
+    EXPECT_TRUE(shot.text_at(4 + 10, 23 + 10, "ab", black, white));
+    EXPECT_EQ(shot.bounds_of(black, line), (win16::Box{4 + 10, 23 + 10, caret.right, caret.bottom}));
+    // Hidden twice and shown once: hidden; shown once more: back, inverting what it covers.
+    EXPECT_TRUE(r.snapshot("hidden.png").all(caret, white));
+    EXPECT_TRUE(r.snapshot("shown.png").all(caret, black));
+    // The grey block: every other pixel of 8 by 16 inverted, the old line caret gone with it.
+    Snapshot grey = r.snapshot("grey.png");
+    const win16::Box block{caret.left, caret.top, caret.left + 8, caret.top + 16};
+    EXPECT_EQ(grey.count(block, black), 8 * 16 / 2);
+    EXPECT_NE(grey.at(block.left, block.top), grey.at(block.left + 1, block.top));
 }
 
 }  // namespace

@@ -1432,6 +1432,16 @@ WIN16_API(USER, void, OemToAnsiBuff, (LPCSTR lpszOemStr, LPSTR lpszWindowsStr, U
 WIN16_API(USER, void, AnsiToOemBuff, (LPCSTR lpszWindowsStr, LPSTR lpszOemStr, UINT cbOemStr),
           (lpszWindowsStr, lpszOemStr, cbOemStr))
 
+/* USER: the caret. CreateCaret's bitmap (HBITMAP)1 makes it grey. */
+WIN16_API(USER, void, CreateCaret, (HWND hwnd, HBITMAP hbmp, int nWidth, int nHeight), (hwnd, hbmp, nWidth, nHeight))
+WIN16_API(USER, void, DestroyCaret, (void), ())
+WIN16_API(USER, void, ShowCaret, (HWND hwnd), (hwnd))
+WIN16_API(USER, void, HideCaret, (HWND hwnd), (hwnd))
+WIN16_API(USER, void, SetCaretPos, (int x, int y), (x, y))
+WIN16_API(USER, void, GetCaretPos, (POINT FAR* lppt), (lppt))
+WIN16_API(USER, void, SetCaretBlinkTime, (UINT uMSeconds), (uMSeconds))
+WIN16_API(USER, UINT, GetCaretBlinkTime, (void), ())
+
 /* The program's entry point, called by the start-up. */
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow);
 

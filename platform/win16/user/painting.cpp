@@ -1,5 +1,6 @@
 // Painting: the invalid part of each window, BeginPaint and EndPaint, the frame, the desktop,
 // and what a window uncovers when it moves or goes away.
+#include "caret.h"
 #include "device_context.h"
 #include "drivers/display/font.h"
 #include "menu.h"
@@ -137,6 +138,7 @@ HDC begin_paint(Window* w, PAINTSTRUCT& ps) {
     w->update.clear();  // BeginPaint validates the update region
     w->erase = false;
     w->in_paint = true;
+    caret_paint_begins(w);
     HDC hdc = Gdi::get().create_display_dc(w->handle, w->client.left, w->client.top, std::move(clip));
     ps.hdc = hdc;
     ps.rcPaint = {short(bounds.left), short(bounds.top), short(bounds.right), short(bounds.bottom)};
@@ -160,6 +162,7 @@ void paint_frame_and_erase(Window* w) {
 void end_paint(Window* w, const PAINTSTRUCT& ps) {
     if (DeviceContext* dc = Gdi::get().dc(ps.hdc)) spoil_saved_bits(w, dc->clip);
     Gdi::get().delete_dc(ps.hdc);
+    if (w->in_paint) caret_paint_ends(w);  // an EndPaint without its BeginPaint shows nothing
     w->in_paint = false;
 }
 

@@ -1,4 +1,5 @@
-/* TYPIST.C -- types a line as the keys come, and asks the keyboard what it knows */
+/* TYPIST.C -- types a line as the keys come, with a caret after it, and asks the keyboard
+   what it knows */
 
 #include <windows.h>
 
@@ -6,6 +7,17 @@ long FAR PASCAL _export WndProc(HWND, UINT, UINT, LONG);
 
 static char szLine[80];
 static int nLine;
+
+static void PlaceCaret(HWND hwnd)
+{
+    HDC hdc;
+    DWORD ext;
+
+    hdc = GetDC(hwnd);
+    ext = GetTextExtent(hdc, szLine, nLine);
+    ReleaseDC(hwnd, hdc);
+    SetCaretPos(10 + LOWORD(ext), 10);
+}
 
 static void Characters(void)
 {
@@ -54,6 +66,7 @@ long FAR PASCAL _export WndProc(HWND hwnd, UINT message, UINT wParam, LONG lPara
 {
     PAINTSTRUCT ps;
     HDC hdc;
+    POINT pt;
     char szName[32];
 
     switch (message)
@@ -62,7 +75,37 @@ long FAR PASCAL _export WndProc(HWND hwnd, UINT message, UINT wParam, LONG lPara
         Characters();
         return 0;
 
+    case WM_SETFOCUS:
+        CreateCaret(hwnd, NULL, 2, 16);
+        PlaceCaret(hwnd);
+        ShowCaret(hwnd);
+        return 0;
+
+    case WM_KILLFOCUS:
+        HideCaret(hwnd);
+        DestroyCaret();
+        return 0;
+
+    case WM_RBUTTONDOWN:
+        /* Hidden twice, shown once: still hidden */
+        HideCaret(hwnd);
+        HideCaret(NULL);
+        ShowCaret(hwnd);
+        GetCaretPos(&pt);
+        return 0;
+
+    case WM_MBUTTONDOWN:
+        CreateCaret(hwnd, (HBITMAP)1, 8, 16);
+        PlaceCaret(hwnd);
+        ShowCaret(hwnd);
+        GetCaretBlinkTime();
+        SetCaretBlinkTime(250);
+        GetCaretBlinkTime();
+        return 0;
+
     case WM_KEYDOWN:
+        if (wParam == VK_F2)
+            ShowCaret(hwnd);
         GetKeyState(VK_SHIFT);
         GetKeyState(VK_CAPITAL);
         GetKeyNameText(lParam, szName, sizeof szName);
@@ -76,6 +119,7 @@ long FAR PASCAL _export WndProc(HWND hwnd, UINT message, UINT wParam, LONG lPara
         {
             szLine[nLine++] = (char)wParam;
             InvalidateRect(hwnd, NULL, TRUE);
+            PlaceCaret(hwnd);
         }
         return 0;
 
