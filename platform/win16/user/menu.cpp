@@ -6,6 +6,7 @@
 #include "kernel.h"
 #include "menu_template.h"
 #include "screen.h"
+#include "sound.h"
 #include "user.h"
 
 #include <cctype>
@@ -329,7 +330,7 @@ void menu_char(Tracker& t, unsigned char c) {
             if (t.popup) select_item(t, index, false), choose(t, index);
             else if (menu == t.bar) open_popup(t, false, index, false);
             return;
-        default: return;  // a beep
+        default: system_beep(0); return;
     }
 }
 

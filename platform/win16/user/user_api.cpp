@@ -10,6 +10,7 @@
 #include "menu.h"
 #include "message_params.h"
 #include "placement.h"
+#include "sound.h"
 #include "trace_format.h"
 #include "user.h"
 
@@ -418,5 +419,6 @@ int WINAPI MessageBox(HWND hwndParent, LPCSTR lpszText, LPCSTR lpszTitle, UINT f
 
 void WINAPI MessageBeep(UINT uAlert) {
     ApiCall call("MessageBeep", [&] { return fmt::integer(uAlert); });
+    if (!call.failing()) system_beep(uAlert);
     call.done();
 }

@@ -1,6 +1,7 @@
 // The desktop's events as the session's raw input.
 #include "desktop_input.h"
 
+#include "caret.h"
 #include "key_map.h"
 #include "trace.h"
 #include "user.h"
@@ -31,17 +32,23 @@ int button_of(std::uint8_t sdl_button) {
 DesktopInput::DesktopInput(std::unique_ptr<DesktopWindow> window, const Framebuffer& screen, CloseRequest on_close,
                            SessionKey on_session_key, Title title)
     : window_(std::move(window)), screen_(screen), on_close_(std::move(on_close)),
-      on_session_key_(std::move(on_session_key)), title_(std::move(title)) {}
+      on_session_key_(std::move(on_session_key)), title_(std::move(title)) {
+    set_speaker(&speaker_);
+}
+
+DesktopInput::~DesktopInput() { set_speaker(nullptr); }
 
 bool DesktopInput::feed() {
     for (;;) {
+        // Carets blink on the real clock; the wait ends in time for the next blink.
+        const unsigned until_blink = blink_carets(sdl().GetTicks());
         // The session is idle, so the screen is as the program left it: show it, and bring the
         // trace up to date for whoever watches it.
         if (title_) window_->set_title(title_());
         window_->present(screen_);
         Trace::get().flush();
         SDL_Event ev;
-        if (!sdl().WaitEventTimeout(&ev, kWaitMilliseconds)) continue;
+        if (!sdl().WaitEventTimeout(&ev, int(std::min<unsigned>(kWaitMilliseconds, until_blink)))) continue;
         bool work = take(&ev);
         while (sdl().PollEvent(&ev)) work = take(&ev) || work;
         if (work) return true;

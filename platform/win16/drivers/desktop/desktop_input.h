@@ -3,6 +3,7 @@
 // USER's system queue as raw input, the same path that scripted input takes.
 #pragma once
 
+#include "desktop_speaker.h"
 #include "desktop_window.h"
 #include "input.h"
 
@@ -30,6 +31,7 @@ public:
 
     DesktopInput(std::unique_ptr<DesktopWindow> window, const Framebuffer& screen, CloseRequest on_close,
                  SessionKey on_session_key = {}, Title title = {});
+    ~DesktopInput() override;
 
     bool feed() override;
 
@@ -58,6 +60,7 @@ private:
     // start of a session key, which must reach no program, its Ctrl and Alt included.
     std::vector<InputEvent> held_;
     std::set<std::uint16_t> taken_;       // keys of a session key still down: their releases go nowhere
+    DesktopSpeaker speaker_;              // the system's beeps, while this session runs
 };
 
 }  // namespace win16

@@ -15,7 +15,8 @@ namespace win16 {
     X(CreateTexture) X(GetWindowID) X(SetWindowMinimumSize) X(StopTextInput) X(DestroyTexture)     \
     X(DestroyRenderer) X(DestroyWindow) X(UpdateTexture) X(RenderClear) X(RenderCopy)              \
     X(RenderPresent) X(WaitEventTimeout) X(PollEvent) X(SetWindowTitle) X(SetWindowKeyboardGrab)     \
-    X(GetCurrentVideoDriver)
+    X(GetCurrentVideoDriver) X(GetTicks) X(OpenAudioDevice) X(QueueAudio) X(PauseAudioDevice)     \
+    X(ClearQueuedAudio) X(CloseAudioDevice) X(QuitSubSystem)
 
 struct SdlLibrary {
     // SDL, loaded on first use; null, with the reason in `why`, when it cannot be loaded.
