@@ -223,7 +223,8 @@ TEST_F(Popup, TheProgramsOwnSystemMenuItemComesAsWmSysCommandUntilReverted) {
     EXPECT_TRUE(t.in_order({LineMatch::regex("^GetSystemMenu\\(0x0F34, FALSE\\) = (0x[0-9A-F]{4})$"),
                             LineMatch::regex("^AppendMenu\\(0x[0-9A-F]{4}, MF_SEPARATOR, 0x0000, 0x00000000\\) = 1$"),
                             LineMatch::regex("^AppendMenu\\(0x[0-9A-F]{4}, 0, 0x0100, \"&About...\"\\) = 1$"),
-                            "WndProc(0x0F34, WM_SYSCOMMAND, 0x0100, 0x00000000) {",
+                            // chosen with the mouse: the point comes along
+                            LineMatch::regex("^WndProc\\(0x0F34, WM_SYSCOMMAND, 0x0100, 0x00B7[0-9A-F]{4}\\) \\{$"),
                             "GetSystemMenu(0x0F34, TRUE) = NULL",
                             LineMatch::regex("^GetSystemMenu\\(0x0F34, FALSE\\) = 0x[0-9A-F]{4}$"),
                             LineMatch::regex("^GetMenuItemCount\\(0x[0-9A-F]{4}\\) = 9$")}))
