@@ -4,6 +4,8 @@
 #include <commdlg.h>
 
 #include "api_call.h"
+#include "controls/edit.h"
+#include "controls/listbox.h"
 #include "dialog.h"
 #include "drivers/display/font.h"
 #include "far_pointers.h"
@@ -241,7 +243,7 @@ private:
         if (!enter(start) && !enter("/")) show_listing("/", {});
 
         edit_set_text(name_, "", false);
-        if (name_->control) name_->control->limit = kNameFieldLimit;
+        if (Edit* e = control_of<Edit>(name_)) e->set_limit(kNameFieldLimit);
         std::string initial(ofn_.lpstrFile, bounded_length(ofn_.lpstrFile, ofn_.nMaxFile));
         edit_set_text(name_, initial.empty() ? patterns_ : initial, true);
         return d;

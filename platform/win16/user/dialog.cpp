@@ -1,6 +1,8 @@
 // The dialog class, its modal loop and keyboard interface (Enter, Escape, Tab, mnemonics).
 #include "dialog.h"
 
+#include "controls/button.h"
+#include "controls/edit.h"
 #include "device_context.h"
 #include "drivers/display/font.h"
 #include "look.h"
@@ -12,27 +14,6 @@
 namespace win16 {
 
 namespace {
-
-LRESULT CALLBACK dialog_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    Window* w = User::get().window(hwnd);
-    if (!w || !w->control) return default_window_proc(w, msg, wp, lp);
-    ControlState& s = *w->control;
-    switch (msg) {
-        case WM_COMMAND: {
-            WORD id = wp;
-            WORD notification = HIWORD(lp);
-            if (s.handler && s.handler->command(w, id, notification)) return 0;
-            if ((id == IDOK || id == IDCANCEL) && notification == BN_CLICKED) end_dialog(w, id);
-            return 0;
-        }
-        case WM_CLOSE:
-            // Closing a dialog is its Cancel.
-            if (s.handler && s.handler->command(w, IDCANCEL, BN_CLICKED)) return 0;
-            end_dialog(w, IDCANCEL);
-            return 0;
-        default: return default_window_proc(w, msg, wp, lp);
-    }
-}
 
 bool wants_tab(const Window* c) { return c->visible && c->enabled && (c->style & WS_TABSTOP); }
 
@@ -47,13 +28,13 @@ void move_focus(Window* dialog, int dir) {
         Window* c = list[std::size_t(((at < 0 ? 0 : at) + dir * k + n * 2) % n)];
         if (wants_tab(c)) {
             set_focus(c);
-            if (c->control && c->control->kind == ControlState::Kind::Edit) edit_set_text(c, c->text, true);
+            edit_set_text(c, c->text, true);
             return;
         }
     }
 }
 
-bool is_push_button(const Window* w) { return w && w->control && w->control->kind == ControlState::Kind::Button; }
+bool is_push_button(const Window* w) { return control_of<Button>(w) != nullptr; }
 
 void click(Window* button) {
     send_message(button->parent, WM_COMMAND, button->id, MAKELPARAM(button->handle.value, BN_CLICKED));
@@ -105,15 +86,36 @@ bool dialog_key(Window* dialog, const MSG& m) {
 
 }  // namespace
 
+LRESULT DialogState::on_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
+    const HWND h = w->handle;
+    switch (msg) {
+        case WM_COMMAND: {
+            WORD id = wp;
+            WORD notification = HIWORD(lp);
+            if (handler && handler->command(w, id, notification)) return 0;
+            if ((id == IDOK || id == IDCANCEL) && notification == BN_CLICKED && (w = User::get().window(h)))
+                end_dialog(w, id);
+            return 0;
+        }
+        case WM_CLOSE:
+            // Closing a dialog is its Cancel.
+            if (handler && handler->command(w, IDCANCEL, BN_CLICKED)) return 0;
+            if ((w = User::get().window(h))) end_dialog(w, IDCANCEL);
+            return 0;
+        default: return default_window_proc(w, msg, wp, lp);
+    }
+}
+
 bool is_dialog(const Window* w) {
-    return w && w->control && w->control->kind == ControlState::Kind::Dialog;
+    return control_of<DialogState>(w) != nullptr;
 }
 
 Window* create_dialog(Window* owner, std::string_view title, const Box& client, DialogHandler* handler) {
     static bool registered = false;
     if (!registered) {
         // Dialogs are erased white, as their controls are.
-        User::get().classes.add_system("#32770", CS_SAVEBITS, dialog_proc, HBRUSH(Gdi::get().stock(WHITE_BRUSH)));
+        User::get().classes.add_system("#32770", CS_SAVEBITS, control_proc<DialogState>,
+                                       HBRUSH(Gdi::get().stock(WHITE_BRUSH)));
         registered = true;
     }
     look::FrameStyle style;
@@ -127,16 +129,15 @@ Window* create_dialog(Window* owner, std::string_view title, const Box& client, 
     p.owner = owner ? owner->top_level() : nullptr;
     Window* w = create_window(p);
     if (!w) return nullptr;
-    w->control = std::make_unique<ControlState>();
-    w->control->kind = ControlState::Kind::Dialog;
-    w->control->handler = handler;
+    if (DialogState* d = control_of<DialogState>(w)) d->handler = handler;
     return w;
 }
 
 void end_dialog(Window* dialog, int result) {
     if (!is_dialog(dialog)) return;
-    dialog->control->ended = true;
-    dialog->control->result = result;
+    DialogState* d = control_of<DialogState>(dialog);
+    d->ended = true;
+    d->result = result;
 }
 
 Window* dialog_item(Window* dialog, WORD id) {
@@ -160,11 +161,12 @@ Window* dialog_button(Window* dialog, std::string_view label) {
 
 int run_modal(Window* dialog) {
     User& u = User::get();
+    if (!is_dialog(dialog)) return IDCANCEL;
     // The dialog, its owner and its controls may go in any message sent: all are held by handle.
     HWND h = dialog->handle;
     HWND owner_handle = dialog->owner ? dialog->owner->handle : HWND{};
     bool owner_was_enabled = dialog->owner && dialog->owner->enabled;
-    if (dialog->control->handler) dialog->control->handler->init(dialog);
+    if (DialogHandler* handler = control_of<DialogState>(dialog)->handler) handler->init(dialog);
     // The focus window leaves any mode it is in (a capture, a drag) as the box comes.
     if (Window* focus = u.focus) send_message(focus, WM_CANCELMODE, 0, 0);
     if (Window* owner = u.window(owner_handle); owner && owner_was_enabled) enable_window(owner, false);
@@ -175,15 +177,15 @@ int run_modal(Window* dialog) {
             if (wants_tab(c)) {
                 HWND first = c->handle;
                 set_focus(c);
-                if ((c = u.window(first)) && c->control && c->control->kind == ControlState::Kind::Edit)
-                    edit_set_text(c, c->text, true);
+                if ((c = u.window(first))) edit_set_text(c, c->text, true);
                 break;
             }
     int result = IDCANCEL;
     for (;;) {
         Window* d = u.window(h);
-        if (!d || d->control->ended) {
-            if (d) result = d->control->result;
+        DialogState* state = control_of<DialogState>(d);
+        if (!state || state->ended) {
+            if (state) result = state->result;
             break;
         }
         MSG m;

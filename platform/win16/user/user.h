@@ -29,6 +29,7 @@ class Menu;
 class User {
 public:
     static User& get();
+    User();  // registers the predefined control classes
 
     ClassRegistry classes;
     HandleTable<Window> windows{0x0F34, 0x7FFC, 0x1C};

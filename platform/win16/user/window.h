@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include "dialog.h"
 #include "drivers/display/geometry.h"
 #include "window_class.h"
 
@@ -15,7 +14,7 @@
 namespace win16 {
 
 class Menu;
-struct ControlState;
+class Control;
 
 enum class ShowState { Normal, Minimized, Maximized };
 
@@ -52,7 +51,7 @@ struct Window {
     bool in_paint = false;
     bool caption_active = false;        // the frame shows the active colours (WM_NCACTIVATE)
 
-    std::unique_ptr<ControlState> control;  // system classes keep their own state here
+    std::shared_ptr<Control> control;       // a system class's own state (controls/control.h)
     std::vector<std::uint32_t> saved_bits;  // what a save-bits window covers, until something paints there
     Box saved_box;
     Box icon_title;                         // where a minimized window's title shows, empty when it does not

@@ -1,18 +1,37 @@
 // Class registration. Class names are matched without regard to case, as Windows does.
 #include "window_class.h"
 
+#include <cstdlib>
 #include <strings.h>
 
 namespace win16 {
 
 ATOM ClassRegistry::add(const WNDCLASS& wc, const ModuleDescriptor* module) {
+    ATOM atom = insert(wc, module, next_atom_);
+    if (atom) ++next_atom_;
+    return atom;
+}
+
+ATOM ClassRegistry::add_system(const char* name, UINT style, WINDOWPROC proc, HBRUSH background) {
+    WNDCLASS wc{};
+    wc.style = style;
+    wc.lpfnWndProc = proc;
+    wc.hbrBackground = background;
+    wc.lpszClassName = name;
+    if (name[0] == '#') return insert(wc, nullptr, ATOM(std::strtoul(name + 1, nullptr, 10)));
+    ATOM atom = insert(wc, nullptr, next_system_atom_);
+    if (atom) ++next_system_atom_;
+    return atom;
+}
+
+ATOM ClassRegistry::insert(const WNDCLASS& wc, const ModuleDescriptor* module, ATOM atom) {
     if (!wc.lpszClassName || !wc.lpfnWndProc) return 0;
     if (reinterpret_cast<std::uintptr_t>(wc.lpszClassName) < 0x10000) return 0;
     if (wc.cbClsExtra < 0 || wc.cbWndExtra < 0) return 0;
     for (const auto& c : classes_)
         if (c->module == module && strcasecmp(c->name.c_str(), wc.lpszClassName) == 0) return 0;
     auto cls = std::make_unique<WindowClass>();
-    cls->atom = next_atom_++;
+    cls->atom = atom;
     cls->name = wc.lpszClassName;
     cls->module = module;
     cls->instance = wc.hInstance;
@@ -28,18 +47,8 @@ ATOM ClassRegistry::add(const WNDCLASS& wc, const ModuleDescriptor* module) {
         cls->menu_name = wc.lpszMenuName;
     else
         cls->menu_id = WORD(menu);
-    ATOM atom = cls->atom;
     classes_.push_back(std::move(cls));
     return atom;
-}
-
-ATOM ClassRegistry::add_system(const char* name, UINT style, WINDOWPROC proc, HBRUSH background) {
-    WNDCLASS wc{};
-    wc.style = style;
-    wc.lpfnWndProc = proc;
-    wc.hbrBackground = background;
-    wc.lpszClassName = name;
-    return add(wc, nullptr);
 }
 
 WindowClass* ClassRegistry::find(const char* name, const ModuleDescriptor* module) const {

@@ -32,6 +32,8 @@ class ClassRegistry {
 public:
     // 0 when the module already has a class of that name or the record is bad.
     ATOM add(const WNDCLASS& wc, const ModuleDescriptor* module);
+    // The system's classes take atoms of their own, so that a program's classes are numbered
+    // alike whatever the system has registered; a "#NNNNN" name takes that number.
     ATOM add_system(const char* name, UINT style, WINDOWPROC proc, HBRUSH background);
     // The module's own class of that name, else a system class of that name; or null.
     WindowClass* find(const char* name, const ModuleDescriptor* module) const;
@@ -39,8 +41,11 @@ public:
     void remove_module(const ModuleDescriptor* module);
 
 private:
+    ATOM insert(const WNDCLASS& wc, const ModuleDescriptor* module, ATOM atom);
+
     std::vector<std::unique_ptr<WindowClass>> classes_;
     ATOM next_atom_ = 0xC000;
+    ATOM next_system_atom_ = 0xFF00;
 };
 
 }  // namespace win16

@@ -1,5 +1,6 @@
 // Windows: creating and destroying them, their place and size, showing, activation and focus,
 // and which window a screen point falls in.
+#include "controls/control.h"
 #include "far_pointers.h"
 #include "kernel.h"
 #include "menu.h"
@@ -11,6 +12,8 @@
 #include <utility>
 
 namespace win16 {
+
+User::User() { register_control_classes(classes); }
 
 User& User::get() {
     static User user;
@@ -122,7 +125,6 @@ Window* create_window(const CreateParams& p) {
     User& u = User::get();
     Task* task = Kernel::get().current_task();
     const ModuleDescriptor* module = task ? task->instance->module : nullptr;
-    register_control_classes();
     WindowClass* cls = u.classes.find(p.class_name, task ? task->instance->identity : nullptr);
     if (!cls) return nullptr;
     if ((p.style & WS_CHILD) && !p.parent) return nullptr;

@@ -1,0 +1,76 @@
+// The predefined control classes' common ground. Each kind (Button, StaticControl, Edit, ListBox,
+// ...) is a class derived from Control; a window of that class owns one object of it
+// (Window::control), made at the window's first message and gone with the window.
+//
+// How to write a kind:
+//   class Gauge : public Control {
+//   public:
+//       LRESULT on_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) override;
+//   private:
+//       int level_ = 0;  // per-window state lives in members
+//   };
+// and register it in register_control_classes (control.cpp) with control_proc<Gauge>.
+//
+// on_message is the window procedure of that window. Any message it sends (notify, set_focus,
+// a repaint) may destroy the window: the Control object stays alive until on_message returns,
+// but `w` does not, so after a send look the window up again (alive(w) / User::get().window).
+#pragma once
+
+#include <windows.h>
+
+#include "device_context.h"
+#include "screen.h"
+#include "user.h"
+
+#include <memory>
+#include <string_view>
+
+namespace win16 {
+
+class Control {
+public:
+    virtual ~Control() = default;
+    virtual LRESULT on_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) = 0;
+
+    // WM_COMMAND to the parent in the Win16 packing: the id in wParam, the control's handle in
+    // lParam's low word and the notification code in its high word.
+    static void notify(Window* w, WORD code);
+    static bool has_focus(const Window* w) { return User::get().focus == w; }
+    // The same window, still there after a send, or null.
+    static Window* alive(HWND h) { return User::get().window(h); }
+
+protected:
+    // Paints the control with `paint(framebuffer, clip)` between BeginPaint and EndPaint.
+    template <class F>
+    static void paint(Window* w, F paint) {
+        PAINTSTRUCT ps;
+        HDC hdc = begin_paint(w, ps);
+        if (DeviceContext* dc = Gdi::get().dc(hdc)) paint(Screen::get().framebuffer(), dc->clip);
+        end_paint(w, ps);
+    }
+};
+
+// The window's control object when it is of that kind, else null.
+template <class Kind>
+Kind* control_of(const Window* w) {
+    return w ? dynamic_cast<Kind*>(w->control.get()) : nullptr;
+}
+
+// The window procedure of a control class: gives each window its object of that kind, and keeps
+// the object alive through the call even when the window goes.
+template <class Kind>
+LRESULT CALLBACK control_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    Window* w = User::get().window(hwnd);
+    if (!w) return 0;
+    if (!control_of<Kind>(w)) w->control = std::make_shared<Kind>();
+    std::shared_ptr<Control> keep = w->control;
+    return keep->on_message(w, msg, wp, lp);
+}
+
+// BUTTON, STATIC, EDIT and LISTBOX, registered as the session's USER starts.
+void register_control_classes(ClassRegistry& classes);
+
+// A child control of `parent` at `box` in its client coordinates, shown.
+Window* add_control(Window* parent, const char* cls, std::string_view text, DWORD style, const Box& box, WORD id);
+
+}  // namespace win16
