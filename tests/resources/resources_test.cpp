@@ -239,3 +239,77 @@ TEST_F(Popup, EscapeClosesAFloatingPopupAtOnce) {
     EXPECT_TRUE(t.in_order({"# key Escape", "WndProc(0x0F34, WM_MENUSELECT, 0x0000, 0x0000FFFF)", "} = 1"}, second))
         << t.excerpt(second, second + 20);
 }
+
+// A program's own icon: a 32 by 32 picture in 16 colours with a transparent border, written here
+// as an .ICO of Windows 3.x, compiled into the program, loaded with LoadIcon, drawn by DrawIcon and
+// by the system for the minimized window.
+std::string kite_icon() {
+    std::string ico;
+    auto put16 = [&](unsigned v) { ico += char(v & 0xFF), ico += char(v >> 8 & 0xFF); };
+    auto put32 = [&](unsigned v) { put16(v & 0xFFFF), put16(v >> 16); };
+    const unsigned image = 40 + 16 * 4 + 32 * 16 + 32 * 4;
+    put16(0), put16(1), put16(1);                                  // an icon file of one image
+    ico += char(32), ico += char(32), ico += char(16), ico += '\0';  // 32 x 32, 16 colours
+    put16(1), put16(4), put32(image), put32(22);
+    put32(40), put32(32), put32(64), put16(1), put16(4), put32(0), put32(32 * 16 + 32 * 4);
+    put32(0), put32(0), put32(0), put32(0);
+    const unsigned palette[16] = {0x000000, 0xFF0000, 0x0000FF, 0xFAFA0A};  // black, red, blue, near-yellow
+    for (unsigned c : palette) ico += char(c & 0xFF), ico += char(c >> 8 & 0xFF), ico += char(c >> 16), ico += '\0';
+    auto inside = [](int x, int y) { return x >= 4 && x < 28 && y >= 4 && y < 28; };
+    for (int row = 31; row >= 0; --row)  // bottom-up: left half red, right half blue, the top rows yellow
+        for (int x = 0; x < 32; x += 2) {
+            auto index = [&](int px) { return !inside(px, row) ? 0 : row < 8 ? 3 : px < 16 ? 1 : 2; };
+            ico += char(index(x) << 4 | index(x + 1));
+        }
+    for (int row = 31; row >= 0; --row)
+        for (int byte = 0; byte < 4; ++byte) {
+            unsigned bits = 0;
+            for (int b = 0; b < 8; ++b) bits |= (inside(byte * 8 + b, row) ? 0u : 1u) << (7 - b);
+            ico += char(bits);
+        }
+    return ico;
+}
+
+class Kite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        auto folder = std::make_shared<ScratchFolder>();
+        for (const auto& entry : fs::directory_iterator(KITE_DIR))
+            fs::copy_file(entry.path(), fs::path(folder->path()) / entry.path().filename());
+        folder->write("KITE.ICO", kite_icon());
+        SessionResult b = run_session(
+            {.program = "wincc", .args = {"KITE.C", "KITE.DEF", "KITE.RC"}, .direct = true, .folder = folder});
+        EXPECT_EQ(b.status, 0) << b.err;
+        result_ = new SessionResult(
+            run_session({.program = "./kite", .script = "snapshot shown.png\nminimize\nsnapshot icon.png\nclose\n", .folder = folder}));
+    }
+    static void TearDownTestSuite() {
+        delete result_;
+        result_ = nullptr;
+    }
+    static SessionResult* result_;
+};
+SessionResult* Kite::result_ = nullptr;
+
+TEST_F(Kite, LoadIconFindsTheProgramsIconByNameInAnyCaseOnce) {
+    ASSERT_EQ(result_->status, 0) << result_->err;
+    const TraceView& t = result_->trace;
+    std::size_t first = t.find(LineMatch::regex("^LoadIcon\\(0x[0-9A-F]{4}, \"KITE\"\\) = 0x[0-9A-F]{4}$"));
+    ASSERT_NE(first, npos) << result_->out;
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^LoadIcon\\(0x[0-9A-F]{4}, \"kite\"\\) = " + t[first].value() + "$"),
+                            LineMatch::regex("^LoadIcon\\(0x[0-9A-F]{4}, 99\\) = NULL$")},
+                           first))
+        << t.excerpt(first, first + 4);
+}
+
+TEST_F(Kite, TheIconIsDrawnThroughItsMaskInTheNearestColours) {
+    Snapshot shown = result_->snapshot("shown.png");
+    // The client area starts at (4, 23); the icon at (10, 10) in it, its picture 4 pixels in.
+    const int x = 4 + 10, y = 23 + 10;
+    EXPECT_TRUE(shown.all({x + 4, y + 10, x + 16, y + 28}, win16::vga::red));
+    EXPECT_TRUE(shown.all({x + 16, y + 10, x + 28, y + 28}, win16::vga::blue));
+    EXPECT_TRUE(shown.all({x + 4, y + 4, x + 28, y + 8}, win16::vga::yellow));  // 250, 250, 10 is shown yellow
+    EXPECT_TRUE(shown.all({x, y, x + 32, y + 4}, win16::vga::white));            // the mask keeps the background
+    Snapshot icon = result_->snapshot("icon.png");
+    EXPECT_EQ(icon.count({0, 380, 640, 480}, win16::vga::red), 12 * 20);  // the minimized window shows it
+}

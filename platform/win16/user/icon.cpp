@@ -69,7 +69,9 @@ void Icon::draw(Framebuffer& fb, int x, int y, const Region& clip) const {
 
 Icon* find_icon(HICON h) {
     system_icon(0);  // the system's icons are in the table from the first question on
-    return User::get().icons.find(h.value);
+    User& u = User::get();
+    Icon* icon = u.icons.find(h.value);
+    return icon ? icon : u.program_icons.find(h.value);
 }
 
 }  // namespace win16

@@ -64,6 +64,7 @@ public:
 
     // The icons (the system's own so far: IDI_APPLICATION ... IDI_ASTERISK) and the system's cursors.
     HandleTable<Icon> icons{0x0F1E, 0x0F26, 2};
+    HandleTable<Icon> program_icons{0x4006, 0x7FFE, 8};  // LoadIcon of a program's ICON resources
     HCURSOR arrow_cursor{0x0F26};
 
     Window* window(HWND h) const { return windows.find(h.value); }

@@ -10,6 +10,7 @@
 #include "menu.h"
 #include "message_params.h"
 #include "placement.h"
+#include "program_icons.h"
 #include "sound.h"
 #include "trace_format.h"
 #include "user.h"
@@ -242,8 +243,11 @@ int WINAPI GetSystemMetrics(int nIndex) {
 
 HICON WINAPI LoadIcon(HINSTANCE hinst, LPCSTR pszIcon) {
     ApiCall call("LoadIcon", [&] { return fmt::handle(hinst) + ", " + fmt::resource(pszIcon, fmt::icon_names); });
-    // The system's icons are the only ones in this session; programs carry none.
-    Icon* icon = hinst ? nullptr : system_icon(reinterpret_cast<std::uintptr_t>(pszIcon));
+    auto id = reinterpret_cast<std::uintptr_t>(pszIcon);
+    bool named = HIWORD(id) != 0;
+    Icon* icon = !hinst                                        ? system_icon(id)
+                 : pszIcon && (!named || readable_string(pszIcon)) ? load_program_icon(hinst, pszIcon)
+                                                               : nullptr;
     if (call.failing() || !icon) return call.returns(HICON{}, "NULL");
     return call.returns(icon->handle, fmt::handle(icon->handle));
 }
