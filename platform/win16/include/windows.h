@@ -1442,6 +1442,92 @@ WIN16_API(USER, void, GetCaretPos, (POINT FAR* lppt), (lppt))
 WIN16_API(USER, void, SetCaretBlinkTime, (UINT uMSeconds), (uMSeconds))
 WIN16_API(USER, UINT, GetCaretBlinkTime, (void), ())
 
+/* USER: the edit control's messages. */
+#define EM_GETSEL (WM_USER + 0)
+#define EM_SETSEL (WM_USER + 1)
+#define EM_GETRECT (WM_USER + 2)
+#define EM_SETRECT (WM_USER + 3)
+#define EM_SETRECTNP (WM_USER + 4)
+#define EM_SCROLL (WM_USER + 5)
+#define EM_LINESCROLL (WM_USER + 6)
+#define EM_GETMODIFY (WM_USER + 8)
+#define EM_SETMODIFY (WM_USER + 9)
+#define EM_GETLINECOUNT (WM_USER + 10)
+#define EM_LINEINDEX (WM_USER + 11)
+#define EM_SETHANDLE (WM_USER + 12)
+#define EM_GETHANDLE (WM_USER + 13)
+#define EM_GETTHUMB (WM_USER + 14)
+#define EM_LINELENGTH (WM_USER + 17)
+#define EM_REPLACESEL (WM_USER + 18)
+#define EM_SETFONT (WM_USER + 19)
+#define EM_GETLINE (WM_USER + 20)
+#define EM_LIMITTEXT (WM_USER + 21)
+#define EM_CANUNDO (WM_USER + 22)
+#define EM_UNDO (WM_USER + 23)
+#define EM_FMTLINES (WM_USER + 24)
+#define EM_LINEFROMCHAR (WM_USER + 25)
+#define EM_SETWORDBREAK (WM_USER + 26)
+#define EM_SETTABSTOPS (WM_USER + 27)
+#define EM_SETPASSWORDCHAR (WM_USER + 28)
+#define EM_EMPTYUNDOBUFFER (WM_USER + 29)
+#define EM_GETFIRSTVISIBLELINE (WM_USER + 30)
+#define EM_SETREADONLY (WM_USER + 31)
+#define EM_SETWORDBREAKPROC (WM_USER + 32)
+#define EM_GETWORDBREAKPROC (WM_USER + 33)
+#define EM_GETPASSWORDCHAR (WM_USER + 34)
+#ifndef DLGC_WANTARROWS
+#define DLGC_WANTARROWS 0x0001
+#define DLGC_WANTTAB 0x0002
+#define DLGC_WANTALLKEYS 0x0004
+#define DLGC_WANTMESSAGE 0x0004
+#define DLGC_HASSETSEL 0x0008
+#define DLGC_DEFPUSHBUTTON 0x0010
+#define DLGC_UNDEFPUSHBUTTON 0x0020
+#define DLGC_RADIOBUTTON 0x0040
+#define DLGC_WANTCHARS 0x0080
+#define DLGC_STATIC 0x0100
+#define DLGC_BUTTON 0x2000
+#endif
+
+/* USER: the clipboard. Data is given as global blocks (GMEM_DDESHARE), which the clipboard then
+   owns and frees. */
+#define CF_TEXT 1
+#define CF_BITMAP 2
+#define CF_METAFILEPICT 3
+#define CF_SYLK 4
+#define CF_DIF 5
+#define CF_TIFF 6
+#define CF_OEMTEXT 7
+#define CF_DIB 8
+#define CF_PALETTE 9
+#define CF_PENDATA 10
+#define CF_RIFF 11
+#define CF_WAVE 12
+#define CF_OWNERDISPLAY 0x0080
+#define CF_DSPTEXT 0x0081
+#define CF_DSPBITMAP 0x0082
+#define CF_DSPMETAFILEPICT 0x0083
+#define CF_PRIVATEFIRST 0x0200
+#define CF_PRIVATELAST 0x02FF
+#define CF_GDIOBJFIRST 0x0300
+#define CF_GDIOBJLAST 0x03FF
+#ifndef GMEM_DDESHARE
+#define GMEM_DDESHARE 0x2000
+#endif
+WIN16_API(USER, BOOL, OpenClipboard, (HWND hwnd), (hwnd))
+WIN16_API(USER, BOOL, CloseClipboard, (void), ())
+WIN16_API(USER, BOOL, EmptyClipboard, (void), ())
+WIN16_API(USER, HANDLE, SetClipboardData, (UINT uFormat, HANDLE hData), (uFormat, hData))
+WIN16_API(USER, HANDLE, GetClipboardData, (UINT uFormat), (uFormat))
+WIN16_API(USER, BOOL, IsClipboardFormatAvailable, (UINT uFormat), (uFormat))
+WIN16_API(USER, int, CountClipboardFormats, (void), ())
+WIN16_API(USER, UINT, EnumClipboardFormats, (UINT uFormat), (uFormat))
+WIN16_API(USER, HWND, GetClipboardOwner, (void), ())
+WIN16_API(USER, HWND, GetOpenClipboardWindow, (void), ())
+WIN16_API(USER, UINT, RegisterClipboardFormat, (LPCSTR lpszFormatName), (lpszFormatName))
+WIN16_API(USER, int, GetClipboardFormatName, (UINT uFormat, LPSTR lpszFormatName, int cbMax),
+          (uFormat, lpszFormatName, cbMax))
+
 /* The program's entry point, called by the start-up. */
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow);
 

@@ -33,10 +33,15 @@ constexpr std::string_view kKernelOperations[] = {
 
 // Text, the keyboard and the caret.
 constexpr std::string_view kTextOperations[] = {"CreateCaret", "DrawText", "ExtTextOut", "TabbedTextOut"};
+// USER's clipboard.
+constexpr std::string_view kClipboardOperations[] = {
+    "CloseClipboard", "EmptyClipboard", "GetClipboardData", "OpenClipboard", "RegisterClipboardFormat", "SetClipboardData",
+};
 
 bool is_operation(std::string_view name) {
     for (const auto& names : {std::span<const std::string_view>(kOperations), std::span<const std::string_view>(kKernelOperations),
-                              std::span<const std::string_view>(kTextOperations)})
+                              std::span<const std::string_view>(kTextOperations),
+                              std::span<const std::string_view>(kClipboardOperations)})
         if (std::find(names.begin(), names.end(), name) != names.end()) return true;
     return false;
 }

@@ -170,6 +170,7 @@ std::string decode_message(std::uint16_t message, std::uint16_t w, std::uint32_t
         return fmt::message(w) + " " + point(l);
     case WM_ENTERMENULOOP:
     case WM_EXITMENULOOP: return "fIsTrackPopupMenu=" + number(w);
+    case WM_RENDERFORMAT: return "uFormat=" + number(w);
     default: return {};
     }
 }
