@@ -211,7 +211,8 @@ private:
         const int type_top = list_top + list_h + 24;
         // Children in tab order; a label's mnemonic moves to the control right after it.
         add_control(d, "STATIC", "File &Name:", SS_LEFT, {col1, 6, col1 + col_w, 6 + line}, kLabel);
-        name_ = add_control(d, "EDIT", "", WS_TABSTOP, {col1, 24, col1 + col_w, 24 + line + 6}, kNameField);
+        name_ = add_control(d, "EDIT", "", WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, {col1, 24, col1 + col_w, 24 + line + 6},
+                            kNameField);
         files_ = add_control(d, "LISTBOX", "", WS_TABSTOP, {col1, list_top, col1 + col_w, list_top + list_h}, kFileList);
         add_control(d, "STATIC", "&Directories:", SS_LEFT, {col2, 6, col2 + col_w, 6 + line}, kLabel);
         folders_ = add_control(d, "LISTBOX", "", WS_TABSTOP, {col2, list_top, col2 + col_w, list_top + list_h}, kFolderList);

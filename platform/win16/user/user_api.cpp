@@ -150,8 +150,14 @@ void WINAPI SetWindowText(HWND hwnd, LPCSTR lpsz) {
     ApiCall call("SetWindowText", [&] { return fmt::handle(hwnd) + ", " + fmt::string(lpsz); });
     Window* w = window_of(hwnd);
     if (call.failing() || !w || !readable_names(lpsz)) return call.done();
-    set_window_text(w, lpsz ? lpsz : "");
-    if (w->frame_dirty) paint_frame(w);
+    // The window's own procedure sets it, as WM_SETTEXT (an edit control keeps its text itself).
+    std::string text = lpsz ? lpsz : "";
+    const HWND h = w->handle;
+    {
+        ScopedFarPointer far(text.data(), text.size() + 1);
+        send_message(w, WM_SETTEXT, 0, far.lparam());
+    }
+    if ((w = window_of(h)) && w->frame_dirty) paint_frame(w);
     call.done();
 }
 

@@ -17,7 +17,7 @@ void Control::notify(Window* w, WORD code) {
 void register_control_classes(ClassRegistry& classes) {
     classes.add_system("BUTTON", 0, control_proc<Button>, nullptr);
     classes.add_system("STATIC", 0, control_proc<StaticControl>, nullptr);
-    classes.add_system("EDIT", 0, control_proc<Edit>, nullptr);
+    classes.add_system("EDIT", CS_DBLCLKS, control_proc<Edit>, nullptr);
     classes.add_system("LISTBOX", CS_DBLCLKS, control_proc<ListBox>, nullptr);
 }
 

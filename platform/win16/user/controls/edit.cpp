@@ -1,92 +1,207 @@
-// A single-line edit field: typing, Backspace and Delete, the caret keys, a length limit.
-#include "edit.h"
+// The edit control's messages: where each goes, and the changes that notify the parent.
+#include "user/controls/edit.h"
 
-#include "look.h"
+#include "drivers/display/font.h"
+#include "far_pointers.h"
+#include "kernel.h"
+#include "user.h"
+#include "user/caret.h"
 
-#include <algorithm>
-#include <string>
+#include <cstring>
 
 namespace win16 {
 
-void Edit::replace_selection(Window* w, std::string_view with) {
-    int a = std::min(sel_start_, sel_end_), b = std::max(sel_start_, sel_end_);
-    std::string text = w->text.substr(0, std::size_t(a)) + std::string(with) + w->text.substr(std::size_t(b));
-    if (text.size() > limit_) return;  // a full field takes no more, as Windows beeps
-    w->text = std::move(text);
-    sel_start_ = sel_end_ = a + int(with.size());
-    invalidate(w, nullptr, true);
-    notify(w, EN_CHANGE);
+namespace {
+
+int text_width(std::string_view s) { return Font::system().text_width(s); }
+
+}  // namespace
+
+Edit::Edit() : model_(text_width) {}
+
+void Edit::start(Window* w) {
+    started_ = true;
+    hwnd_ = w->handle;
+    style_ = w->style;
+    model_ = EditModel(text_width, multiline());
+    if (style_ & ES_UPPERCASE) model_.set_case(EditModel::Case::upper);
+    else if (style_ & ES_LOWERCASE) model_.set_case(EditModel::Case::lower);
+    // A password field is single-line, as in Windows.
+    if ((style_ & ES_PASSWORD) && !multiline()) model_.set_password_char('*');
+    // Tab stops every 32 dialog units: 8 average characters.
+    model_.set_tab_stops({}, 8 * Font::system().average_width());
+    relayout(w);
+    model_.set_text(w->text);
+    w->text = model_.text();
+}
+
+std::string Edit::text_for_program() const {
+    return format_lines_ && multiline() ? model_.text_with_soft_breaks() : model_.text();
+}
+
+bool Edit::tell(Window*& w, WORD code) {
+    const HWND self = hwnd_;
+    if (Window* parent = w->parent) send_message(parent, WM_COMMAND, w->id, MAKELPARAM(self.value, code));
+    w = User::get().window(self);
+    return w != nullptr;
+}
+
+void Edit::shown_changed(Window* w) {
+    w->text = text_for_program();
+    push_to_buffer(w);
+    update_scroll_bars(w);
+    place_caret(w);
+    invalidate(w, nullptr, false);
+}
+
+bool Edit::change(Window*& w, const std::function<EditModel::Change()>& edit) {
+    const EditModel before = model_;
+    EditModel::Change c = edit();
+    // A field that does not scroll takes no more than it shows.
+    bool overflows = false;
+    if (c.changed && !multiline() && !(style_ & ES_AUTOHSCROLL))
+        overflows = model_.line_width(0) > format_rect(w).width() - 1;
+    if (c.changed && multiline() && !(style_ & ES_AUTOVSCROLL)) overflows = model_.line_count() > visible_lines(w);
+    if (overflows) {
+        model_ = before;
+        c = {false, true};
+    }
+    if (c.truncated && !tell(w, EN_MAXTEXT)) return false;
+    if (!c.changed) return true;
+    scroll_to_caret(w);
+    w->text = text_for_program();
+    push_to_buffer(w);
+    if (!tell(w, EN_UPDATE)) return false;
+    shown_changed(w);
+    update_window(w);
+    return tell(w, EN_CHANGE);
 }
 
 void Edit::set_text(Window* w, std::string_view text, bool select_all) {
-    w->text = std::string(text.substr(0, limit_));
-    sel_start_ = select_all ? 0 : int(w->text.size());
-    sel_end_ = int(w->text.size());
-    invalidate(w, nullptr, true);
+    // The same text only moves the selection (a dialog's field taking the focus keeps its undo).
+    if (text != model_.text()) model_.set_text(text);
+    if (select_all) model_.select(0, model_.length());
+    else model_.select(model_.length(), model_.length());
+    first_line_ = x_offset_ = 0;
+    scroll_to_caret(w);
+    shown_changed(w);
 }
 
 LRESULT Edit::on_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
-    const HWND hwnd = w->handle;
-    int len = int(w->text.size());
-    sel_start_ = std::clamp(sel_start_, 0, len);
-    sel_end_ = std::clamp(sel_end_, 0, len);
-    switch (msg) {
-        case WM_PAINT:
-            paint(w, [&](Framebuffer& fb, const Region& clip) {
-                look::paint_edit_field(fb, clip, w->rect, w->text, std::min(sel_start_, sel_end_),
-                                       std::max(sel_start_, sel_end_), has_focus(w));
-            });
-            return 0;
-        case WM_ERASEBKGND: return 1;
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS: invalidate(w, nullptr, false); return 0;
-        case WM_LBUTTONDOWN:
-            set_focus(w);
-            if (!(w = alive(hwnd))) return 0;  // destroyed in the focus change
-            sel_start_ = sel_end_ = len;
-            invalidate(w, nullptr, false);
-            return 0;
-        case WM_CHAR: {
-            unsigned char c = static_cast<unsigned char>(wp);
-            if (c == '\b') {
-                if (sel_start_ == sel_end_ && sel_start_ > 0) --sel_start_;
-                replace_selection(w, "");
-            } else if (c >= 0x20) {
-                char ch = char(c);
-                replace_selection(w, std::string_view(&ch, 1));
-            }
-            return 0;
-        }
-        case WM_KEYDOWN: {
-            int caret = sel_end_;
-            switch (wp) {
-                case VK_LEFT: caret = std::max(0, std::min(sel_start_, sel_end_) - (sel_start_ == sel_end_)); break;
-                case VK_RIGHT: caret = std::min(len, std::max(sel_start_, sel_end_) + (sel_start_ == sel_end_)); break;
-                case VK_HOME: caret = 0; break;
-                case VK_END: caret = len; break;
-                case VK_DELETE:
-                    if (sel_start_ == sel_end_ && sel_end_ < len) ++sel_end_;
-                    replace_selection(w, "");
-                    return 0;
-                default: return 0;
-            }
-            sel_start_ = sel_end_ = caret;
-            invalidate(w, nullptr, false);
-            return 0;
-        }
-        case WM_SETTEXT: {
-            LRESULT r = default_window_proc(w, msg, wp, lp);
-            if (!(w = alive(hwnd))) return r;
-            sel_start_ = sel_end_ = 0;
-            invalidate(w, nullptr, true);
-            return r;
-        }
-        default: return default_window_proc(w, msg, wp, lp);
+    if (msg == WM_NCCREATE) {
+        LRESULT r = default_window_proc(w, msg, wp, lp);  // the window's text, from CreateWindow
+        start(w);
+        return r;
     }
+    if (!started_) start(w);
+    return handle(w, msg, wp, lp);
 }
 
 void edit_set_text(Window* edit, std::string_view text, bool select_all) {
     if (Edit* e = control_of<Edit>(edit)) e->set_text(edit, text, select_all);
+}
+
+LRESULT Edit::handle(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
+    pull_from_buffer(w);
+    relayout(w);  // the client area is known only once the window has its place
+    switch (msg) {
+        case WM_PAINT: paint(w); return 0;
+        case WM_ERASEBKGND: return 1;
+        case WM_SIZE:
+            scroll_to_caret(w);
+            shown_changed(w);
+            return 0;
+        case WM_SETFOCUS:
+            create_caret(w, 0, 0, Font::system().height());
+            place_caret(w);
+            show_caret(w);
+            invalidate(w, nullptr, false);
+            tell(w, EN_SETFOCUS);
+            return 0;
+        case WM_KILLFOCUS:
+            tracking_ = false;
+            destroy_caret();
+            invalidate(w, nullptr, false);
+            tell(w, EN_KILLFOCUS);
+            return 0;
+        case WM_ENABLE: invalidate(w, nullptr, false); return 0;
+        case WM_GETDLGCODE: {
+            LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+            if (!multiline()) return code;
+            // Enter goes to the dialog's default button unless ES_WANTRETURN; Tab moves on.
+            MSG m;
+            if (lp && far_read_as(std::uint32_t(lp), m) && (m.message == WM_KEYDOWN || m.message == WM_CHAR)) {
+                if ((m.wParam == VK_RETURN || m.wParam == '\r') && !(style_ & ES_WANTRETURN)) return code;
+                if (m.wParam == VK_TAB || m.wParam == '\t') return code;
+            }
+            return code | DLGC_WANTALLKEYS;
+        }
+        case WM_SETTEXT: {
+            std::string text;
+            if (lp && !far_string(std::uint32_t(lp), text)) return 0;  // points to no string
+            if (!model_.set_text(text).changed) {
+                tell(w, EN_ERRSPACE);
+                return 0;
+            }
+            first_line_ = x_offset_ = 0;
+            if (!tell(w, EN_UPDATE)) return 1;
+            shown_changed(w);
+            tell(w, EN_CHANGE);
+            return 1;
+        }
+        case WM_GETTEXT: {
+            if (wp == 0) return 0;
+            const std::string text = text_for_program();
+            std::size_t n = std::min<std::size_t>(text.size(), wp - 1);
+            std::string copy = text.substr(0, n);
+            if (!far_write(std::uint32_t(lp), copy.c_str(), n + 1)) return 0;
+            return LRESULT(n);
+        }
+        case WM_GETTEXTLENGTH: return LRESULT(text_for_program().size());
+        case WM_KEYDOWN: return key_down(w, wp);
+        case WM_CHAR: return character(w, static_cast<unsigned char>(wp));
+        case WM_SYSKEYDOWN:
+            // Alt+Backspace takes the last change back.
+            if (wp == VK_BACK) {
+                if (!read_only()) change(w, [&] { return model_.undo(); });
+                return 0;
+            }
+            return default_window_proc(w, msg, wp, lp);
+        case WM_SYSCHAR:
+            if (wp == '\b') return 0;
+            return default_window_proc(w, msg, wp, lp);
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONUP: mouse(w, msg, wp, lp); return 0;
+        case WM_HSCROLL:
+        case WM_VSCROLL: return scroll_message(w, msg, wp);
+        case WM_CUT:
+            if (!read_only() && copy(w)) change(w, [&] { return model_.replace_selection(""); });
+            return 0;
+        case WM_COPY: copy(w); return 0;
+        case WM_PASTE:
+            if (!read_only()) paste(w);
+            return 0;
+        case WM_CLEAR:
+            if (!read_only()) change(w, [&] { return model_.replace_selection(""); });
+            return 0;
+        case WM_UNDO:
+        case EM_UNDO: {
+            if (!model_.can_undo()) return 0;
+            change(w, [&] { return model_.undo(); });
+            return 1;
+        }
+        case WM_NCDESTROY:
+            if (buffer_) {
+                if (Instance* in = Kernel::get().find_instance(w->instance)) in->local_heap.free(buffer_);
+                buffer_ = HLOCAL{};
+            }
+            return default_window_proc(w, msg, wp, lp);
+        default:
+            if (msg >= EM_GETSEL && msg <= EM_GETPASSWORDCHAR) return edit_message(w, msg, wp, lp);
+            return default_window_proc(w, msg, wp, lp);
+    }
 }
 
 }  // namespace win16
