@@ -313,3 +313,26 @@ TEST_F(Kite, TheIconIsDrawnThroughItsMaskInTheNearestColours) {
     Snapshot icon = result_->snapshot("icon.png");
     EXPECT_EQ(icon.count({0, 380, 640, 480}, win16::vga::red), 12 * 20);  // the minimized window shows it
 }
+
+// A menu from a template in the program's own data (LoadMenuIndirect), changed with ChangeMenu.
+TEST(MenuTemplate, LoadMenuIndirectReadsTheProgramsBytesAndChangeMenuDoesEachOperation) {
+    auto folder = built(MENUTPL_DIR, "MENUTPL");
+    SessionResult r = run_session({.program = "./menutpl", .script = "", .folder = folder});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const TraceView& t = r.trace;
+    std::size_t load = t.find(LineMatch::regex("^LoadMenuIndirect\\(0x[0-9A-F]{8}\\) = (0x[0-9A-F]{4})$"));
+    ASSERT_NE(load, npos) << r.out;
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^GetMenuItemCount\\(0x[0-9A-F]{4}\\) = 2$"),
+                            LineMatch::regex("^GetMenuItemID\\(0x[0-9A-F]{4}, 0\\) = 901$"),
+                            LineMatch::regex("^ChangeMenu\\(0x[0-9A-F]{4}, 0, \"&Save\", 0x0066, MF_APPEND\\) = 1$"),
+                            LineMatch::regex("^ChangeMenu\\(0x[0-9A-F]{4}, 101, \"&Open...\", 0x006F, MF_CHANGE\\) = 1$"),
+                            LineMatch::regex("^ChangeMenu\\(0x[0-9A-F]{4}, 102, \"&New\", 0x0064, MF_INSERT\\|MF_GRAYED\\) = 1$"),
+                            LineMatch::regex("^ChangeMenu\\(0x[0-9A-F]{4}, 111, NULL, 0x0000, MF_DELETE\\) = 1$"),
+                            LineMatch::regex("^ChangeMenu\\(0x[0-9A-F]{4}, 555, NULL, 0x0000, MF_DELETE\\) = 0$"),
+                            LineMatch::regex("^GetMenuItemCount\\(0x[0-9A-F]{4}\\) = 2$"),
+                            LineMatch::regex("^GetMenuString\\(.*\\) = 4, \"&New\"$"),
+                            LineMatch::regex("^GetMenuState\\(0x[0-9A-F]{4}, 0, MF_BYPOSITION\\) = 0x0001$"),
+                            LineMatch::regex("^LoadMenuIndirect\\(0x[0-9A-F]{8}\\) = NULL$")},
+                           load))
+        << t.excerpt(load, load + 16);
+}

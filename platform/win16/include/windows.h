@@ -1383,6 +1383,16 @@ WIN16_API(GDI, BOOL, ExtTextOut,
           (hdc, nXStart, nYStart, fuOptions, lprc, lpszString, cbString, lpDx))
 WIN16_API(GDI, int, SetTextJustification, (HDC hdc, int nExtraSpace, int cBreakChars), (hdc, nExtraSpace, cBreakChars))
 
+/* USER: menus from a template in memory, and the older ChangeMenu. */
+#define MF_INSERT 0x0000
+#define MF_CHANGE 0x0080
+#define MF_APPEND 0x0100
+#define MF_DELETE 0x0200
+#define MF_REMOVE 0x1000
+WIN16_API(USER, HMENU, LoadMenuIndirect, (const void FAR* lpmit), (lpmit))
+WIN16_API(USER, BOOL, ChangeMenu, (HMENU hmenu, UINT idChangeItem, LPCSTR lpszNewItem, UINT idNewItem, UINT fuFlags),
+          (hmenu, idChangeItem, lpszNewItem, idNewItem, fuFlags))
+
 /* USER: a window's own system menu, floating pop-ups. */
 #define TPM_LEFTBUTTON 0x0000
 #define TPM_RIGHTBUTTON 0x0002

@@ -77,7 +77,7 @@ void write_level(const std::vector<MenuTemplateItem>& items, std::vector<std::ui
 
 }  // namespace
 
-std::optional<std::vector<MenuTemplateItem>> parse_menu_template(std::span<const std::uint8_t> bytes) {
+std::optional<std::vector<MenuTemplateItem>> parse_menu_template(std::span<const std::uint8_t> bytes, bool whole) {
     TemplateReader in(bytes);
     std::uint16_t version = 0;
     std::uint16_t header_size = 0;
@@ -85,7 +85,7 @@ std::optional<std::vector<MenuTemplateItem>> parse_menu_template(std::span<const
         return std::nullopt;
     }
     std::vector<MenuTemplateItem> items;
-    if (!read_level(in, 1, items) || !in.at_end()) return std::nullopt;
+    if (!read_level(in, 1, items) || (whole && !in.at_end())) return std::nullopt;
     return items;
 }
 

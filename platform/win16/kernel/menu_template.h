@@ -43,8 +43,9 @@ struct MenuTemplateItem {
 
 // The items of a template (header version 0), or nothing when the bytes are truncated or
 // malformed: another version, an unknown flag, a text without its NUL, a pop-up without items,
-// a level without MFT_END, nesting deeper than kMaxMenuDepth, or bytes after the last item.
-std::optional<std::vector<MenuTemplateItem>> parse_menu_template(std::span<const std::uint8_t> bytes);
+// a level without MFT_END, nesting deeper than kMaxMenuDepth, or (when the bytes are to be the
+// `whole` template, as a resource is) bytes after the last item.
+std::optional<std::vector<MenuTemplateItem>> parse_menu_template(std::span<const std::uint8_t> bytes, bool whole = true);
 
 // The template of the given items, with header version 0 and header size 0. MFT_END is set on
 // the last item of each level and cleared elsewhere; pop-ups store no id. The items must form a

@@ -455,9 +455,12 @@ Menu* load_menu(const ModuleDescriptor& module, const char* name, WORD id) {
         r = find_resource(module, RESTYPE_MENU, numbered.c_str());
     }
     if (!r) return nullptr;
-    auto items = parse_menu_template(std::span<const std::uint8_t>(r->data, r->size));
-    if (!items) return nullptr;
-    return build(*items);
+    return menu_from_template(std::span<const std::uint8_t>(r->data, r->size));
+}
+
+Menu* menu_from_template(std::span<const std::uint8_t> bytes, bool whole) {
+    auto items = parse_menu_template(bytes, whole);
+    return items ? build(*items) : nullptr;
 }
 
 void destroy_menu(Menu* menu) {

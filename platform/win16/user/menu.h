@@ -7,7 +7,9 @@
 #include "drivers/display/geometry.h"
 #include "module_descriptor.h"
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +33,9 @@ public:
 };
 
 Menu* load_menu(const ModuleDescriptor& module, const char* name, WORD id);
+// A menu and its pop-ups from a menu template's bytes (all of them its own when `whole`); null
+// for a template that is none.
+Menu* menu_from_template(std::span<const std::uint8_t> bytes, bool whole = true);
 void destroy_menu(Menu* menu);
 Menu* system_menu();
 // The system menu a window shows: its own copy once GetSystemMenu made one, else the shared one.

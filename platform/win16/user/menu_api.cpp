@@ -145,6 +145,27 @@ BOOL insert(Menu* m, UINT before, UINT flags, UINT id, LPCSTR text, bool at_end)
     return TRUE;
 }
 
+// ModifyMenu: the item named becomes the new one; a pop-up it had is destroyed, as DeleteMenu would.
+BOOL modify(Menu* menu, UINT item_id, UINT flags, UINT id, LPCSTR text) {
+    auto [m, i] = locate(menu, item_id, flags);
+    std::optional<MenuItem> item = m ? new_item(m, flags, id, text) : std::nullopt;
+    if (!item) return FALSE;
+    Menu* old_popup = m->items[i].popup;
+    m->items[i] = std::move(*item);
+    if (old_popup && old_popup != m->items[i].popup) destroy_tree(old_popup);
+    return TRUE;
+}
+
+// DeleteMenu (destroying the item's pop-up) and RemoveMenu (keeping it).
+BOOL take(Menu* menu, UINT item_id, UINT flags, bool destroy) {
+    auto [m, i] = locate(menu, item_id, flags);
+    if (!m) return FALSE;
+    Menu* popup = m->items[i].popup;
+    m->items.erase(m->items.begin() + std::ptrdiff_t(i));
+    if (destroy && popup) destroy_tree(popup);
+    return TRUE;
+}
+
 }  // namespace
 
 HMENU WINAPI CreateMenu(void) { return create("CreateMenu"); }
@@ -183,14 +204,8 @@ BOOL WINAPI ModifyMenu(HMENU hmenu, UINT idItem, UINT fuFlags, UINT idNewItem, L
                ", " + text_arg(fuFlags, lpszNewItem);
     });
     if (call.failing()) return call.returns<BOOL>(FALSE, "0");
-    auto [m, i] = locate(menu_of(hmenu), idItem, fuFlags);
-    std::optional<MenuItem> item = m ? new_item(m, fuFlags, idNewItem, lpszNewItem) : std::nullopt;
-    if (!item) return call.returns<BOOL>(FALSE, "0");
-    Menu* old_popup = m->items[i].popup;
-    m->items[i] = std::move(*item);
-    // A pop-up replaced by another item is destroyed, as DeleteMenu would.
-    if (old_popup && old_popup != m->items[i].popup) destroy_tree(old_popup);
-    return call.returns<BOOL>(TRUE, "1");
+    BOOL r = modify(menu_of(hmenu), idItem, fuFlags, idNewItem, lpszNewItem);
+    return call.returns(r, fmt::integer(r));
 }
 
 namespace {
@@ -198,12 +213,8 @@ namespace {
 BOOL take_item(const char* name, HMENU hmenu, UINT idItem, UINT fuFlags, bool destroy) {
     ApiCall call(name, [&] { return fmt::handle(hmenu) + ", " + fmt::integer(idItem) + ", " + shown_flags(fuFlags); });
     if (call.failing()) return call.returns<BOOL>(FALSE, "0");
-    auto [m, i] = locate(menu_of(hmenu), idItem, fuFlags);
-    if (!m) return call.returns<BOOL>(FALSE, "0");
-    Menu* popup = m->items[i].popup;
-    m->items.erase(m->items.begin() + std::ptrdiff_t(i));
-    if (destroy && popup) destroy_tree(popup);
-    return call.returns<BOOL>(TRUE, "1");
+    BOOL r = take(menu_of(hmenu), idItem, fuFlags, destroy);
+    return call.returns(r, fmt::integer(r));
 }
 
 }  // namespace
@@ -313,4 +324,35 @@ BOOL WINAPI HiliteMenuItem(HWND hwnd, HMENU hmenu, UINT idHiliteItem, UINT fuHil
     flags = UINT(fuHilite & MF_HILITE ? flags | MF_HILITE : flags & ~MF_HILITE);
     paint_frame(w);
     return call.returns<BOOL>(TRUE, "1");
+}
+
+BOOL WINAPI ChangeMenu(HMENU hmenu, UINT idChangeItem, LPCSTR lpszNewItem, UINT idNewItem, UINT fuFlags) {
+    static const fmt::Name operations[] = {{MF_APPEND, "MF_APPEND"}, {MF_DELETE, "MF_DELETE"}, {MF_CHANGE, "MF_CHANGE"},
+                                           {MF_REMOVE, "MF_REMOVE"}};
+    // The operation is one bit, tested in this order; the rest are the item's flags.
+    UINT operation = fuFlags & MF_APPEND ? MF_APPEND : fuFlags & MF_DELETE ? MF_DELETE
+                   : fuFlags & MF_REMOVE ? MF_REMOVE : fuFlags & MF_CHANGE ? MF_CHANGE : 0;
+    UINT flags = UINT(fuFlags & ~operation);
+    ApiCall call("ChangeMenu", [&] {
+        std::string op = operation ? fmt::named(operation, operations) : std::string("MF_INSERT");
+        return fmt::handle(hmenu) + ", " + fmt::integer(idChangeItem) + ", " + text_arg(flags, lpszNewItem) + ", " +
+               fmt::wparam(idNewItem) + ", " + op + (flags ? "|" + shown_flags(flags) : std::string());
+    });
+    if (call.failing()) return call.returns<BOOL>(FALSE, "0");
+    Menu* m = menu_of(hmenu);
+    BOOL r = operation == MF_APPEND   ? insert(m, 0, flags & ~UINT(MF_BYPOSITION), idNewItem, lpszNewItem, true)
+             : operation == MF_DELETE ? take(m, idChangeItem, flags, true)
+             : operation == MF_REMOVE ? take(m, idChangeItem, flags, false)
+             : operation == MF_CHANGE ? modify(m, idChangeItem, flags, idNewItem, lpszNewItem)
+                                      : insert(m, idChangeItem, flags, idNewItem, lpszNewItem, false);
+    return call.returns(r, fmt::integer(r));
+}
+
+HMENU WINAPI LoadMenuIndirect(const void FAR* lpmit) {
+    ApiCall call("LoadMenuIndirect", [&] { return fmt::pointer(lpmit); });
+    // The template is read only as far as the program's memory can be read.
+    std::size_t size = 0xFFFF;
+    while (size && !readable(lpmit, size)) size /= 2;
+    Menu* m = call.failing() || !size ? nullptr : menu_from_template({static_cast<const std::uint8_t*>(lpmit), size}, false);
+    return m ? call.returns(m->handle, fmt::handle(m->handle)) : call.returns(HMENU{}, "NULL");
 }
