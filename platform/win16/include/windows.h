@@ -1035,6 +1035,44 @@ WIN16_API(USER, LRESULT, CallWindowProc, (FARPROC wndprcPrev, HWND hwnd, UINT uM
           (wndprcPrev, hwnd, uMsg, wParam, lParam))
 #endif
 
+/* USER: timers, the message queue beyond GetMessage, the mouse and its cursor, the places of
+   windows (the input family). */
+#ifdef STRICT
+typedef void (CALLBACK* TIMERPROC)(HWND, UINT, UINT, DWORD);
+typedef BOOL (CALLBACK* WNDENUMPROC)(HWND, LPARAM);
+#else
+typedef FARPROC TIMERPROC;
+typedef FARPROC WNDENUMPROC;
+#endif
+#ifdef WIN16_TYPED_HANDLES
+namespace win16_abi {
+typedef void (*TIMERPROC)(WORD, UINT, UINT, DWORD);
+typedef BOOL (*WNDENUMPROC)(WORD, LPARAM);
+}
+#endif
+WIN16_API(USER, UINT, SetTimer, (HWND hwnd, UINT idTimer, UINT uTimeout, TIMERPROC tmprc), (hwnd, idTimer, uTimeout, tmprc))
+WIN16_API(USER, BOOL, KillTimer, (HWND hwnd, UINT idTimer), (hwnd, idTimer))
+DWORD WINAPI GetTickCount(void);
+DWORD WINAPI GetCurrentTime(void);
+LONG WINAPI GetMessageTime(void);
+DWORD WINAPI GetMessagePos(void);
+
+#define PM_NOREMOVE 0x0000
+#define PM_REMOVE 0x0001
+#define PM_NOYIELD 0x0002
+WIN16_API(USER, BOOL, PeekMessage, (MSG FAR* lpmsg, HWND hwnd, UINT uFilterFirst, UINT uFilterLast, UINT fuRemove),
+          (lpmsg, hwnd, uFilterFirst, uFilterLast, fuRemove))
+void WINAPI WaitMessage(void);
+void WINAPI Yield(void);
+WIN16_API(USER, HTASK, GetWindowTask, (HWND hwnd), (hwnd))
+WIN16_API(USER, BOOL, PostAppMessage, (HTASK htask, UINT uMsg, WPARAM wParam, LPARAM lParam), (htask, uMsg, wParam, lParam))
+void WINAPI ReplyMessage(LRESULT lResult);
+BOOL WINAPI InSendMessage(void);
+LONG WINAPI GetMessageExtraInfo(void);
+UINT WINAPI RegisterWindowMessage(LPCSTR lpsz);
+
+
+
 /* USER: window and class data, the family of windows, points and places. */
 WIN16_API(USER, WORD, GetWindowWord, (HWND hwnd, int nOffset), (hwnd, nOffset))
 WIN16_API(USER, WORD, SetWindowWord, (HWND hwnd, int nOffset, WORD wNewWord), (hwnd, nOffset, wNewWord))

@@ -38,6 +38,20 @@ Kernel& Kernel::get() {
     return kernel;
 }
 
+std::uint32_t Kernel::now() const {
+    if (real_clock_) {
+        auto ran = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - real_start_);
+        clock_ms_ = std::max(clock_ms_, std::uint32_t(ran.count()));
+    }
+    return clock_ms_;
+}
+
+// The desktop's events are stamped with the milliseconds since its start, which is about now.
+void Kernel::use_real_clock() {
+    real_clock_ = true;
+    real_start_ = std::chrono::steady_clock::now() - std::chrono::milliseconds(clock_ms_);
+}
+
 Task* Kernel::start_task(const ModuleDescriptor& module, const ModuleDescriptor& identity, std::string program,
                          std::string command_line, WinMainProc winmain, std::unique_ptr<ModuleImage> image) {
     auto instance = std::make_unique<Instance>();

@@ -9,6 +9,7 @@
 #include "module_descriptor.h"
 #include "module_image.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -47,6 +48,11 @@ struct Task {
     bool has_thread = false;            // a task of the session's scheduler, not of a bare test
     std::condition_variable turn;       // its thread waits on this for the turn
     bool idle = false;                  // waits for messages (not for a reply): the session may wake it
+    // Why a task gave up its turn without waiting for a message: PeekMessage found nothing (it
+    // gets its turn again once the session has read input; `poll_alone`, for PM_NOYIELD, before
+    // any other task's), or Yield or ReplyMessage let the others run (it gets its turn again as
+    // soon as no other task has work).
+    enum class Pause { none, poll, poll_alone, yield } pause = Pause::none;
 };
 
 class Kernel {
@@ -83,9 +89,10 @@ public:
     GlobalMemory& global() { return global_; }
 
     // Milliseconds since the session started: driven by the input source, so scripted runs see
-    // the same times on every run.
-    std::uint32_t now() const { return clock_ms_; }
+    // the same times on every run; a desktop session's clock also runs on in real time.
+    std::uint32_t now() const;
     void set_clock(std::uint32_t ms) { clock_ms_ = ms; }
+    void use_real_clock();
 
 private:
     // The instance whose code `proc` is and the procedure's symbol, found by the dynamic loader.
@@ -99,7 +106,9 @@ private:
     Task* current_ = nullptr;
     bool several_ = false;      // more than one task has run in this session
     GlobalMemory global_;
-    std::uint32_t clock_ms_ = 0;
+    mutable std::uint32_t clock_ms_ = 0;  // never runs backwards
+    bool real_clock_ = false;
+    std::chrono::steady_clock::time_point real_start_;
 };
 
 // "general (instance 0x1F06)": how the trace names an instance.

@@ -264,8 +264,14 @@ std::string rect(const RECT& r) {
 }
 
 std::string msg(const MSG& m) {
+    // A timer's callback rides in WM_TIMER's lParam: named, as every procedure is, never an address.
+    std::string lp = lparam(m.lParam);
+    if (m.message == WM_TIMER && m.lParam && kRealFarPointers) {
+        auto p = reinterpret_cast<WINDOWPROC>(reinterpret_cast<void*>(std::uintptr_t(std::uint32_t(m.lParam))));
+        if (const char* name = Kernel::get().export_name(p)) lp = name;
+    }
     return "{hwnd=" + handle(m.hwnd) + ", message=" + message(m.message) + ", wParam=" + wparam(m.wParam) +
-           ", lParam=" + lparam(m.lParam) + ", time=" + integer(long(m.time)) + ", pt=" + point(m.pt) + "}";
+           ", lParam=" + lp + ", time=" + integer(long(m.time)) + ", pt=" + point(m.pt) + "}";
 }
 
 std::string wndclass(const WNDCLASS& wc) {

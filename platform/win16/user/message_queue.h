@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
+#include <vector>
 
 namespace win16 {
 
@@ -47,11 +49,12 @@ public:
     bool has_sent() const { return !sent_.empty(); }
 
     void post(const MSG& msg) { posted_.push_back(msg); }
-    bool take_posted(MSG& out, const MessageFilter& filter = {}) {
+    // The first posted message the filter lets through; `remove` takes it out of the queue.
+    bool take_posted(MSG& out, const MessageFilter& filter = {}, bool remove = true) {
         for (auto it = posted_.begin(); it != posted_.end(); ++it) {
             if (!filter.takes(*it)) continue;
             out = *it;
-            posted_.erase(it);
+            if (remove) posted_.erase(it);
             return true;
         }
         return false;
@@ -64,6 +67,24 @@ public:
     void drop_for(HWND hwnd) {
         std::erase_if(posted_, [&](const MSG& m) { return m.hwnd == hwnd; });
     }
+
+    // The time and the mouse position of the message the task took last (GetMessageTime,
+    // GetMessagePos).
+    struct Taken {
+        DWORD time = 0;
+        POINT pt{};
+    } last_taken;
+    // Input that PeekMessage looked at without removing it: already made into its message (the
+    // hit test asked, the mouse moved), it is the next input the task takes.
+    std::optional<MSG> peeked_input;
+
+    // The messages sent from other tasks that the task is answering, the innermost last
+    // (InSendMessage, ReplyMessage).
+    struct Answering {
+        SentMessage* message;
+        bool replied = false;  // by ReplyMessage: its sender has gone on
+    };
+    std::vector<Answering*> answering;
 
     void quit(int code) {
         quit_ = true;

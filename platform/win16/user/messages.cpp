@@ -8,6 +8,7 @@
 #include "scheduler.h"
 #include "screen.h"
 #include "trace.h"
+#include "timers.h"
 #include "trace_format.h"
 #include "user.h"
 
@@ -43,6 +44,23 @@ LRESULT call_window_proc(WINDOWPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM
     LRESULT r = call();
     trace.end_with([&](TraceLine& line) { write_message_result(line << " = ", msg, wp, lp, r); });
     return r;
+}
+
+void call_timer_proc(FARPROC proc, HWND hwnd, UINT id, DWORD time) {
+    Kernel& kernel = Kernel::get();
+    WINDOWPROC as_window_proc = win16_abi::procedure_cast<LRESULT(HWND, UINT, WPARAM, LPARAM)>(proc);
+    if (kernel.several_tasks())
+        if (Task* t = kernel.current_task()) as_window_proc = kernel.proc_for_instance(as_window_proc, t->instance->handle);
+    auto call = [&] { win16_abi::call_procedure<void>(as_window_proc, hwnd.value, UINT(WM_TIMER), id, time); };
+    Trace& trace = Trace::get();
+    const char* name = trace.enabled() ? kernel.export_name(as_window_proc) : nullptr;
+    if (!name) return call();
+    trace.begin_with([&](TraceLine& line) {
+        line << name << '(' << fmt::handle(hwnd) << ", WM_TIMER, " << fmt::integer(id) << ", " << fmt::integer(long(time)) << ')';
+    });
+    trace.message({hwnd.value, WM_TIMER, std::uint16_t(id), time, true});
+    call();
+    trace.end_with([](TraceLine&) {});
 }
 
 namespace {
@@ -95,8 +113,14 @@ bool receive_sent_messages(bool waiting_for_messages) {
     bool took = false;
     while (SentMessage* m = User::get().queue(self->handle).take_sent()) {
         took = true;
+        MessageQueue::Answering answering{m};
+        User::get().queue(self->handle).answering.push_back(&answering);
         Window* w = User::get().window(m->hwnd);
-        m->result = w ? call_window_proc(w->proc, m->hwnd, m->message, m->wParam, m->lParam) : 0;
+        LRESULT r = w ? call_window_proc(w->proc, m->hwnd, m->message, m->wParam, m->lParam) : 0;
+        std::erase(User::get().queue(self->handle).answering, &answering);
+        // Answered early by ReplyMessage: the sender has gone on, and this task holds a turn of its own.
+        if (answering.replied) continue;
+        m->result = r;
         m->replied = true;
         // The sender goes on; this task waits for its turn as it did before the message came.
         self->idle = waiting_for_messages;
@@ -105,6 +129,46 @@ bool receive_sent_messages(bool waiting_for_messages) {
     }
     return took;
 }
+
+bool reply_early(LRESULT result) {
+    Task* self = Scheduler::self();
+    if (!self) return false;
+    auto& answering = User::get().queue(self->handle).answering;
+    if (answering.empty() || answering.back()->replied) return false;
+    MessageQueue::Answering& a = *answering.back();
+    a.replied = true;
+    a.message->result = result;
+    a.message->replied = true;
+    // The sender runs on at once; this task gets its turn back when no other task has work.
+    Task* sender = a.message->sender;
+    self->pause = Task::Pause::yield;
+    self->idle = true;
+    Scheduler::get().hand_over(sender);
+    self->idle = false;
+    receive_sent_messages(true);
+    self->pause = Task::Pause::none;
+    return true;
+}
+
+bool answering_other_task() {
+    Task* self = Scheduler::self();
+    return self && !User::get().queue(self->handle).answering.empty();
+}
+
+namespace {
+void pause_task(Task::Pause how) {
+    Task* self = Scheduler::self();
+    User& u = User::get();
+    if (!self || !u.wait_for_turn) return;
+    self->pause = how;
+    u.wait_for_turn();
+    receive_sent_messages(true);
+    self->pause = Task::Pause::none;
+}
+}  // namespace
+
+void poll_pause(bool alone) { pause_task(alone ? Task::Pause::poll_alone : Task::Pause::poll); }
+void yield_pause() { pause_task(Task::Pause::yield); }
 
 bool post_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
     User& u = User::get();
@@ -311,7 +375,9 @@ std::size_t first_with_work(const std::vector<HTASK>& tasks) {
     HTASK input = u.input.empty() ? HTASK{} : input_owner(u.input.front());
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         MessageQueue& q = u.queue(tasks[i]);
-        if (q.has_posted() || q.quitting() || (input && input == tasks[i]) || painting.contains(tasks[i].value))
+        bool peeked = q.peeked_input && q.wanted.takes(*q.peeked_input);
+        if (q.has_posted() || q.quitting() || peeked || (input && input == tasks[i]) || painting.contains(tasks[i].value) ||
+            Timers::get().due(tasks[i], q.wanted))
             return i;
     }
     return tasks.size();
@@ -332,41 +398,37 @@ bool drop_unowned_input() {
     return dropped;
 }
 
-bool next_message(MSG& out, const std::function<void()>& on_idle, const MessageFilter& filter) {
+bool look_for_message(MSG& out, const MessageFilter& filter, bool remove) {
     User& u = User::get();
-    Scheduler::get().assert_turn("GetMessage");
     HTASK task = current_task_handle();
-    bool idle_told = false;
-    // While it waits, the scheduler sees work for the task only in what the filter lets through.
-    struct Wanted {
-        MessageQueue& q;
-        ~Wanted() { q.wanted = {}; }
-    } wanted{u.queue(task)};
-    wanted.q.wanted = filter;
     for (;;) {
-        receive_sent_messages(true);  // messages other tasks sent come before everything else
         MessageQueue& q = u.queue(task);
-        if (q.take_posted(out, filter)) return out.message != WM_QUIT;
+        if (q.take_posted(out, filter, remove)) return true;
         if (q.quitting()) {
             out = {};
             out.message = WM_QUIT;
             out.wParam = WPARAM(q.quit_code());
             out.time = Kernel::get().now();
             out.pt = {short(u.mouse_x), short(u.mouse_y)};
-            q.clear_quit();
-            return false;
+            if (remove) q.clear_quit();
+            return true;
         }
-        // Input goes to the task whose window takes it; another task's input waits for its turn.
+        if (q.peeked_input && filter.takes(*q.peeked_input)) {
+            out = *q.peeked_input;
+            if (remove) q.peeked_input.reset();
+            return true;
+        }
+        // Input goes to the task whose window takes it; another task's input waits for its turn
+        // (and all of it waits behind input that PeekMessage looked at).
         HTASK owner = u.input.empty() ? HTASK{} : input_owner(u.input.front());
-        if (!u.input.empty() && (!owner || owner == task || !Kernel::get().several_tasks()) &&
+        if (!q.peeked_input && !u.input.empty() && (!owner || owner == task || !Kernel::get().several_tasks()) &&
             input_passes(u.input.front(), filter)) {
             InputEvent e = u.input.front();
             u.input.pop_front();
             if (e.time > Kernel::get().now()) Kernel::get().set_clock(e.time);
-            bool mouse = e.kind == InputEvent::Kind::MouseMove || e.kind == InputEvent::Kind::ButtonDown ||
-                         e.kind == InputEvent::Kind::ButtonUp;
-            if (mouse ? mouse_to_message(e, out) : key_to_message(e, out)) return true;
-            continue;
+            if (!(is_mouse(e) ? mouse_to_message(e, out) : key_to_message(e, out))) continue;
+            if (!remove) u.queue(task).peeked_input = out;
+            return true;
         }
         Window* w = filter.number(WM_PAINT) ? paint_candidate(u.top_levels, task) : nullptr;
         if (filter.hwnd && w) {
@@ -384,6 +446,71 @@ bool next_message(MSG& out, const std::function<void()>& on_idle, const MessageF
             out.time = Kernel::get().now();
             out.pt = {short(u.mouse_x), short(u.mouse_y)};
             return true;
+        }
+        // A timer's message comes only when nothing else waits.
+        return Timers::get().take(task, filter, remove, out);
+    }
+}
+
+bool peek_message(MSG& out, const MessageFilter& filter, bool remove, bool yield) {
+    User& u = User::get();
+    Scheduler::get().assert_turn("PeekMessage");
+    Task* self = Scheduler::self();
+    struct Wanted {
+        MessageQueue& q;
+        ~Wanted() { q.wanted = {}; }
+    } wanted{u.queue(current_task_handle())};
+    wanted.q.wanted = filter;
+    // Messages sent meanwhile are answered as by a task that polls, which runs on afterwards.
+    if (self) {
+        self->pause = Task::Pause::poll;
+        receive_sent_messages(true);
+        self->pause = Task::Pause::none;
+    }
+    for (int look = 0; look < 2; ++look) {
+        if (look_for_message(out, filter, remove)) {
+            if (remove) remember_taken(out);
+            return true;
+        }
+        // Nothing: the others run and the session reads input (a script's next step) before the
+        // second look.
+        if (look == 0) poll_pause(!yield);
+    }
+    return false;
+}
+
+bool wait_for_message() {
+    User& u = User::get();
+    for (;;) {
+        receive_sent_messages(true);
+        MSG m;
+        if (look_for_message(m, {}, false)) return true;
+        if (!u.wait_for_turn) return false;
+        u.wait_for_turn();
+    }
+}
+
+void remember_taken(const MSG& m) {
+    MessageQueue& q = User::get().queue(current_task_handle());
+    q.last_taken = {m.time, m.pt};
+}
+
+bool next_message(MSG& out, const std::function<void()>& on_idle, const MessageFilter& filter) {
+    User& u = User::get();
+    Scheduler::get().assert_turn("GetMessage");
+    HTASK task = current_task_handle();
+    bool idle_told = false;
+    // While it waits, the scheduler sees work for the task only in what the filter lets through.
+    struct Wanted {
+        MessageQueue& q;
+        ~Wanted() { q.wanted = {}; }
+    } wanted{u.queue(task)};
+    wanted.q.wanted = filter;
+    for (;;) {
+        receive_sent_messages(true);  // messages other tasks sent come before everything else
+        if (look_for_message(out, filter, true)) {
+            remember_taken(out);
+            return out.message != WM_QUIT;
         }
         if (on_idle && !idle_told) {
             idle_told = true;
@@ -425,6 +552,13 @@ bool translate_message(const MSG& m) {
 }
 
 LRESULT dispatch_message(const MSG& m) {
+    // A timer's callback, when it is one the task set: any other lParam is no procedure to call.
+    if (m.message == WM_TIMER && m.lParam) {
+        if (FARPROC proc = Timers::get().callback(current_task_handle(), m.lParam)) {
+            call_timer_proc(proc, m.hwnd, UINT(m.wParam), DWORD(m.time));
+            return 0;
+        }
+    }
     Window* w = User::get().window(m.hwnd);
     if (!w) return 0;
     return call_window_proc(w->proc, w->handle, m.message, m.wParam, m.lParam);

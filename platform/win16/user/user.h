@@ -128,6 +128,27 @@ void post_quit(int code);
 // (where it sends WM_ENTERIDLE).
 // `filter`: GetMessage's window and range; WM_QUIT comes whatever they are.
 bool next_message(MSG& out, const std::function<void()>& on_idle = {}, const MessageFilter& filter = {});
+// Looks once, in Windows' order (posted, quit, input, paint, timers), for the task's next message
+// that the filter lets through; `remove` takes it (PeekMessage's PM_REMOVE, GetMessage).
+bool look_for_message(MSG& out, const MessageFilter& filter, bool remove);
+// PeekMessage: a look for a message, and when there is none the others' turn (`yield`; without
+// it only the input's) and a second look. `remove`: PM_REMOVE.
+bool peek_message(MSG& out, const MessageFilter& filter, bool remove, bool yield);
+// WaitMessage: returns once the task has a message to take (false: none will come).
+bool wait_for_message();
+// The message the task took last, for GetMessageTime and GetMessagePos.
+void remember_taken(const MSG& m);
+// The task gives up its turn: PeekMessage found nothing (`alone`: PM_NOYIELD, no other task runs
+// first), or Yield. Messages sent to it meanwhile are answered.
+void poll_pause(bool alone);
+void yield_pause();
+// ReplyMessage: answers the message another task sent, which the task is working on, and lets
+// the sender run on; false when there is none, or it was answered already.
+bool reply_early(LRESULT result);
+// Whether the task is working on a message another task sent (InSendMessage).
+bool answering_other_task();
+// A timer's callback (TIMERPROC) for its WM_TIMER, traced by its exported name.
+void call_timer_proc(FARPROC proc, HWND hwnd, UINT id, DWORD time);
 bool translate_message(const MSG& m);
 LRESULT dispatch_message(const MSG& m);
 void queue_input(const InputEvent& e);

@@ -6,6 +6,7 @@
 #include "menu.h"
 #include "placement.h"
 #include "screen.h"
+#include "timers.h"
 #include "user.h"
 
 #include <algorithm>
@@ -286,6 +287,7 @@ bool destroy_window(Window* w) {
     if (w->menu && !w->is_child()) destroy_menu(w->menu);
     destroy_menu(std::exchange(w->own_system_menu, nullptr));
     for (auto& [task, queue] : u.queues) queue.drop_for(h);
+    Timers::get().drop_window(h);
     if (u.last_click.hwnd == h) u.last_click = {};
     // Nothing took the activation while the window could be named: the next window takes it now.
     Window* next = !u.active && !w->parent ? next_to_activate(w) : nullptr;
@@ -591,6 +593,7 @@ void end_task_windows(HTASK task) {
         }
     }
     u.queues.erase(task.value);
+    Timers::get().drop_task(task);
     if (!u.active) activate_window(next_to_activate(nullptr), WA_ACTIVE);
 }
 

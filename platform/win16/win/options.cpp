@@ -30,6 +30,10 @@ constexpr std::string_view kKernelOperations[] = {
     "GlobalReAlloc", "LocalAlloc", "LocalFree", "LocalLock", "LocalReAlloc", "GetProfileString",
     "GetPrivateProfileString", "WriteProfileString", "WritePrivateProfileString",
 };
+// Timers, the message queue, the mouse and the places of windows.
+constexpr std::string_view kInputOperations[] = {
+    "SetTimer", "KillTimer", "PeekMessage", "PostAppMessage", "RegisterWindowMessage",
+};
 
 // Text, the keyboard and the caret.
 constexpr std::string_view kTextOperations[] = {"CreateCaret", "DrawText", "ExtTextOut", "TabbedTextOut"};
@@ -41,7 +45,8 @@ constexpr std::string_view kClipboardOperations[] = {
 bool is_operation(std::string_view name) {
     for (const auto& names : {std::span<const std::string_view>(kOperations), std::span<const std::string_view>(kKernelOperations),
                               std::span<const std::string_view>(kTextOperations),
-                              std::span<const std::string_view>(kClipboardOperations)})
+                              std::span<const std::string_view>(kClipboardOperations),
+                              std::span<const std::string_view>(kInputOperations)})
         if (std::find(names.begin(), names.end(), name) != names.end()) return true;
     return false;
 }

@@ -10,10 +10,12 @@
 #include "program_file.h"
 #include "screen.h"
 #include "session_loop.h"
+#include "timers.h"
 #include "trace.h"
 #include "trace_format.h"
 #include "user.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -166,6 +168,19 @@ std::string Script::click(int button, int x, int y, int times) {
 
 bool Script::feed() {
     Trace::get().flush();  // the session waits for the next command: the trace is up to date
+    if (wait_until_) {
+        // A wait goes from one timer falling due to the next, the program running until it is
+        // idle at each, and then on to its end.
+        Timers& timers = Timers::get();
+        auto next = timers.next_due();
+        if (next && *next <= *wait_until_) {
+            timers.advance_to(*next);
+        } else {
+            timers.advance_to(*wait_until_);
+            wait_until_.reset();
+        }
+        return true;
+    }
     if (next_command_ == commands_.size()) return false;
     const Command& command = commands_[next_command_];
     if (next_step_ == 0) {
@@ -396,6 +411,17 @@ std::string Script::plan(const std::string& line, std::vector<Step>& steps) {
             const std::string path = program_path(program);
             if (std::string why = check_program(path, program); !why.empty()) return why;
             return session->start(path, args, SW_SHOWNORMAL);
+        });
+        return {};
+    }
+    if (cmd == "wait") {
+        std::int64_t ms;
+        if (w.size() != 2 || !to_int(w[1], ms) || ms < 0 || ms > kLongestWait)
+            return "wait takes MS, from 0 to " + std::to_string(kLongestWait);
+        steps.push_back([=, this] {
+            wait_until_ = Timers::get().now() + std::uint32_t(ms);
+            clock_ += std::uint32_t(ms);  // the input after the wait comes after it
+            return std::string();
         });
         return {};
     }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ private:
     std::size_t next_step_ = 0;  // within the next command
     int line_no_ = 0;            // the line of the command that runs
     std::uint32_t clock_ = 0;    // the time of the input it makes, in milliseconds
+    // The timer clock's time at which a `wait` that runs ends.
+    std::optional<std::uint32_t> wait_until_;
+    static constexpr std::int64_t kLongestWait = 3600000;  // an hour
 };
 
 // A script error as win reports it, "NAME:LINE: message", shown safely on a terminal.

@@ -3,10 +3,12 @@
 
 #include "kernel.h"
 #include "scheduler.h"
+#include "timers.h"
 #include "trace.h"
 #include "trace_format.h"
 #include "user.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <optional>
@@ -41,6 +43,10 @@ SessionLoop::SessionLoop(InputSource& input, bool scripted) : input_(input), scr
     User::get().source = &input_;
     User::get().wait_for_turn = [] { Scheduler::get().wait_for_turn(); };
     User::get().session_step = [this] { return step(); };
+    if (!scripted_) {
+        Kernel::get().use_real_clock();
+        Timers::get().use_real_clock();
+    }
 }
 
 SessionLoop::~SessionLoop() {
@@ -159,24 +165,44 @@ bool SessionLoop::step() {
     if (kernel.tasks().empty()) return false;
     // The first task in starting order that is starting, or waits for messages and has one to
     // take. (A task that waits for the reply to a message it sent gets its turn with the reply.)
+    // A task polling with PM_NOYIELD lets no other task run, only the input come.
     std::vector<Task*> waiting;
     std::vector<HTASK> handles;
     Task* starting = nullptr;
+    Task* yielded = nullptr;  // in Yield or ReplyMessage: runs on when no other task has work
+    Task* polling = nullptr;  // in PeekMessage: runs on once more input has been read
+    std::vector<Task*> pollers;
+    for (Task* t : kernel.tasks())
+        if (t->pause == Task::Pause::poll_alone) polling = t;
     for (Task* t : kernel.tasks()) {
+        if (polling && polling->pause == Task::Pause::poll_alone && t != polling) continue;
         if (t->state == Task::State::starting) {
             starting = t;
             break;
         }
         if (t->idle) waiting.push_back(t), handles.push_back(t->handle);
+        if (t->pause == Task::Pause::yield && !yielded) yielded = t;
+        if (t->pause == Task::Pause::poll) pollers.push_back(t);
+    }
+    // Tasks that poll take turns: the first after the one that polled last.
+    if (!polling && !pollers.empty()) {
+        auto last = std::find(pollers.begin(), pollers.end(), last_polled_);
+        polling = last == pollers.end() || last + 1 == pollers.end() ? pollers.front() : *(last + 1);
     }
     std::size_t i = first_with_work(handles);
-    Task* next = i < waiting.size() ? waiting[i] : starting;
+    Task* next = i < waiting.size() ? waiting[i] : starting ? starting : yielded;
+    if (!next && polling && read_since_poll_) next = polling;
     if (next) {
         if (next->state == Task::State::starting) next->state = Task::State::running;
+        if (next == polling) {
+            read_since_poll_ = false;
+            last_polled_ = polling;
+        }
         Scheduler::get().run(*next);
         return true;
     }
     if (drop_unowned_input()) return true;
+    read_since_poll_ = true;
     if (input_.feed()) return true;
     if (g_ending_status) {
         // A program answers the end of the session with a box or a dialog, and no more input

@@ -49,6 +49,8 @@ private:
     bool first_started_ = false;
     int first_status_ = 0;
     Task* first_ = nullptr;
+    bool read_since_poll_ = false;  // input was read since a task that polls last had its turn
+    Task* last_polled_ = nullptr;
     std::vector<std::pair<std::string, const ModuleDescriptor*>> programs_;  // executable -> identity
 };
 

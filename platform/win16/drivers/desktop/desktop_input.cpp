@@ -3,6 +3,7 @@
 
 #include "caret.h"
 #include "key_map.h"
+#include "timers.h"
 #include "trace.h"
 #include "user.h"
 
@@ -48,7 +49,15 @@ bool DesktopInput::feed() {
         window_->present(screen_);
         Trace::get().flush();
         SDL_Event ev;
-        if (!sdl().WaitEventTimeout(&ev, int(std::min<unsigned>(kWaitMilliseconds, until_blink)))) continue;
+        // A timer that falls due, or a program that polls, is work of the session's own; a
+        // caret's blink only wakes the desktop.
+        const int most = int(std::min<unsigned>(kWaitMilliseconds, until_blink));
+        const int wait = input_wait_ms(most);
+        bool got = wait == 0 ? sdl().PollEvent(&ev) != 0 : sdl().WaitEventTimeout(&ev, wait) != 0;
+        if (!got) {
+            if (wait < most) return true;
+            continue;
+        }
         bool work = take(&ev);
         while (sdl().PollEvent(&ev)) work = take(&ev) || work;
         if (work) return true;
