@@ -1071,6 +1071,18 @@ BOOL WINAPI InSendMessage(void);
 LONG WINAPI GetMessageExtraInfo(void);
 UINT WINAPI RegisterWindowMessage(LPCSTR lpsz);
 
+WIN16_API(USER, HWND, SetCapture, (HWND hwnd), (hwnd))
+void WINAPI ReleaseCapture(void);
+WIN16_API(USER, HWND, GetCapture, (void), ())
+WIN16_API(USER, HCURSOR, SetCursor, (HCURSOR hcur), (hcur))
+int WINAPI ShowCursor(BOOL fShow);
+void WINAPI SetCursorPos(int x, int y);
+void WINAPI GetCursorPos(POINT FAR* lppt);
+void WINAPI ClipCursor(const RECT FAR* lprc);
+void WINAPI GetClipCursor(RECT FAR* lprc);
+UINT WINAPI GetDoubleClickTime(void);
+void WINAPI SetDoubleClickTime(UINT uInterval);
+BOOL WINAPI SwapMouseButton(BOOL fSwap);
 
 
 /* USER: window and class data, the family of windows, points and places. */

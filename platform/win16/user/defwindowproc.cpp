@@ -3,6 +3,7 @@
 #include "device_context.h"
 #include "far_pointers.h"
 #include "menu.h"
+#include "mouse.h"
 #include "placement.h"
 #include "screen.h"
 #include "user.h"
@@ -147,6 +148,8 @@ LRESULT default_window_proc(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
             UINT mouse = HIWORD(lp);
             if (hit == HTERROR && (mouse == WM_LBUTTONDOWN || mouse == WM_RBUTTONDOWN || mouse == WM_MBUTTONDOWN))
                 MessageBeep(0);
+            if (hit == HTCLIENT && w->cls->cursor) Mouse::get().cursor = w->cls->cursor;
+            if (hit > HTCLIENT) Mouse::get().cursor = User::get().arrow_cursor;
             if (hit == HTCLIENT) return w->cls->cursor ? TRUE : FALSE;
             return hit > HTCLIENT ? TRUE : FALSE;
         }

@@ -5,6 +5,7 @@
 #include "key_state.h"
 #include "keyboard.h"
 #include "message_params.h"
+#include "mouse.h"
 #include "scheduler.h"
 #include "screen.h"
 #include "trace.h"
@@ -425,6 +426,7 @@ bool look_for_message(MSG& out, const MessageFilter& filter, bool remove) {
             input_passes(u.input.front(), filter)) {
             InputEvent e = u.input.front();
             u.input.pop_front();
+            if (is_mouse(e)) Mouse::get().adjust(e);
             if (e.time > Kernel::get().now()) Kernel::get().set_clock(e.time);
             if (!(is_mouse(e) ? mouse_to_message(e, out) : key_to_message(e, out))) continue;
             if (!remove) u.queue(task).peeked_input = out;

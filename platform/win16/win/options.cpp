@@ -33,6 +33,7 @@ constexpr std::string_view kKernelOperations[] = {
 // Timers, the message queue, the mouse and the places of windows.
 constexpr std::string_view kInputOperations[] = {
     "SetTimer", "KillTimer", "PeekMessage", "PostAppMessage", "RegisterWindowMessage",
+    "SetCapture", "SetCursor",
 };
 
 // Text, the keyboard and the caret.

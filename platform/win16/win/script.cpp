@@ -239,6 +239,30 @@ std::string Script::plan(const std::string& line, std::vector<Step>& steps) {
         });
         return {};
     }
+    if (cmd == "drag") {
+        std::size_t from = 1;
+        int b = 0;
+        if (w.size() > 1 && (w[1] == "left" || w[1] == "right")) b = w[from++] == "left" ? 0 : 1;
+        int x1, y1, x2, y2;
+        if (w.size() != from + 4 || !to_coordinate(w[from], x1) || !to_coordinate(w[from + 1], y1) ||
+            !to_coordinate(w[from + 2], x2) || !to_coordinate(w[from + 3], y2))
+            return "drag takes [left|right] X1 Y1 X2 Y2, each from -32768 to 32767";
+        steps.push_back([=, this] {
+            Box screen = Screen::get().box();
+            if (!screen.contains(x1, y1)) return off_screen(x1, y1);
+            if (!screen.contains(x2, y2)) return off_screen(x2, y2);
+            User& u = User::get();
+            if (u.mouse_x != x1 || u.mouse_y != y1) queue_mouse(InputEvent::Kind::MouseMove, b, x1, y1);
+            queue_mouse(InputEvent::Kind::ButtonDown, b, x1, y1);
+            // Along the line, a move every 16 pixels or so (at most 16 of them), the last at its end.
+            int moves = std::clamp((std::max(std::abs(x2 - x1), std::abs(y2 - y1)) + 15) / 16, 1, 16);
+            for (int i = 1; i <= moves; ++i)
+                queue_mouse(InputEvent::Kind::MouseMove, b, x1 + (x2 - x1) * i / moves, y1 + (y2 - y1) * i / moves);
+            queue_mouse(InputEvent::Kind::ButtonUp, b, x2, y2);
+            return std::string();
+        });
+        return {};
+    }
     if (cmd == "move") {
         int x, y;
         if (w.size() != 3 || !to_coordinate(w[1], x) || !to_coordinate(w[2], y))
