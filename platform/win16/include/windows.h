@@ -1084,6 +1084,20 @@ UINT WINAPI GetDoubleClickTime(void);
 void WINAPI SetDoubleClickTime(UINT uInterval);
 BOOL WINAPI SwapMouseButton(BOOL fSwap);
 
+#define HWND_TOP ((HWND)0)
+#define HWND_BOTTOM ((HWND)1)
+#define HWND_TOPMOST ((HWND)-1)
+#define HWND_NOTOPMOST ((HWND)-2)
+WIN16_API(USER, BOOL, SetWindowPos, (HWND hwnd, HWND hwndInsertAfter, int x, int y, int cx, int cy, UINT fuFlags),
+          (hwnd, hwndInsertAfter, x, y, cx, cy, fuFlags))
+WIN16_API(USER, HWND, SetParent, (HWND hwndChild, HWND hwndNewParent), (hwndChild, hwndNewParent))
+WIN16_API(USER, BOOL, EnumWindows, (WNDENUMPROC wndenmprc, LPARAM lParam), (wndenmprc, lParam))
+WIN16_API(USER, BOOL, EnumChildWindows, (HWND hwndParent, WNDENUMPROC wndenmprc, LPARAM lParam),
+          (hwndParent, wndenmprc, lParam))
+WIN16_API(USER, HWND, SetActiveWindow, (HWND hwnd), (hwnd))
+WIN16_API(USER, void, CloseWindow, (HWND hwnd), (hwnd))
+WIN16_API(USER, BOOL, OpenIcon, (HWND hwnd), (hwnd))
+
 
 /* USER: window and class data, the family of windows, points and places. */
 WIN16_API(USER, WORD, GetWindowWord, (HWND hwnd, int nOffset), (hwnd, nOffset))

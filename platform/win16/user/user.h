@@ -90,6 +90,8 @@ bool destroy_window(Window* w);
 // adds SWP_SHOWWINDOW, SWP_NOACTIVATE or SWP_NOZORDER to what the change itself says.
 void set_window_rect(Window* w, const Box& rect, UINT flags = SWP_NOZORDER | SWP_NOACTIVATE);
 bool show_window(Window* w, int cmd);
+// Hides a window where it is: the WINDOWPOS pair with SWP_HIDEWINDOW, no WM_SHOWWINDOW.
+void hide_in_place(Window* w);
 void bring_to_top(Window* w);
 void activate_window(Window* w, int how);
 void set_focus(Window* w);

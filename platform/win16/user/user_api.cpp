@@ -195,7 +195,8 @@ void WINAPI MoveWindow(HWND hwnd, int x, int y, int cx, int cy, BOOL fRepaint) {
     Window* w = window_of(hwnd);
     if (call.failing() || !w) return call.done();
     int ox = w->parent ? w->parent->client.left : 0, oy = w->parent ? w->parent->client.top : 0;
-    set_window_rect(w, {ox + x, oy + y, ox + x + std::max(0, cx), oy + y + std::max(0, cy)});
+    UINT redraw = fRepaint ? 0 : SWP_NOREDRAW;
+    set_window_rect(w, {ox + x, oy + y, ox + x + std::max(0, cx), oy + y + std::max(0, cy)}, SWP_NOZORDER | SWP_NOACTIVATE | redraw);
     call.done();
 }
 

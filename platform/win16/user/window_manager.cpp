@@ -104,7 +104,7 @@ static Window* next_to_activate(const Window* leaving, bool becoming_icon = fals
 }
 
 // SW_HIDE: the window leaves the screen where it is.
-static void hide_in_place(Window* w) {
+void hide_in_place(Window* w) {
     User& u = User::get();
     const HWND h = w->handle;
     WINDOWPOS pos{h, HWND{}, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE};
@@ -316,7 +316,7 @@ void set_window_rect(Window* w, const Box& rect, UINT flags) {
         if (!(w = u.window(h))) return;
     }
     w->rect = rect;
-    if ((flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)) {
+    if ((flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE) || (flags & SWP_FRAMECHANGED)) {
         // The new and old window rectangles and the old client area, in the parent's client
         // coordinates; the procedure (or DefWindowProc) turns the first into the new client area.
         int px = w->parent ? w->parent->client.left : 0, py = w->parent ? w->parent->client.top : 0;
@@ -342,7 +342,7 @@ void set_window_rect(Window* w, const Box& rect, UINT flags) {
         };
         shift(w);
     }
-    if (w->visible) {
+    if (w->visible && !(flags & SWP_NOREDRAW)) {
         invalidate_screen_area(old, w);
         forget_icon_title(w);
         bool resized = old_client.width() != w->client.width() || old_client.height() != w->client.height();

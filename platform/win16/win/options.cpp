@@ -33,7 +33,8 @@ constexpr std::string_view kKernelOperations[] = {
 // Timers, the message queue, the mouse and the places of windows.
 constexpr std::string_view kInputOperations[] = {
     "SetTimer", "KillTimer", "PeekMessage", "PostAppMessage", "RegisterWindowMessage",
-    "SetCapture", "SetCursor",
+    "SetCapture", "SetCursor", "SetWindowPos", "SetParent", "EnumWindows", "EnumChildWindows", "SetActiveWindow",
+    "CloseWindow", "OpenIcon",
 };
 
 // Text, the keyboard and the caret.
