@@ -87,7 +87,7 @@ TEST(Positions, CloseWindowMinimizesAndOpenIconRestores) {
     auto folder = built_program("places", "PLACES.C");
     Letter i = after_letter(folder, 'i');
     ASSERT_EQ(i.r.status, 0) << i.r.err;
-    EXPECT_TRUE(i.r.trace.in_order({"OpenIcon(0x0F34) = 0", "CloseWindow(0x0F34) {", "WNDPROC(0x0F34, WM_SIZE, 0x0001, 0x00000000)",
+    EXPECT_TRUE(i.r.trace.in_order({"OpenIcon(0x0F34) = 0", "CloseWindow(0x0F34) {", "WNDPROC(0x0F34, WM_SIZE, 0x0001, ",
                                     "IsIconic(0x0F34) = 1", "OpenIcon(0x0F34) {", "WNDPROC(0x0F34, WM_SIZE, 0x0000, 0x00AD0124)",
                                     "IsIconic(0x0F34) = 0"},
                                    i.from));

@@ -4,6 +4,7 @@
 
 #include "kernel.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <pthread.h>
@@ -17,6 +18,9 @@ std::condition_variable g_session_turn;  // the session's thread waits on this o
 // A task's stack: Windows 3.1 gave a task a few kilobytes; a megabyte leaves room for the
 // system's own frames and for hundreds of tasks in a 32-bit address space.
 constexpr std::size_t kTaskStackBytes = std::size_t(1) << 20;
+
+// How long a task keeps the turn before the session counts it busy.
+constexpr std::chrono::milliseconds kBusyAfter{250};
 
 [[noreturn]] void broken(const char* what, const char* where) {
     std::fflush(stdout);
@@ -42,7 +46,14 @@ void Scheduler::give(Task* next) {
 
 void Scheduler::await(Task* me, std::unique_lock<std::mutex>& lock) {
     std::condition_variable& mine = me ? me->turn : g_session_turn;
-    mine.wait(lock, [&] { return holder_ == me; });
+    auto mine_again = [&] { return holder_ == me; };
+    if (me || !while_busy) return mine.wait(lock, mine_again);
+    if (mine.wait_for(lock, kBusyAfter, mine_again)) return;
+    std::function<void()> tell = while_busy;
+    lock.unlock();
+    tell();
+    lock.lock();
+    mine.wait(lock, mine_again);
 }
 
 void Scheduler::spawn(Task& task, std::function<void()> body) {

@@ -34,6 +34,10 @@ public:
     bool holds_turn();
     void assert_turn(const char* where);
 
+    // Called, on the session's thread and without the turn, once a task has kept the turn for a
+    // while (a program busy in one message); it must touch nothing of the system's.
+    std::function<void()> while_busy;
+
 private:
     void give(Task* next);      // with mutex_ held
     void await(Task* self, std::unique_lock<std::mutex>& lock);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "api_call.h"
+#include "cursors.h"
 #include "device_context.h"
 #include "dialog.h"
 #include "far_pointers.h"
@@ -264,7 +265,7 @@ HCURSOR WINAPI LoadCursor(HINSTANCE hinst, LPCSTR pszCursor) {
     auto id = reinterpret_cast<std::uintptr_t>(pszCursor);
     bool system = !hinst && ((id >= 32512 && id <= 32516) || (id >= 32640 && id <= 32645));
     if (call.failing() || !system) return call.returns(HCURSOR{}, "NULL");
-    HCURSOR h(WORD(User::get().arrow_cursor.value + 2 * (id >= 32640 ? id - 32640 + 5 : id - 32512)));
+    HCURSOR h = system_cursor_handle(int(id >= 32640 ? id - 32640 + 5 : id - 32512));
     return call.returns(h, fmt::handle(h));
 }
 

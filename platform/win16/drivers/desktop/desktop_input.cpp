@@ -2,7 +2,10 @@
 #include "desktop_input.h"
 
 #include "caret.h"
+#include "cursors.h"
 #include "key_map.h"
+#include "mouse.h"
+#include "scheduler.h"
 #include "timers.h"
 #include "trace.h"
 #include "user.h"
@@ -35,9 +38,18 @@ DesktopInput::DesktopInput(std::unique_ptr<DesktopWindow> window, const Framebuf
     : window_(std::move(window)), screen_(screen), on_close_(std::move(on_close)),
       on_session_key_(std::move(on_session_key)), title_(std::move(title)) {
     set_speaker(&speaker_);
+    // A program that keeps the turn long (busy in one message) shows the hourglass until the
+    // session is idle again, where feed() puts back the program's cursor.
+    Scheduler::get().while_busy = [this] {
+        const CursorPicture& wait = system_cursor(2);
+        window_->show_cursor(system_cursor_handle(2).value, wait.and_mask.data(), wait.xor_mask.data(), wait.hot_x, wait.hot_y);
+    };
 }
 
-DesktopInput::~DesktopInput() { set_speaker(nullptr); }
+DesktopInput::~DesktopInput() {
+    set_speaker(nullptr);
+    Scheduler::get().while_busy = nullptr;
+}
 
 bool DesktopInput::feed() {
     for (;;) {
@@ -46,6 +58,7 @@ bool DesktopInput::feed() {
         // The session is idle, so the screen is as the program left it: show it, and bring the
         // trace up to date for whoever watches it.
         if (title_) window_->set_title(title_());
+        show_cursor(Mouse::get().cursor);
         window_->present(screen_);
         Trace::get().flush();
         SDL_Event ev;
@@ -62,6 +75,14 @@ bool DesktopInput::feed() {
         while (sdl().PollEvent(&ev)) work = take(&ev) || work;
         if (work) return true;
     }
+}
+
+// The cursor the program set (none set yet: the arrow), unless ShowCursor hides it.
+void DesktopInput::show_cursor(HCURSOR h) {
+    if (Mouse::get().show_count < 0) return window_->hide_cursor();
+    const CursorPicture* p = cursor_picture(h);
+    if (!p) p = cursor_picture(h = User::get().arrow_cursor);
+    window_->show_cursor(h.value, p->and_mask.data(), p->xor_mask.data(), p->hot_x, p->hot_y);
 }
 
 // SDL's timestamps count milliseconds from SDL's start, which is the session's start; the

@@ -7,6 +7,8 @@
 #include "desktop_window.h"
 #include "input.h"
 
+#include <windows.h>
+
 #include <functional>
 #include <memory>
 #include <set>
@@ -32,7 +34,6 @@ public:
     DesktopInput(std::unique_ptr<DesktopWindow> window, const Framebuffer& screen, CloseRequest on_close,
                  SessionKey on_session_key = {}, Title title = {});
     ~DesktopInput() override;
-
     bool feed() override;
 
     DesktopWindow& window() { return *window_; }
@@ -46,6 +47,7 @@ private:
     // Delivers the Ctrl and Alt presses held back so far, in the order they came.
     void release_held();
     std::uint32_t stamp(std::uint32_t sdl_time);
+    void show_cursor(HCURSOR h);
     void mouse_to(int x, int y, std::uint32_t time);
 
     std::unique_ptr<DesktopWindow> window_;

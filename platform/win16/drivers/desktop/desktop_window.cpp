@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace win16 {
 
@@ -141,11 +142,44 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int
 }
 
 DesktopWindow::~DesktopWindow() {
+    for (auto& [key, cursor] : cursors_) sdl().FreeCursor(cursor);
     if (texture_) sdl().DestroyTexture(texture_);
     if (renderer_) sdl().DestroyRenderer(renderer_);
     if (window_) sdl().DestroyWindow(window_);
     // SDL stays up until the process ends, which follows at once: shutting it down would unload
     // the desktop's libraries, and memory they keep could then no longer be told from the session's.
+}
+
+// SDL's monochrome cursor: data 1 with mask 1 is black, data 0 with mask 1 white, data 1 with
+// mask 0 the screen inverted, data 0 with mask 0 the screen; each pixel of the picture a square
+// of scale by scale pixels.
+void DesktopWindow::show_cursor(int key, const std::uint32_t* and_mask, const std::uint32_t* xor_mask, int hot_x, int hot_y) {
+    if (cursor_shown_ < 0) sdl().ShowCursor(SDL_ENABLE);
+    if (key == cursor_shown_) return;
+    SDL_Cursor*& cursor = cursors_[key];
+    if (!cursor) {
+        const int size = 32 * scale_, row_bytes = size / 8;
+        std::vector<Uint8> data(std::size_t(row_bytes * size)), mask(data.size());
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                std::uint32_t bit = 0x80000000u >> (x / scale_);
+                bool and_bit = and_mask[y / scale_] & bit, xor_bit = xor_mask[y / scale_] & bit;
+                std::size_t at = std::size_t(y * row_bytes + x / 8);
+                auto b = Uint8(0x80 >> (x % 8));
+                if (!and_bit) mask[at] |= b;
+                if (and_bit == xor_bit) data[at] |= b;
+            }
+        cursor = sdl().CreateCursor(data.data(), mask.data(), size, size, hot_x * scale_, hot_y * scale_);
+        if (!cursor) return;
+    }
+    sdl().SetCursor(cursor);
+    cursor_shown_ = key;
+}
+
+void DesktopWindow::hide_cursor() {
+    if (cursor_shown_ == -2) return;
+    sdl().ShowCursor(SDL_DISABLE);
+    cursor_shown_ = -2;
 }
 
 // SDL takes the keyboard when the window gains the focus, but the X server refuses while another

@@ -6,6 +6,7 @@
 #include "drivers/display/framebuffer.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Cursor;
 
 namespace win16 {
 
@@ -35,6 +37,12 @@ public:
     void set_title(const std::string& title);
     // Takes the keyboard again while the window has the focus (see desktop_window.cpp).
     void hold_keyboard();
+
+    // The session's cursor over the window, enlarged as the screen is: a 32 by 32 picture given by
+    // its AND and XOR masks (one word a row, the leftmost pixel in the top bit) and hot spot, kept
+    // under `key` for the next time; or none shown.
+    void show_cursor(int key, const std::uint32_t* and_mask, const std::uint32_t* xor_mask, int hot_x, int hot_y);
+    void hide_cursor();
 
     std::uint32_t id() const { return id_; }
     // The whole factor the screen is enlarged by; 1 also when it is shown smaller (see shrunk).
@@ -60,6 +68,8 @@ private:
     bool damaged_ = true;
     std::uint64_t shown_generation_ = 0;
     std::vector<Color> colors_;  // the screen as colours, as the texture takes them
+    std::map<int, SDL_Cursor*> cursors_;
+    int cursor_shown_ = -1;  // the key of the cursor shown, -1 for none
 };
 
 }  // namespace win16

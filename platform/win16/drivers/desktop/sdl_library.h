@@ -16,7 +16,8 @@ namespace win16 {
     X(DestroyRenderer) X(DestroyWindow) X(UpdateTexture) X(RenderClear) X(RenderCopy)              \
     X(RenderPresent) X(WaitEventTimeout) X(PollEvent) X(SetWindowTitle) X(SetWindowKeyboardGrab)     \
     X(GetCurrentVideoDriver) X(GetTicks) X(OpenAudioDevice) X(QueueAudio) X(PauseAudioDevice)     \
-    X(ClearQueuedAudio) X(CloseAudioDevice) X(QuitSubSystem)
+    X(ClearQueuedAudio) X(CloseAudioDevice) X(QuitSubSystem) X(CreateCursor) X(SetCursor)          \
+    X(FreeCursor) X(ShowCursor)
 
 struct SdlLibrary {
     // SDL, loaded on first use; null, with the reason in `why`, when it cannot be loaded.
