@@ -14,6 +14,10 @@ LRESULT CALLBACK WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     int i;
 
     switch (message) {
+    case WM_CREATE: /* a small child at the client's top left, which an icon must not show */
+        CreateWindow("BUTTON", "", WS_CHILD | WS_VISIBLE, 0, 0, 6, 6, hwnd, (HMENU)1,
+                     ((LPCREATESTRUCT)lParam)->hInstance, NULL);
+        return 0;
     case WM_PAINT:
         hdc = BeginPaint(hwnd, &ps);
         if (IsIconic(hwnd)) {

@@ -66,6 +66,7 @@ TEST(Icons, AClassWithoutAnIconGetsPaintAndPaintsItsOwn) {
     EXPECT_GT(s.count(icon, vga::white), 32L * 32 / 2) << s.dump(icon);
     EXPECT_GT(s.count(icon, vga::black), 10L) << s.dump(icon);
     EXPECT_EQ(s.count(icon, vga::dark_blue), 0L);
+    EXPECT_EQ(s.count(icon, scheme::button_face), 0L) << "the icon shows its child, or a hole where the child is";
 }
 
 // The system's icons, drawn by icon_probe in a row in its client area (at 4, 23 on the screen).

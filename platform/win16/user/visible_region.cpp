@@ -9,6 +9,7 @@ Region visible_part(const Window* w, const Box& area, bool without_children) {
     Region r(area);
     for (const Window* a = w; a; a = a->parent) {
         if (!a->visible) return {};
+        if (a->parent && a->parent->minimized()) return {};  // an icon shows none of its children
         if (a->parent) r.intersect(a->parent->client);
         const auto& list = a->parent ? a->parent->children : User::get().top_levels;
         for (const Window* s : list) {
@@ -16,7 +17,7 @@ Region visible_part(const Window* w, const Box& area, bool without_children) {
             if (s->visible) r.subtract(s->rect);
         }
     }
-    if (without_children)
+    if (without_children && !w->minimized())
         for (const Window* c : w->children)
             if (c->visible) r.subtract(c->rect);
     r.intersect(Screen::get().box());

@@ -545,7 +545,7 @@ Window* child_from_point(Window* parent, int x, int y) {
 Window* window_from_point(int x, int y) {
     for (Window* t : User::get().top_levels) {
         if (t->visible && t->rect.contains(x, y)) {
-            Window* c = t->client.contains(x, y) ? child_from_point(t, x, y) : nullptr;
+            Window* c = t->client.contains(x, y) && !t->minimized() ? child_from_point(t, x, y) : nullptr;
             return c ? c : t;
         }
     }
