@@ -1601,6 +1601,145 @@ WIN16_API(USER, HWND, GetOpenClipboardWindow, (void), ())
 WIN16_API(USER, UINT, RegisterClipboardFormat, (LPCSTR lpszFormatName), (lpszFormatName))
 WIN16_API(USER, int, GetClipboardFormatName, (UINT uFormat, LPSTR lpszFormatName, int cbMax),
           (uFormat, lpszFormatName, cbMax))
+/* USER: list boxes and combo boxes (messages, results, LB_DIR's attributes, owner-draw records,
+   DlgDirList and its kin). */
+#define LB_OKAY 0
+#define LB_ERR (-1)
+#define LB_ERRSPACE (-2)
+#define LB_ADDSTRING (WM_USER + 1)
+#define LB_INSERTSTRING (WM_USER + 2)
+#define LB_DELETESTRING (WM_USER + 3)
+#define LB_RESETCONTENT (WM_USER + 5)
+#define LB_SETSEL (WM_USER + 6)
+#define LB_SETCURSEL (WM_USER + 7)
+#define LB_GETSEL (WM_USER + 8)
+#define LB_GETCURSEL (WM_USER + 9)
+#define LB_GETTEXT (WM_USER + 10)
+#define LB_GETTEXTLEN (WM_USER + 11)
+#define LB_GETCOUNT (WM_USER + 12)
+#define LB_SELECTSTRING (WM_USER + 13)
+#define LB_DIR (WM_USER + 14)
+#define LB_GETTOPINDEX (WM_USER + 15)
+#define LB_FINDSTRING (WM_USER + 16)
+#define LB_GETSELCOUNT (WM_USER + 17)
+#define LB_GETSELITEMS (WM_USER + 18)
+#define LB_SETTABSTOPS (WM_USER + 19)
+#define LB_GETHORIZONTALEXTENT (WM_USER + 20)
+#define LB_SETHORIZONTALEXTENT (WM_USER + 21)
+#define LB_SETCOLUMNWIDTH (WM_USER + 22)
+#define LB_SETTOPINDEX (WM_USER + 24)
+#define LB_GETITEMRECT (WM_USER + 25)
+#define LB_GETITEMDATA (WM_USER + 26)
+#define LB_SETITEMDATA (WM_USER + 27)
+#define LB_SELITEMRANGE (WM_USER + 28)
+#define LB_SETCARETINDEX (WM_USER + 31)
+#define LB_GETCARETINDEX (WM_USER + 32)
+#define LB_SETITEMHEIGHT (WM_USER + 33)
+#define LB_GETITEMHEIGHT (WM_USER + 34)
+#define LB_FINDSTRINGEXACT (WM_USER + 35)
+#define CB_OKAY 0
+#define CB_ERR (-1)
+#define CB_ERRSPACE (-2)
+#define CB_GETEDITSEL (WM_USER + 0)
+#define CB_LIMITTEXT (WM_USER + 1)
+#define CB_SETEDITSEL (WM_USER + 2)
+#define CB_ADDSTRING (WM_USER + 3)
+#define CB_DELETESTRING (WM_USER + 4)
+#define CB_DIR (WM_USER + 5)
+#define CB_GETCOUNT (WM_USER + 6)
+#define CB_GETCURSEL (WM_USER + 7)
+#define CB_GETLBTEXT (WM_USER + 8)
+#define CB_GETLBTEXTLEN (WM_USER + 9)
+#define CB_INSERTSTRING (WM_USER + 10)
+#define CB_RESETCONTENT (WM_USER + 11)
+#define CB_FINDSTRING (WM_USER + 12)
+#define CB_SELECTSTRING (WM_USER + 13)
+#define CB_SETCURSEL (WM_USER + 14)
+#define CB_SHOWDROPDOWN (WM_USER + 15)
+#define CB_GETITEMDATA (WM_USER + 16)
+#define CB_SETITEMDATA (WM_USER + 17)
+#define CB_GETDROPPEDCONTROLRECT (WM_USER + 18)
+#define CB_SETITEMHEIGHT (WM_USER + 19)
+#define CB_GETITEMHEIGHT (WM_USER + 20)
+#define CB_SETEXTENDEDUI (WM_USER + 21)
+#define CB_GETEXTENDEDUI (WM_USER + 22)
+#define CB_GETDROPPEDSTATE (WM_USER + 23)
+#define CB_FINDSTRINGEXACT (WM_USER + 24)
+#define CBN_CLOSEUP 8
+#define CBN_SELENDOK 9
+#define CBN_SELENDCANCEL 10
+#define DDL_READWRITE 0x0000
+#define DDL_READONLY 0x0001
+#define DDL_HIDDEN 0x0002
+#define DDL_SYSTEM 0x0004
+#define DDL_DIRECTORY 0x0010
+#define DDL_ARCHIVE 0x0020
+#define DDL_POSTMSGS 0x2000
+#define DDL_DRIVES 0x4000
+#define DDL_EXCLUSIVE 0x8000
+#define ODT_MENU 1
+#define ODT_LISTBOX 2
+#define ODT_COMBOBOX 3
+#define ODT_BUTTON 4
+#define ODA_DRAWENTIRE 0x0001
+#define ODA_SELECT 0x0002
+#define ODA_FOCUS 0x0004
+#define ODS_SELECTED 0x0001
+#define ODS_GRAYED 0x0002
+#define ODS_DISABLED 0x0004
+#define ODS_CHECKED 0x0008
+#define ODS_FOCUS 0x0010
+typedef struct tagDRAWITEMSTRUCT {
+    UINT CtlType;
+    UINT CtlID;
+    UINT itemID;
+    UINT itemAction;
+    UINT itemState;
+    HWND hwndItem;
+    HDC hDC;
+    RECT rcItem;
+    DWORD itemData;
+} DRAWITEMSTRUCT;
+typedef DRAWITEMSTRUCT FAR* LPDRAWITEMSTRUCT;
+typedef struct tagMEASUREITEMSTRUCT {
+    UINT CtlType;
+    UINT CtlID;
+    UINT itemID;
+    UINT itemWidth;
+    UINT itemHeight;
+    DWORD itemData;
+} MEASUREITEMSTRUCT;
+typedef MEASUREITEMSTRUCT FAR* LPMEASUREITEMSTRUCT;
+typedef struct tagCOMPAREITEMSTRUCT {
+    UINT CtlType;
+    UINT CtlID;
+    HWND hwndItem;
+    UINT itemID1;
+    DWORD itemData1;
+    UINT itemID2;
+    DWORD itemData2;
+} COMPAREITEMSTRUCT;
+typedef COMPAREITEMSTRUCT FAR* LPCOMPAREITEMSTRUCT;
+typedef struct tagDELETEITEMSTRUCT {
+    UINT CtlType;
+    UINT CtlID;
+    UINT itemID;
+    HWND hwndItem;
+    DWORD itemData;
+} DELETEITEMSTRUCT;
+typedef DELETEITEMSTRUCT FAR* LPDELETEITEMSTRUCT;
+WIN16_API(USER, int, DlgDirList, (HWND hwndDlg, LPSTR lpszPath, int idListBox, int idStaticPath, UINT uFileType),
+          (hwndDlg, lpszPath, idListBox, idStaticPath, uFileType))
+WIN16_API(USER, BOOL, DlgDirSelect, (HWND hwndDlg, LPSTR lpszPath, int idListBox), (hwndDlg, lpszPath, idListBox))
+WIN16_API(USER, BOOL, DlgDirSelectEx, (HWND hwndDlg, LPSTR lpszPath, int cbPath, int idListBox),
+          (hwndDlg, lpszPath, cbPath, idListBox))
+WIN16_API(USER, int, DlgDirListComboBox,
+          (HWND hwndDlg, LPSTR lpszPath, int idComboBox, int idStaticPath, UINT uFileType),
+          (hwndDlg, lpszPath, idComboBox, idStaticPath, uFileType))
+WIN16_API(USER, BOOL, DlgDirSelectComboBox, (HWND hwndDlg, LPSTR lpszPath, int idComboBox),
+          (hwndDlg, lpszPath, idComboBox))
+WIN16_API(USER, BOOL, DlgDirSelectComboBoxEx, (HWND hwndDlg, LPSTR lpszPath, int cbPath, int idComboBox),
+          (hwndDlg, lpszPath, cbPath, idComboBox))
 
 /* The program's entry point, called by the start-up. */
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow);

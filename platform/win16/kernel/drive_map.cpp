@@ -180,6 +180,10 @@ std::string DriveMap::letters() const {
     return out;
 }
 
+std::vector<std::pair<std::string, std::string>> DriveMap::dos_names(const std::string& host_folder) {
+    return dos_names_of(host_folder);
+}
+
 std::string DriveMap::dos_name(const std::string& host_folder, const std::string& host_name) {
     for (const auto& [host, dos] : dos_names_of(host_folder))
         if (host == host_name) return dos;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace win16 {
@@ -46,6 +47,8 @@ public:
     // The DOS name that a host name has in `host_folder`: itself upper-cased when it is an 8.3
     // name no other entry already has, else an alias unique in that folder.
     static std::string dos_name(const std::string& host_folder, const std::string& host_name);
+    // Every entry of `host_folder` with its DOS name (host name, DOS name), in one reading.
+    static std::vector<std::pair<std::string, std::string>> dos_names(const std::string& host_folder);
 
     // The current directory, fully qualified ("C:\"); relative paths start from it.
     const std::string& current_directory() const { return current_; }

@@ -43,12 +43,17 @@ constexpr std::string_view kTextOperations[] = {"CreateCaret", "DrawText", "ExtT
 constexpr std::string_view kClipboardOperations[] = {
     "CloseClipboard", "EmptyClipboard", "GetClipboardData", "OpenClipboard", "RegisterClipboardFormat", "SetClipboardData",
 };
+// USER's lists of files and folders in dialogs.
+constexpr std::string_view kDirListOperations[] = {
+    "DlgDirList", "DlgDirListComboBox", "DlgDirSelect", "DlgDirSelectComboBox", "DlgDirSelectComboBoxEx", "DlgDirSelectEx",
+};
 
 bool is_operation(std::string_view name) {
     for (const auto& names : {std::span<const std::string_view>(kOperations), std::span<const std::string_view>(kKernelOperations),
                               std::span<const std::string_view>(kTextOperations),
                               std::span<const std::string_view>(kClipboardOperations),
-                              std::span<const std::string_view>(kInputOperations)})
+                              std::span<const std::string_view>(kInputOperations),
+                              std::span<const std::string_view>(kDirListOperations)})
         if (std::find(names.begin(), names.end(), name) != names.end()) return true;
     return false;
 }
