@@ -213,12 +213,12 @@ private:
         add_control(d, "STATIC", "File &Name:", SS_LEFT, {col1, 6, col1 + col_w, 6 + line}, kLabel);
         name_ = add_control(d, "EDIT", "", WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, {col1, 24, col1 + col_w, 24 + line + 6},
                             kNameField);
-        files_ = add_control(d, "LISTBOX", "", WS_TABSTOP, {col1, list_top, col1 + col_w, list_top + list_h}, kFileList);
+        files_ = add_control(d, "LISTBOX", "", WS_TABSTOP | WS_BORDER | LBS_NOTIFY, {col1, list_top, col1 + col_w, list_top + list_h}, kFileList);
         add_control(d, "STATIC", "&Directories:", SS_LEFT, {col2, 6, col2 + col_w, 6 + line}, kLabel);
-        folders_ = add_control(d, "LISTBOX", "", WS_TABSTOP, {col2, list_top, col2 + col_w, list_top + list_h}, kFolderList);
+        folders_ = add_control(d, "LISTBOX", "", WS_TABSTOP | WS_BORDER | LBS_NOTIFY, {col2, list_top, col2 + col_w, list_top + list_h}, kFolderList);
         folder_label_ = add_control(d, "STATIC", "", SS_LEFT | SS_NOPREFIX, {col2, 27, col2 + col_w, 27 + line}, kCurrentFolder);
         add_control(d, "STATIC", "List Files of &Type:", SS_LEFT, {col1, type_top - 20, col1 + col_w, type_top - 20 + line}, kLabel);
-        types_list_ = add_control(d, "LISTBOX", "", WS_TABSTOP, {col1, type_top, col1 + col_w, type_top + 4 * line + 2}, kTypeList);
+        types_list_ = add_control(d, "LISTBOX", "", WS_TABSTOP | WS_BORDER | LBS_NOTIFY, {col1, type_top, col1 + col_w, type_top + 4 * line + 2}, kTypeList);
         add_control(d, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, {352, 24, 416, 48}, IDOK);
         add_control(d, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, {352, 56, 416, 80}, IDCANCEL);
         if (!name_ || !files_ || !folders_ || !folder_label_ || !types_list_) {

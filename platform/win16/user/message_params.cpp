@@ -4,8 +4,11 @@
 
 #include "far_pointers.h"
 #include "trace_format.h"
+#include "user.h"
 
 #include <algorithm>
+#include <map>
+#include <span>
 
 namespace win16 {
 
@@ -47,6 +50,44 @@ std::string nccalcsize_params(const NCCALCSIZE_PARAMS& p) {
     std::string shown_pos = p.lppos && record_read(p.lppos, &pos, sizeof pos) ? windowpos(pos) : fmt::pointer(p.lppos);
     return "{rgrc={" + fmt::rect(p.rgrc[0]) + ", " + fmt::rect(p.rgrc[1]) + ", " + fmt::rect(p.rgrc[2]) +
            "}, lppos=" + shown_pos + "}";
+}
+
+// The owner-draw records of list boxes, combo boxes, buttons and menus.
+constexpr fmt::Name kControlTypes[] = {
+    {ODT_MENU, "ODT_MENU"}, {ODT_LISTBOX, "ODT_LISTBOX"}, {ODT_COMBOBOX, "ODT_COMBOBOX"}, {ODT_BUTTON, "ODT_BUTTON"}};
+constexpr fmt::Name kItemActions[] = {
+    {ODA_DRAWENTIRE, "ODA_DRAWENTIRE"}, {ODA_SELECT, "ODA_SELECT"}, {ODA_FOCUS, "ODA_FOCUS"}};
+constexpr fmt::Name kItemStates[] = {{ODS_SELECTED, "ODS_SELECTED"}, {ODS_GRAYED, "ODS_GRAYED"},
+                                     {ODS_DISABLED, "ODS_DISABLED"}, {ODS_CHECKED, "ODS_CHECKED"},
+                                     {ODS_FOCUS, "ODS_FOCUS"}};
+
+std::string control_of(UINT type, UINT id) {
+    return "CtlType=" + fmt::named(type, kControlTypes) + ", CtlID=" + fmt::integer(id);
+}
+
+std::string drawitemstruct(const DRAWITEMSTRUCT& d) {
+    return "{" + control_of(d.CtlType, d.CtlID) + ", itemID=" + fmt::integer(std::int16_t(d.itemID)) +
+           ", itemAction=" + fmt::flags(d.itemAction, kItemActions) +
+           ", itemState=" + (d.itemState ? fmt::flags(d.itemState, kItemStates) : std::string("0")) +
+           ", hwndItem=" + fmt::handle(d.hwndItem) + ", hDC=" + fmt::handle(d.hDC) + ", rcItem=" + fmt::rect(d.rcItem) +
+           ", itemData=" + fmt::hex8(d.itemData) + "}";
+}
+
+std::string measureitemstruct(const MEASUREITEMSTRUCT& m) {
+    return "{" + control_of(m.CtlType, m.CtlID) + ", itemID=" + fmt::integer(std::int16_t(m.itemID)) +
+           ", itemWidth=" + fmt::integer(m.itemWidth) + ", itemHeight=" + fmt::integer(m.itemHeight) +
+           ", itemData=" + fmt::hex8(m.itemData) + "}";
+}
+
+std::string compareitemstruct(const COMPAREITEMSTRUCT& c) {
+    return "{" + control_of(c.CtlType, c.CtlID) + ", hwndItem=" + fmt::handle(c.hwndItem) +
+           ", itemID1=" + fmt::integer(std::int16_t(c.itemID1)) + ", itemData1=" + fmt::hex8(c.itemData1) +
+           ", itemID2=" + fmt::integer(std::int16_t(c.itemID2)) + ", itemData2=" + fmt::hex8(c.itemData2) + "}";
+}
+
+std::string deleteitemstruct(const DELETEITEMSTRUCT& d) {
+    return "{" + control_of(d.CtlType, d.CtlID) + ", itemID=" + fmt::integer(std::int16_t(d.itemID)) +
+           ", hwndItem=" + fmt::handle(d.hwndItem) + ", itemData=" + fmt::hex8(d.itemData) + "}";
 }
 
 // Each shows what lies behind a far pointer, or "" when it cannot be read.
@@ -93,6 +134,10 @@ const PointerParam kPointerParams[] = {
     {WM_NCCALCSIZE, Use::ReadWrite, nccalcsize},
     {WM_SETTEXT, Use::Read, text},
     {WM_GETTEXT, Use::Write, copied_text},
+    {WM_DRAWITEM, Use::Read, record<DRAWITEMSTRUCT, drawitemstruct>},
+    {WM_MEASUREITEM, Use::ReadWrite, record<MEASUREITEMSTRUCT, measureitemstruct>},
+    {WM_COMPAREITEM, Use::Read, record<COMPAREITEMSTRUCT, compareitemstruct>},
+    {WM_DELETEITEM, Use::Read, record<DELETEITEMSTRUCT, deleteitemstruct>},
 };
 
 const PointerParam* pointer_param(UINT msg) {
@@ -101,7 +146,28 @@ const PointerParam* pointer_param(UINT msg) {
     return nullptr;
 }
 
+std::map<std::string, std::span<const ClassMessage>>& class_messages() {
+    static std::map<std::string, std::span<const ClassMessage>> tables;
+    return tables;
+}
+
+// The message of the receiving window's class, or null.
+const ClassMessage* class_message(HWND hwnd, UINT msg, const Window*& w) {
+    if (msg < WM_USER || class_messages().empty()) return nullptr;
+    w = User::get().window(hwnd);
+    if (!w || !w->cls) return nullptr;
+    auto table = class_messages().find(w->cls->name);
+    if (table == class_messages().end()) return nullptr;
+    for (const ClassMessage& m : table->second)
+        if (m.message == msg) return &m;
+    return nullptr;
+}
+
 }  // namespace
+
+void add_class_messages(const char* class_name, const ClassMessage* messages, std::size_t count) {
+    class_messages()[class_name] = std::span<const ClassMessage>(messages, count);
+}
 
 std::string shown_lparam(UINT msg, WPARAM wp, LPARAM lp) {
     const PointerParam* p = pointer_param(msg);
@@ -121,6 +187,13 @@ std::string filled_lparam(UINT msg, WPARAM wp, LPARAM lp, LRESULT result) {
 }
 
 void write_message_arguments(TraceLine& line, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    const Window* w = nullptr;
+    if (const ClassMessage* m = class_message(hwnd, msg, w)) {
+        line.handle(hwnd) << ", " << m->name << ", ";
+        std::string shown = m->shown ? m->shown(w, wp, lp) : std::string();
+        line.hex4(wp) << ", " << (shown.empty() ? fmt::lparam(lp) : shown);
+        return;
+    }
     if (!pointer_param(msg)) {
         line.message_arguments(hwnd, msg, wp, lp);
         return;
@@ -130,8 +203,13 @@ void write_message_arguments(TraceLine& line, HWND hwnd, UINT msg, WPARAM wp, LP
     line.hex4(wp) << ", " << shown_lparam(msg, wp, lp);
 }
 
-void write_message_result(TraceLine& line, UINT msg, WPARAM wp, LPARAM lp, LRESULT result) {
+void write_message_result(TraceLine& line, UINT msg, WPARAM wp, LPARAM lp, LRESULT result, HWND hwnd) {
     line.integer(result);
+    const Window* w = nullptr;
+    if (const ClassMessage* m = class_message(hwnd, msg, w)) {
+        if (m->filled) line << m->filled(w, wp, lp, result);
+        return;
+    }
     if (pointer_param(msg)) line << filled_lparam(msg, wp, lp, result);
 }
 

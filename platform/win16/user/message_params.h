@@ -22,6 +22,18 @@ std::string filled_lparam(UINT msg, WPARAM wp, LPARAM lp, LRESULT result);
 // hwnd, message, wParam and lParam, and the result with what the call filled, as above, written
 // straight into the trace's line: without a string of their own where lParam is no pointer.
 void write_message_arguments(TraceLine& line, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-void write_message_result(TraceLine& line, UINT msg, WPARAM wp, LPARAM lp, LRESULT result);
+void write_message_result(TraceLine& line, UINT msg, WPARAM wp, LPARAM lp, LRESULT result, HWND hwnd = {});
+
+// The messages of a control class (WM_USER and above mean something else in each class): a
+// message's name, its lParam as the call receives it (a string, "&buffer", or "" for the value
+// in hex) and what the call filled (", ..." or ""), each seen from the receiving window.
+struct Window;
+struct ClassMessage {
+    UINT message;
+    const char* name;
+    std::string (*shown)(const Window* w, WPARAM wp, LPARAM lp);
+    std::string (*filled)(const Window* w, WPARAM wp, LPARAM lp, LRESULT result);
+};
+void add_class_messages(const char* class_name, const ClassMessage* messages, std::size_t count);
 
 }  // namespace win16

@@ -43,7 +43,7 @@ LRESULT call_window_proc(WINDOWPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM
     });
     trace.message({hwnd.value, msg, std::uint16_t(wp), std::uint32_t(lp), true});
     LRESULT r = call();
-    trace.end_with([&](TraceLine& line) { write_message_result(line << " = ", msg, wp, lp, r); });
+    trace.end_with([&](TraceLine& line) { write_message_result(line << " = ", msg, wp, lp, r, hwnd); });
     return r;
 }
 

@@ -306,7 +306,7 @@ LRESULT WINAPI SendMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     Window* w = window_of(hwnd);
     if (call.failing() || !w) return call.returns<LRESULT>(0, "0");
     LRESULT r = send_message(w, uMsg, wParam, lParam);
-    return call.returns_lazily(r, [&](TraceLine& line) { write_message_result(line, uMsg, wParam, lParam, r); });
+    return call.returns_lazily(r, [&](TraceLine& line) { write_message_result(line, uMsg, wParam, lParam, r, hwnd); });
 }
 
 BOOL WINAPI PostMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
@@ -331,7 +331,7 @@ LRESULT WINAPI DefWindowProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     Window* w = window_of(hwnd);
     if (call.failing() || !w) return call.returns<LRESULT>(0, "0");
     LRESULT r = default_window_proc(w, uMsg, wParam, lParam);
-    return call.returns_lazily(r, [&](TraceLine& line) { write_message_result(line, uMsg, wParam, lParam, r); });
+    return call.returns_lazily(r, [&](TraceLine& line) { write_message_result(line, uMsg, wParam, lParam, r, hwnd); });
 }
 
 LRESULT WINAPI CallWindowProc(WINDOWPROC wndprcPrev, HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {

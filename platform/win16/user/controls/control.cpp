@@ -3,6 +3,8 @@
 
 #include "button.h"
 #include "edit.h"
+#include "combobox.h"
+#include "list_messages.h"
 #include "listbox.h"
 #include "static_control.h"
 
@@ -19,6 +21,8 @@ void register_control_classes(ClassRegistry& classes) {
     classes.add_system("STATIC", 0, control_proc<StaticControl>, nullptr);
     classes.add_system("EDIT", CS_DBLCLKS, control_proc<Edit>, nullptr);
     classes.add_system("LISTBOX", CS_DBLCLKS, control_proc<ListBox>, nullptr);
+    classes.add_system("COMBOBOX", CS_DBLCLKS, control_proc<ComboBox>, nullptr);
+    register_list_messages();
 }
 
 Window* add_control(Window* parent, const char* cls, std::string_view text, DWORD style, const Box& box, WORD id) {

@@ -67,7 +67,7 @@ LRESULT CALLBACK control_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return keep->on_message(w, msg, wp, lp);
 }
 
-// BUTTON, STATIC, EDIT and LISTBOX, registered as the session's USER starts.
+// BUTTON, STATIC, EDIT, LISTBOX and COMBOBOX, registered as the session's USER starts.
 void register_control_classes(ClassRegistry& classes);
 
 // A child control of `parent` at `box` in its client coordinates, shown.

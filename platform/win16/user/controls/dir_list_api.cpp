@@ -6,9 +6,11 @@
 #include "api_call.h"
 #include "dos_folders.h"
 #include "far_pointers.h"
+#include "far_send.h"
 #include "trace_format.h"
 #include "user.h"
 
+#include <cstdio>
 #include <cstring>
 
 using namespace win16;
@@ -38,9 +40,19 @@ Window* child_with_id(HWND dialog, int id) {
     return nullptr;
 }
 
-// A posted LB_DIR's file specification, kept until it is read: the message carries a pointer.
-std::string& posted_spec() {
-    static std::string spec;
+// A posted LB_DIR's file specification, kept until it is read: the message carries a far
+// pointer to it, mapped once for the session.
+struct PostedSpec {
+    char text[128] = {};
+    std::uint32_t far;
+    PostedSpec() {
+        if constexpr (kRealFarPointers) far = std::uint32_t(reinterpret_cast<std::uintptr_t>(text));
+        else far = Selectors::get().map(text, sizeof text);
+    }
+};
+
+PostedSpec& posted_spec() {
+    static PostedSpec spec;
     return spec;
 }
 
@@ -72,17 +84,18 @@ int dir_list(const char* name, const ListKind& kind, HWND dialog, LPSTR path, in
         HWND handle = list->handle;
         UINT list_flags = flags & ~UINT(DDL_POSTMSGS);
         if (flags & DDL_POSTMSGS) {
-            posted_spec() = pattern;
+            PostedSpec& posted = posted_spec();
+            std::snprintf(posted.text, sizeof posted.text, "%s", pattern.c_str());
             post_message(list, kind.reset, 0, 0);
-            post_message(list, kind.dir, list_flags, LPARAM(posted_spec().c_str()));
+            post_message(list, kind.dir, list_flags, LPARAM(posted.far));
         } else {
             send_message(list, kind.reset, 0, 0);
-            if (Window* again = User::get().window(handle)) send_message(again, kind.dir, list_flags, LPARAM(pattern.c_str()));
+            if (Window* again = User::get().window(handle)) send_text(again, kind.dir, list_flags, pattern);
         }
     }
     if (Window* shown = static_id ? child_with_id(dialog, static_id) : nullptr) {
         std::string where = dos::current_directory();
-        send_message(shown, WM_SETTEXT, 0, LPARAM(where.c_str()));
+        send_text(shown, WM_SETTEXT, 0, where);
     }
     return call.returns(1, "1", path ? ", " + fmt::string(path) : std::string());
 }
@@ -102,7 +115,7 @@ BOOL dir_select(const char* name, const ListKind& kind, HWND dialog, LPSTR path,
     LRESULT length = send_message(list, kind.get_text_len, WPARAM(index), 0);
     if (length < 0 || !(list = User::get().window(handle))) return call.returns<BOOL>(FALSE, "FALSE");
     std::string text(std::size_t(length) + 1, '\0');
-    send_message(list, kind.get_text, WPARAM(index), LPARAM(text.data()));
+    send_text(list, kind.get_text, WPARAM(index), text);
     text.resize(std::strlen(text.c_str()));
 
     BOOL folder = FALSE;

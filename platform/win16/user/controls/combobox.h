@@ -1,0 +1,47 @@
+// The COMBOBOX class: a selection field (an EDIT child for CBS_SIMPLE and CBS_DROPDOWN, the
+// chosen item itself for CBS_DROPDOWNLIST) over a LISTBOX child that is always shown
+// (CBS_SIMPLE) or drops down. While the list is down the combo box is as tall as it was made;
+// closed, it is the field's height. The CB_ messages go to the list or the field, and the
+// children's notifications come to the parent as CBN_ ones.
+#pragma once
+
+#include <windows.h>
+
+#include "control.h"
+#include "drivers/display/geometry.h"
+
+namespace win16 {
+
+class ComboBox : public Control {
+public:
+    LRESULT on_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) override;
+
+private:
+    LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
+    Window* window() const;
+    Window* list() const;
+    Window* edit() const;
+    UINT kind() const { return style_ & 0x0003; }
+    bool drops_down() const { return kind() != CBS_SIMPLE; }
+
+    void create();
+    void place_children();
+    void drop(bool down, bool chosen);
+    void show_selection();
+    void notify(int code);
+    LRESULT combo_message(UINT msg, WPARAM wp, LPARAM lp);
+    void child_command(WORD id, WORD code);
+    LRESULT forward_owner_draw(UINT msg, WPARAM wp, LPARAM lp);
+    void key_down(WPARAM key);
+    void paint();
+
+    HWND hwnd_{};
+    DWORD style_ = 0;
+    HWND list_{}, edit_{};
+    int field_height_ = 0;
+    int full_height_ = 0;   // the height the program gave: the field with its list down
+    bool dropped_ = false;
+    bool extended_ui_ = false;
+};
+
+}  // namespace win16
