@@ -63,17 +63,25 @@ void DeviceContext::draw_run(int left, int top, std::string_view text, const std
     if (bk_mode == OPAQUE && width > 0)
         screen.framebuffer().fill(Box{x0, y0, x0 + width, y0 + face.height()}, color_of(bk_color), area);
     const Color ink = color_of(text_color);
-    bool natural = true;
-    for (std::size_t i = 0; i < text.size() && natural; ++i)
-        natural = advance[i] == face.char_width(static_cast<unsigned char>(text[i]));
-    if (natural) {  // the common case, drawn in one go
-        face.draw_text(screen.framebuffer(), x0, y0, text, ink, std::nullopt, area);
-        return;
-    }
+    // Characters at their glyph's own advance are drawn a run at a time; the others (spaced,
+    // justified, a tab's blank) one by one at their pen position.
     int at = x0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t end = i;
+        int run_width = 0;
+        for (; end < text.size(); ++end) {
+            const int natural = face.char_width(static_cast<unsigned char>(text[end]));
+            if (advance[end] != natural) break;
+            run_width += natural;
+        }
+        if (end > i) {
+            face.draw_text(screen.framebuffer(), at, y0, text.substr(i, end - i), ink, std::nullopt, area);
+            at += run_width;
+            i = end;
+            continue;
+        }
         face.draw_text(screen.framebuffer(), at, y0, text.substr(i, 1), ink, std::nullopt, area);
-        at += advance[i];
+        at += advance[i++];
     }
 }
 

@@ -1427,6 +1427,7 @@ WIN16_API(USER, HACCEL, LoadAccelerators, (HINSTANCE hinst, LPCSTR lpszTableName
 WIN16_API(USER, int, TranslateAccelerator, (HWND hwnd, HACCEL haccl, MSG FAR* lpmsg), (hwnd, haccl, lpmsg))
 WIN16_API(USER, BOOL, HiliteMenuItem, (HWND hwnd, HMENU hmenu, UINT idHiliteItem, UINT fuHilite),
           (hwnd, hmenu, idHiliteItem, fuHilite))
+
 /* USER and GDI: formatted, tabbed, spaced and justified text. */
 #define DT_INTERNAL 0x1000
 #define ETO_GRAYED 0x0001

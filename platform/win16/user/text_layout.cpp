@@ -94,6 +94,8 @@ std::vector<TextLine> lay_out_text(std::string_view text, UINT format, int width
         std::size_t start = 0;
         for (;;) {
             TextLine line;
+            line.text.reserve(n - start);
+            line.advances.reserve(n - start);
             int x = 0;
             std::size_t cut = std::string::npos;  // where the last run of blanks began
             std::size_t k = start;
