@@ -142,6 +142,14 @@ void set_caret_blink_time(unsigned milliseconds) { carets().blink_time = millise
 
 unsigned caret_blink_time() { return carets().blink_time; }
 
+void caret_owner_gone(const Window* w) {
+    auto& all = carets().by_task;
+    auto it = all.find(w->task.value);
+    if (it == all.end() || it->second.owner != w->handle) return;
+    erase(it->second);
+    all.erase(it);
+}
+
 void caret_paint_begins(const Window* w) {
     auto& all = carets().by_task;
     auto it = all.find(w->task.value);

@@ -31,6 +31,9 @@ bool caret_pos(int& x, int& y);                     // false when the task has n
 void set_caret_blink_time(unsigned milliseconds);   // for every caret, as in Windows
 unsigned caret_blink_time();
 
+// A window that goes takes the caret it owns with it.
+void caret_owner_gone(const Window* w);
+
 // BeginPaint and EndPaint of a window that owns its task's caret hide and show it again.
 void caret_paint_begins(const Window* w);
 void caret_paint_ends(const Window* w);

@@ -1,5 +1,6 @@
 // Windows: creating and destroying them, their place and size, showing, activation and focus,
 // and which window a screen point falls in.
+#include "caret.h"
 #include "controls/control.h"
 #include "far_pointers.h"
 #include "kernel.h"
@@ -283,6 +284,7 @@ bool destroy_window(Window* w) {
     }
     send_message(w, WM_NCDESTROY, 0, 0);
 
+    caret_owner_gone(w);
     unlink(w);
     if (w->menu && !w->is_child()) destroy_menu(w->menu);
     destroy_menu(std::exchange(w->own_system_menu, nullptr));
@@ -572,6 +574,7 @@ void remove_silently(Window* w) {
     if (u.focus == w) u.focus = nullptr;
     if (u.capture == w) u.capture = nullptr;
     if (u.last_click.hwnd == w->handle) u.last_click = {};
+    caret_owner_gone(w);
     unlink(w);
     if (w->menu && !w->is_child()) destroy_menu(w->menu);
     destroy_menu(std::exchange(w->own_system_menu, nullptr));
