@@ -5,7 +5,9 @@
 #include <windows.h>
 
 #include "drivers/display/geometry.h"
+#include "gdi_object.h"
 #include "handle_table.h"
+#include "mapping.h"
 #include "drivers/printer/print_surface.h"
 
 #include <memory>
@@ -25,7 +27,8 @@ struct TextOptions {
 
 class DeviceContext {
 public:
-    enum class Kind { Display, Printer };
+    // Memory contexts draw on the bitmap selected into them.
+    enum class Kind { Display, Printer, Memory };
 
     DeviceContext(Kind kind) : kind_(kind) {}
     ~DeviceContext();
@@ -49,6 +52,29 @@ public:
     HGDIOBJ font, brush, pen;
     std::unique_ptr<PrintSurface> job;  // printer contexts: their print job
 
+    // Drawing state, kept by SaveDC with the attributes above.
+    int rop2 = R2_COPYPEN;
+    int poly_fill_mode = ALTERNATE;
+    int stretch_mode = BLACKONWHITE;
+    int brush_org_x = 0;  // device units, where brush patterns start
+    int brush_org_y = 0;
+    Mapping mapping;
+    HGDIOBJ bitmap;                     // memory contexts: the bitmap they draw on
+    std::optional<Region> user_clip;    // the program's clip region (SelectClipRgn ...), device units
+    bool created = false;               // CreateDC, CreateIC or CreateCompatibleDC: DeleteDC frees it
+    bool info_only = false;             // CreateIC: asked, never drawn on
+    struct Saved;
+    std::vector<std::unique_ptr<Saved>> saved;  // SaveDC's states, the latest last
+
+    // A logical point as a point of the surface (the screen, or the memory context's bitmap).
+    Point to_surface(int x, int y) const {
+        Point p = mapping.to_device(x, y);
+        return {p.x + origin_x, p.y + origin_y};
+    }
+    // Where drawing may touch, in surface pixels: the visible part and the program's clip region.
+    const Region& drawing_clip() const { return user_clip ? effective_clip_ : clip; }
+    void update_clip();
+
     // Draws on the screen or the page, placed as text_align says (at the current position with
     // TA_UPDATECP, which then moves past the text); false when the context cannot draw there.
     // Justified text uses up its breaks: the next run goes on where this one ended.
@@ -69,14 +95,19 @@ public:
 private:
     Region clip_to(const std::optional<Box>& box) const;  // the context's clip, within a logical box
     Kind kind_;
+    Region effective_clip_;
 };
 
-// A GDI object: stock brushes, pens and fonts.
-struct GdiObject {
-    enum class Kind { Brush, Pen, Font } kind;
-    COLORREF color = 0;
-    bool null = false;   // NULL_BRUSH, NULL_PEN
-    bool stock = false;  // never freed
+// A state SaveDC keeps: the attributes, the selected objects, the mapping and the clip region.
+struct DeviceContext::Saved {
+    COLORREF text_color, bk_color;
+    int bk_mode;
+    UINT text_align;
+    int char_extra, current_x, current_y;
+    HGDIOBJ font, brush, pen, bitmap;
+    int rop2, poly_fill_mode, stretch_mode, brush_org_x, brush_org_y;
+    Mapping mapping;
+    std::optional<Region> user_clip;
 };
 
 class Gdi {
@@ -86,6 +117,22 @@ public:
     DeviceContext* dc(HDC h) const { return dcs_.find(h.value); }
     GdiObject* object(HGDIOBJ h) const { return objects_.find(h.value); }
     HGDIOBJ stock(int index) const;
+    // A new object's handle; NULL when the table is full.
+    HGDIOBJ add_object(std::unique_ptr<GdiObject> object) { return HGDIOBJ(objects_.add(std::move(object))); }
+    // Frees an object that no context has selected; false for a stock, selected or bad handle.
+    bool delete_object(HGDIOBJ h);
+    // The object of that kind, or null.
+    GdiObject* object_of(HGDIOBJ h, GdiObject::Kind kind) const {
+        GdiObject* o = object(h);
+        return o && o->kind == kind ? o : nullptr;
+    }
+    // Puts the object into the context's slot for its kind; the handle it replaces.
+    HGDIOBJ select(DeviceContext& dc, HGDIOBJ h, GdiObject& obj);
+    // A memory context like `like` (null: like the screen), with the 1 by 1 monochrome stock bitmap.
+    HDC create_memory_dc();
+    // A context for the whole screen: CreateDC("DISPLAY") and GetDC(NULL).
+    HDC create_screen_dc(bool created);
+    HGDIOBJ default_bitmap() const { return default_bitmap_; }
 
     HDC create_display_dc(HWND window, int origin_x, int origin_y, Region clip);
     // A printer context that draws on the job (which the printer driver made).
@@ -107,6 +154,7 @@ private:
     HandleTable<DeviceContext> dcs_{0x0A16, 0x7FFE, 0x20};
     HandleTable<GdiObject> objects_{0x0316, 0x09FE, 0x0A};
     HGDIOBJ stock_[SYSTEM_FIXED_FONT + 1];
+    HGDIOBJ default_bitmap_;
     COLORREF system_colors_[system_color_count];
 };
 

@@ -8,32 +8,6 @@
 
 using namespace win16;
 
-HGDIOBJ WINAPI GetStockObject(int fnObject) {
-    ApiCall call("GetStockObject", [&] { return fmt::named(std::uint32_t(fnObject), fmt::stock_objects); });
-    if (call.failing()) return call.returns(HGDIOBJ{}, "NULL");
-    HGDIOBJ h = Gdi::get().stock(fnObject);
-    return call.returns(h, fmt::handle(h));
-}
-
-BOOL WINAPI DeleteObject(HGDIOBJ hgdiobj) {
-    ApiCall call("DeleteObject", [&] { return fmt::handle(hgdiobj); });
-    // Only stock objects exist in this session, and those are never deleted.
-    return call.returns<BOOL>(0, "0");
-}
-
-HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ hgdiobj) {
-    ApiCall call("SelectObject", [&] { return fmt::handle(hdc) + ", " + fmt::handle(hgdiobj); });
-    DeviceContext* dc = Gdi::get().dc(hdc);
-    GdiObject* obj = Gdi::get().object(hgdiobj);
-    if (call.failing() || !dc || !obj) return call.returns(HGDIOBJ{}, "NULL");
-    HGDIOBJ* slot = obj->kind == GdiObject::Kind::Brush ? &dc->brush
-                  : obj->kind == GdiObject::Kind::Pen   ? &dc->pen
-                                                        : &dc->font;
-    HGDIOBJ old = *slot;
-    *slot = hgdiobj;
-    return call.returns(old, fmt::handle(old));
-}
-
 BOOL WINAPI TextOut(HDC hdc, int nXStart, int nYStart, LPCSTR lpszString, int cbString) {
     ApiCall call("TextOut", [&] {
         std::string text = !lpszString ? "NULL" : cbString < 0 ? fmt::string(lpszString)

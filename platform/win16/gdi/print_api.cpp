@@ -1,5 +1,5 @@
 // GDI's printing entry points on a printer device context: the job calls, and DeleteDC, which
-// releases a printer context (display contexts go back with ReleaseDC or EndPaint).
+// releases a printer context or one the program made (a window's go back with ReleaseDC or EndPaint).
 #include <windows.h>
 
 #include "api_call.h"
@@ -60,8 +60,11 @@ int WINAPI AbortDoc(HDC hdc) { return job_step("AbortDoc", hdc, [](PrintSurface&
 
 BOOL WINAPI DeleteDC(HDC hdc) {
     ApiCall call("DeleteDC", [&] { return fmt::handle(hdc); });
-    if (call.failing() || !job_of(hdc)) return call.returns<BOOL>(0, "0");
-    // The context's job goes with it: a job that never reached EndDoc leaves no file.
+    // Printer contexts and those the program made (CreateDC, CreateIC, CreateCompatibleDC); a
+    // window's context goes back with ReleaseDC.
+    DeviceContext* dc = Gdi::get().dc(hdc);
+    if (call.failing() || !dc || (!job_of(hdc) && !dc->created)) return call.returns<BOOL>(0, "0");
+    // A printer context's job goes with it: a job that never reached EndDoc leaves no file.
     Gdi::get().delete_dc(hdc);
     return call.returns<BOOL>(1, "1");
 }

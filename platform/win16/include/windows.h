@@ -1741,6 +1741,240 @@ WIN16_API(USER, BOOL, DlgDirSelectComboBox, (HWND hwndDlg, LPSTR lpszPath, int i
           (hwndDlg, lpszPath, idComboBox))
 WIN16_API(USER, BOOL, DlgDirSelectComboBoxEx, (HWND hwndDlg, LPSTR lpszPath, int cbPath, int idComboBox),
           (hwndDlg, lpszPath, cbPath, idComboBox))
+/* GDI: drawing. Pens, brushes, bitmaps and regions; shapes, raster operations, mapping modes,
+   memory contexts and clipping. The records keep their 16-bit layout (packed to 2 bytes). */
+#pragma pack(push, 2)
+typedef struct tagLOGPEN {
+    UINT lopnStyle;
+    POINT lopnWidth;
+    COLORREF lopnColor;
+} LOGPEN;
+typedef LOGPEN FAR* LPLOGPEN;
+typedef LOGPEN NEAR* NPLOGPEN;
+typedef struct tagLOGBRUSH {
+    UINT lbStyle;
+    COLORREF lbColor;
+    short lbHatch;
+} LOGBRUSH;
+typedef LOGBRUSH FAR* LPLOGBRUSH;
+typedef LOGBRUSH NEAR* NPLOGBRUSH;
+typedef struct tagBITMAP {
+    short bmType;
+    short bmWidth;
+    short bmHeight;
+    short bmWidthBytes;
+    BYTE bmPlanes;
+    BYTE bmBitsPixel;
+    void FAR* bmBits;
+} BITMAP;
+typedef BITMAP FAR* LPBITMAP;
+typedef BITMAP NEAR* NPBITMAP;
+#define LF_FACESIZE 32
+typedef struct tagLOGFONT {
+    short lfHeight;
+    short lfWidth;
+    short lfEscapement;
+    short lfOrientation;
+    short lfWeight;
+    BYTE lfItalic;
+    BYTE lfUnderline;
+    BYTE lfStrikeOut;
+    BYTE lfCharSet;
+    BYTE lfOutPrecision;
+    BYTE lfClipPrecision;
+    BYTE lfQuality;
+    BYTE lfPitchAndFamily;
+    char lfFaceName[LF_FACESIZE];
+} LOGFONT;
+typedef LOGFONT FAR* LPLOGFONT;
+#pragma pack(pop)
+
+#define PS_SOLID 0
+#define PS_DASH 1
+#define PS_DOT 2
+#define PS_DASHDOT 3
+#define PS_DASHDOTDOT 4
+#define PS_NULL 5
+#define PS_INSIDEFRAME 6
+#define BS_SOLID 0
+#define BS_NULL 1
+#define BS_HOLLOW BS_NULL
+#define BS_HATCHED 2
+#define BS_PATTERN 3
+#define BS_INDEXED 4
+#define BS_DIBPATTERN 5
+#define HS_HORIZONTAL 0
+#define HS_VERTICAL 1
+#define HS_FDIAGONAL 2
+#define HS_BDIAGONAL 3
+#define HS_CROSS 4
+#define HS_DIAGCROSS 5
+#define R2_BLACK 1
+#define R2_NOTMERGEPEN 2
+#define R2_MASKNOTPEN 3
+#define R2_NOTCOPYPEN 4
+#define R2_MASKPENNOT 5
+#define R2_NOT 6
+#define R2_XORPEN 7
+#define R2_NOTMASKPEN 8
+#define R2_MASKPEN 9
+#define R2_NOTXORPEN 10
+#define R2_NOP 11
+#define R2_MERGENOTPEN 12
+#define R2_COPYPEN 13
+#define R2_MERGEPENNOT 14
+#define R2_MERGEPEN 15
+#define R2_WHITE 16
+#define ALTERNATE 1
+#define WINDING 2
+#define BLACKONWHITE 1
+#define WHITEONBLACK 2
+#define COLORONCOLOR 3
+#define FLOODFILLBORDER 0
+#define FLOODFILLSURFACE 1
+#define SRCCOPY 0x00CC0020L
+#define SRCPAINT 0x00EE0086L
+#define SRCAND 0x008800C6L
+#define SRCINVERT 0x00660046L
+#define SRCERASE 0x00440328L
+#define NOTSRCCOPY 0x00330008L
+#define NOTSRCERASE 0x001100A6L
+#define MERGECOPY 0x00C000CAL
+#define MERGEPAINT 0x00BB0226L
+#define PATCOPY 0x00F00021L
+#define PATPAINT 0x00FB0A09L
+#define PATINVERT 0x005A0049L
+#define DSTINVERT 0x00550009L
+#define BLACKNESS 0x00000042L
+#define WHITENESS 0x00FF0062L
+#define ERROR 0
+#define NULLREGION 1
+#define SIMPLEREGION 2
+#define COMPLEXREGION 3
+#define RGN_AND 1
+#define RGN_OR 2
+#define RGN_XOR 3
+#define RGN_DIFF 4
+#define RGN_COPY 5
+#define CLR_INVALID 0xFFFFFFFFL
+
+#ifdef STRICT
+typedef void (CALLBACK* LINEDDAPROC)(int, int, LPARAM);
+#else
+typedef FARPROC LINEDDAPROC;
+#endif
+
+WIN16_API(GDI, HPEN, CreatePen, (int fnPenStyle, int nWidth, COLORREF clrref), (fnPenStyle, nWidth, clrref))
+WIN16_API(GDI, HPEN, CreatePenIndirect, (const LOGPEN FAR* lplgpn), (lplgpn))
+WIN16_API(GDI, HBRUSH, CreateSolidBrush, (COLORREF clrref), (clrref))
+WIN16_API(GDI, HBRUSH, CreateHatchBrush, (int fnStyle, COLORREF clrref), (fnStyle, clrref))
+WIN16_API(GDI, HBRUSH, CreatePatternBrush, (HBITMAP hbmp), (hbmp))
+WIN16_API(GDI, HBRUSH, CreateBrushIndirect, (const LOGBRUSH FAR* lplb), (lplb))
+WIN16_API(GDI, int, GetObject, (HGDIOBJ hgdiobj, int cbBuffer, void FAR* lpvObject), (hgdiobj, cbBuffer, lpvObject))
+WIN16_API(GDI, BOOL, UnrealizeObject, (HGDIOBJ hgdiobj), (hgdiobj))
+WIN16_API(GDI, DWORD, SetBrushOrg, (HDC hdc, int nXOrg, int nYOrg), (hdc, nXOrg, nYOrg))
+WIN16_API(GDI, DWORD, GetBrushOrg, (HDC hdc), (hdc))
+WIN16_API(GDI, COLORREF, GetNearestColor, (HDC hdc, COLORREF clrref), (hdc, clrref))
+
+WIN16_API(GDI, DWORD, MoveTo, (HDC hdc, int nXPos, int nYPos), (hdc, nXPos, nYPos))
+WIN16_API(GDI, DWORD, GetCurrentPosition, (HDC hdc), (hdc))
+WIN16_API(GDI, BOOL, LineTo, (HDC hdc, int nXEnd, int nYEnd), (hdc, nXEnd, nYEnd))
+WIN16_API(GDI, BOOL, Rectangle, (HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect),
+          (hdc, nLeftRect, nTopRect, nRightRect, nBottomRect))
+WIN16_API(GDI, BOOL, RoundRect, (HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect, int nEllipseWidth, int nEllipseHeight),
+          (hdc, nLeftRect, nTopRect, nRightRect, nBottomRect, nEllipseWidth, nEllipseHeight))
+WIN16_API(GDI, BOOL, Ellipse, (HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect),
+          (hdc, nLeftRect, nTopRect, nRightRect, nBottomRect))
+WIN16_API(GDI, BOOL, Arc, (HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect, int nXStartArc, int nYStartArc, int nXEndArc, int nYEndArc),
+          (hdc, nLeftRect, nTopRect, nRightRect, nBottomRect, nXStartArc, nYStartArc, nXEndArc, nYEndArc))
+WIN16_API(GDI, BOOL, Chord, (HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect, int nXStartLine, int nYStartLine, int nXEndLine, int nYEndLine),
+          (hdc, nLeftRect, nTopRect, nRightRect, nBottomRect, nXStartLine, nYStartLine, nXEndLine, nYEndLine))
+WIN16_API(GDI, BOOL, Pie, (HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect, int nXStartArc, int nYStartArc, int nXEndArc, int nYEndArc),
+          (hdc, nLeftRect, nTopRect, nRightRect, nBottomRect, nXStartArc, nYStartArc, nXEndArc, nYEndArc))
+WIN16_API(GDI, BOOL, Polygon, (HDC hdc, const POINT FAR* lppt, int cPoints), (hdc, lppt, cPoints))
+WIN16_API(GDI, BOOL, Polyline, (HDC hdc, const POINT FAR* lppt, int cPoints), (hdc, lppt, cPoints))
+WIN16_API(GDI, BOOL, PolyPolygon, (HDC hdc, const POINT FAR* lppt, const int FAR* lpnPolyCounts, int cPolygons),
+          (hdc, lppt, lpnPolyCounts, cPolygons))
+WIN16_API(GDI, int, SetPolyFillMode, (HDC hdc, int fnMode), (hdc, fnMode))
+WIN16_API(GDI, int, GetPolyFillMode, (HDC hdc), (hdc))
+WIN16_API(GDI, int, SetROP2, (HDC hdc, int fnDrawMode), (hdc, fnDrawMode))
+WIN16_API(GDI, int, GetROP2, (HDC hdc), (hdc))
+WIN16_API(GDI, COLORREF, SetPixel, (HDC hdc, int nXPos, int nYPos, COLORREF clrref), (hdc, nXPos, nYPos, clrref))
+WIN16_API(GDI, COLORREF, GetPixel, (HDC hdc, int nXPos, int nYPos), (hdc, nXPos, nYPos))
+WIN16_API(GDI, BOOL, FloodFill, (HDC hdc, int nXStart, int nYStart, COLORREF clrref), (hdc, nXStart, nYStart, clrref))
+WIN16_API(GDI, BOOL, ExtFloodFill, (HDC hdc, int nXStart, int nYStart, COLORREF clrref, UINT fuFillType),
+          (hdc, nXStart, nYStart, clrref, fuFillType))
+WIN16_API(GDI, void, LineDDA, (int nXStart, int nYStart, int nXEnd, int nYEnd, LINEDDAPROC lnddaprc, LPARAM lParam),
+          (nXStart, nYStart, nXEnd, nYEnd, lnddaprc, lParam))
+WIN16_API(GDI, BOOL, PatBlt, (HDC hdc, int nLeftRect, int nTopRect, int nWidth, int nHeight, DWORD fdwRop),
+          (hdc, nLeftRect, nTopRect, nWidth, nHeight, fdwRop))
+WIN16_API(USER, int, FillRect, (HDC hdc, const RECT FAR* lprc, HBRUSH hbr), (hdc, lprc, hbr))
+WIN16_API(USER, int, FrameRect, (HDC hdc, const RECT FAR* lprc, HBRUSH hbr), (hdc, lprc, hbr))
+WIN16_API(USER, void, InvertRect, (HDC hdc, const RECT FAR* lprc), (hdc, lprc))
+WIN16_API(USER, void, DrawFocusRect, (HDC hdc, const RECT FAR* lprc), (hdc, lprc))
+
+WIN16_API(GDI, int, SetMapMode, (HDC hdc, int fnMapMode), (hdc, fnMapMode))
+WIN16_API(GDI, int, GetMapMode, (HDC hdc), (hdc))
+WIN16_API(GDI, DWORD, SetWindowOrg, (HDC hdc, int nXOrigin, int nYOrigin), (hdc, nXOrigin, nYOrigin))
+WIN16_API(GDI, DWORD, SetWindowExt, (HDC hdc, int nXExtent, int nYExtent), (hdc, nXExtent, nYExtent))
+WIN16_API(GDI, DWORD, SetViewportOrg, (HDC hdc, int nXOrigin, int nYOrigin), (hdc, nXOrigin, nYOrigin))
+WIN16_API(GDI, DWORD, SetViewportExt, (HDC hdc, int nXExtent, int nYExtent), (hdc, nXExtent, nYExtent))
+WIN16_API(GDI, DWORD, GetWindowOrg, (HDC hdc), (hdc))
+WIN16_API(GDI, DWORD, GetWindowExt, (HDC hdc), (hdc))
+WIN16_API(GDI, DWORD, GetViewportOrg, (HDC hdc), (hdc))
+WIN16_API(GDI, DWORD, GetViewportExt, (HDC hdc), (hdc))
+WIN16_API(GDI, DWORD, OffsetWindowOrg, (HDC hdc, int nXOffset, int nYOffset), (hdc, nXOffset, nYOffset))
+WIN16_API(GDI, DWORD, OffsetViewportOrg, (HDC hdc, int nXOffset, int nYOffset), (hdc, nXOffset, nYOffset))
+WIN16_API(GDI, DWORD, ScaleWindowExt, (HDC hdc, int nXNum, int nXDenom, int nYNum, int nYDenom), (hdc, nXNum, nXDenom, nYNum, nYDenom))
+WIN16_API(GDI, DWORD, ScaleViewportExt, (HDC hdc, int nXNum, int nXDenom, int nYNum, int nYDenom), (hdc, nXNum, nXDenom, nYNum, nYDenom))
+WIN16_API(GDI, BOOL, DPtoLP, (HDC hdc, POINT FAR* lppt, int cPoints), (hdc, lppt, cPoints))
+WIN16_API(GDI, BOOL, LPtoDP, (HDC hdc, POINT FAR* lppt, int cPoints), (hdc, lppt, cPoints))
+
+WIN16_API(GDI, HDC, CreateCompatibleDC, (HDC hdc), (hdc))
+WIN16_API(GDI, HBITMAP, CreateCompatibleBitmap, (HDC hdc, int nWidth, int nHeight), (hdc, nWidth, nHeight))
+WIN16_API(GDI, HBITMAP, CreateBitmap, (int nWidth, int nHeight, UINT cbPlanes, UINT cbBits, const void FAR* lpvBits),
+          (nWidth, nHeight, cbPlanes, cbBits, lpvBits))
+WIN16_API(GDI, HBITMAP, CreateBitmapIndirect, (BITMAP FAR* lpbm), (lpbm))
+WIN16_API(GDI, LONG, SetBitmapBits, (HBITMAP hbmp, DWORD cBits, const void FAR* lpvBits), (hbmp, cBits, lpvBits))
+WIN16_API(GDI, LONG, GetBitmapBits, (HBITMAP hbmp, LONG cbBuffer, void FAR* lpvBits), (hbmp, cbBuffer, lpvBits))
+WIN16_API(GDI, BOOL, BitBlt, (HDC hdcDest, int nXDest, int nYDest, int nWidth, int nHeight, HDC hdcSrc, int nXSrc, int nYSrc, DWORD dwRop),
+          (hdcDest, nXDest, nYDest, nWidth, nHeight, hdcSrc, nXSrc, nYSrc, dwRop))
+WIN16_API(GDI, BOOL, StretchBlt, (HDC hdcDest, int nXOriginDest, int nYOriginDest, int nWidthDest, int nHeightDest, HDC hdcSrc, int nXOriginSrc, int nYOriginSrc, int nWidthSrc, int nHeightSrc, DWORD dwRop),
+          (hdcDest, nXOriginDest, nYOriginDest, nWidthDest, nHeightDest, hdcSrc, nXOriginSrc, nYOriginSrc, nWidthSrc, nHeightSrc, dwRop))
+WIN16_API(GDI, int, SetStretchBltMode, (HDC hdc, int fnStretchMode), (hdc, fnStretchMode))
+WIN16_API(GDI, int, GetStretchBltMode, (HDC hdc), (hdc))
+WIN16_API(GDI, int, SaveDC, (HDC hdc), (hdc))
+WIN16_API(GDI, BOOL, RestoreDC, (HDC hdc, int nSavedDC), (hdc, nSavedDC))
+
+WIN16_API(GDI, HRGN, CreateRectRgn, (int nLeftRect, int nTopRect, int nRightRect, int nBottomRect),
+          (nLeftRect, nTopRect, nRightRect, nBottomRect))
+WIN16_API(GDI, HRGN, CreateRectRgnIndirect, (const RECT FAR* lprc), (lprc))
+WIN16_API(GDI, void, SetRectRgn, (HRGN hrgn, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect),
+          (hrgn, nLeftRect, nTopRect, nRightRect, nBottomRect))
+WIN16_API(GDI, int, CombineRgn, (HRGN hrgnDest, HRGN hrgnSrc1, HRGN hrgnSrc2, int fnCombineMode),
+          (hrgnDest, hrgnSrc1, hrgnSrc2, fnCombineMode))
+WIN16_API(GDI, int, OffsetRgn, (HRGN hrgn, int nXOffset, int nYOffset), (hrgn, nXOffset, nYOffset))
+WIN16_API(GDI, int, GetRgnBox, (HRGN hrgn, RECT FAR* lprc), (hrgn, lprc))
+WIN16_API(GDI, BOOL, PtInRegion, (HRGN hrgn, int nXPos, int nYPos), (hrgn, nXPos, nYPos))
+WIN16_API(GDI, BOOL, EqualRgn, (HRGN hrgnSrc1, HRGN hrgnSrc2), (hrgnSrc1, hrgnSrc2))
+WIN16_API(GDI, int, SelectClipRgn, (HDC hdc, HRGN hrgn), (hdc, hrgn))
+WIN16_API(GDI, int, IntersectClipRect, (HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect),
+          (hdc, nLeftRect, nTopRect, nRightRect, nBottomRect))
+WIN16_API(GDI, int, ExcludeClipRect, (HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect),
+          (hdc, nLeftRect, nTopRect, nRightRect, nBottomRect))
+WIN16_API(GDI, int, OffsetClipRgn, (HDC hdc, int nXOffset, int nYOffset), (hdc, nXOffset, nYOffset))
+WIN16_API(GDI, BOOL, PtVisible, (HDC hdc, int nXPos, int nYPos), (hdc, nXPos, nYPos))
+WIN16_API(GDI, BOOL, RectVisible, (HDC hdc, const RECT FAR* lprc), (hdc, lprc))
+WIN16_API(GDI, int, GetClipBox, (HDC hdc, RECT FAR* lprc), (hdc, lprc))
+WIN16_API(GDI, HDC, CreateDC, (LPCSTR lpszDriver, LPCSTR lpszDevice, LPCSTR lpszOutput, const void FAR* lpvInitData),
+          (lpszDriver, lpszDevice, lpszOutput, lpvInitData))
+WIN16_API(GDI, HDC, CreateIC, (LPCSTR lpszDriver, LPCSTR lpszDevice, LPCSTR lpszOutput, const void FAR* lpvInitData),
+          (lpszDriver, lpszDevice, lpszOutput, lpvInitData))
+WIN16_API(USER, void, InvalidateRgn, (HWND hwnd, HRGN hrgn, BOOL fErase), (hwnd, hrgn, fErase))
+WIN16_API(USER, void, ValidateRgn, (HWND hwnd, HRGN hrgn), (hwnd, hrgn))
+WIN16_API(USER, BOOL, GetUpdateRect, (HWND hwnd, RECT FAR* lprc, BOOL fErase), (hwnd, lprc, fErase))
+WIN16_API(USER, int, GetUpdateRgn, (HWND hwnd, HRGN hrgn, BOOL fErase), (hwnd, hrgn, fErase))
+WIN16_API(USER, HDC, GetWindowDC, (HWND hwnd), (hwnd))
 
 /* The program's entry point, called by the start-up. */
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow);

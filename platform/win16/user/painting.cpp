@@ -1,9 +1,11 @@
 // Painting: the invalid part of each window, BeginPaint and EndPaint, the frame, the desktop,
 // and what a window uncovers when it moves or goes away.
+#include "brush_fill.h"
 #include "caret.h"
 #include "device_context.h"
 #include "drivers/display/font.h"
 #include "menu.h"
+#include "painter.h"
 #include "screen.h"
 #include "user.h"
 
@@ -118,10 +120,10 @@ HDC get_window_dc(Window* w, bool client) {
 bool erase_background(Window* w, HDC hdc) {
     DeviceContext* dc = Gdi::get().dc(hdc);
     COLORREF color;
+    // The class brush as it fills: dithered, hatched or patterned; the null brush erases nothing.
     if (!dc || !Gdi::get().brush_color(HGDIOBJ(w->cls->background), color)) return false;
-    Screen& s = Screen::get();
-    for (const Box& b : dc->clip.boxes()) s.framebuffer().fill(b, color_of(color), dc->clip);
-    return true;
+    Painter p(*dc);
+    return fill_with_brush(p, dc->clip.bounds(), HGDIOBJ(w->cls->background));
 }
 
 HDC begin_paint(Window* w, PAINTSTRUCT& ps) {

@@ -404,7 +404,8 @@ HDC WINAPI GetDC(HWND hwnd) {
     ApiCall call("GetDC", [&] { return fmt::handle(hwnd); });
     Window* w = window_of(hwnd);
     if (call.failing() || (hwnd && !w)) return call.returns(HDC{}, "NULL");
-    HDC h = w ? get_window_dc(w, true) : HDC{};
+    // GetDC(NULL): the whole screen.
+    HDC h = w ? get_window_dc(w, true) : Gdi::get().create_screen_dc(false);
     return call.returns(h, fmt::handle(h));
 }
 
@@ -412,7 +413,7 @@ int WINAPI ReleaseDC(HWND hwnd, HDC hdc) {
     ApiCall call("ReleaseDC", [&] { return fmt::handle(hwnd) + ", " + fmt::handle(hdc); });
     DeviceContext* dc = Gdi::get().dc(hdc);
     // Only the display contexts that GetDC gives are released here; printer contexts are DeleteDC's.
-    if (call.failing() || !dc || dc->kind() != DeviceContext::Kind::Display) return call.returns(0, "0");
+    if (call.failing() || !dc || dc->kind() != DeviceContext::Kind::Display || dc->created) return call.returns(0, "0");
     int ok = Gdi::get().delete_dc(hdc) ? 1 : 0;
     return call.returns(ok, fmt::integer(ok));
 }
