@@ -147,6 +147,9 @@ Ink brush_ink(const GdiObject& brush, const InkContext& c) {
         for (std::size_t n = 0; n < 64; ++n) ink.cells[n] = kBayer[n] < share ? 1 : 0;
         return ink;
     }
+    // A colour of the palette is itself; only the others are dithered.
+    if (const std::uint8_t i = nearest_index(brush.color); colorref_of_index(i) == (brush.color & 0x00FFFFFFu))
+        return Ink::of_value(i);
     ink.cells = dither(brush.color);
     if (std::all_of(ink.cells.begin(), ink.cells.end(), [&](std::uint8_t v) { return v == ink.cells[0]; }))
         return Ink::of_value(ink.cells[0]);

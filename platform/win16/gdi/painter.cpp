@@ -115,16 +115,17 @@ void Painter::read_row(int y, int x0, int x1, std::uint8_t* out) const {
         for (int x = x0; x < x1; ++x) *out++ = x >= b.left && x < b.right ? to[row[x]] : 0;
         return;
     }
+    if (bm_ && x0 >= 0 && x1 <= bm_->width) return (void)std::copy(bm_->row(y) + x0, bm_->row(y) + x1, out);
     for (int x = x0; x < x1; ++x) *out++ = x >= b.left && x < b.right ? read(x, y) : 0;
 }
 
-void Painter::write_block(int x, int y, int w, int h, const std::uint8_t* px) {
-    if (fb_) return fb_->draw_indexed(x, y, w, h, px, vga::palette, *clip_);
+void Painter::write_block(int x, int y, int w, int h, const std::uint8_t* px, int stride) {
+    if (fb_) return fb_->draw_indexed(x, y, w, h, px, stride, vga::palette, *clip_);
     const Box target = Box{x, y, x + w, y + h}.intersect(bounds());
     for (const Box& c : clip_->boxes()) {
         const Box part = target.intersect(c);
         for (int py = part.top; py < part.bottom; ++py)
-            std::copy_n(px + std::size_t(py - y) * std::size_t(w) + std::size_t(part.left - x), part.width(),
+            std::copy_n(px + std::size_t(py - y) * std::size_t(stride) + std::size_t(part.left - x), part.width(),
                         bm_->row(py) + part.left);
     }
 }

@@ -94,7 +94,8 @@ public:
     // A row of pixels from x0 to x1 (points off the surface read as 0); a block of w by h pixels
     // drawn as they are with its top left at (x, y), clipped.
     void read_row(int y, int x0, int x1, std::uint8_t* out) const;
-    void write_block(int x, int y, int w, int h, const std::uint8_t* px);
+    void write_block(int x, int y, int w, int h, const std::uint8_t* px, int stride);
+    const Bitmap* bitmap() const { return bm_; }
 
     // Clipped drawing with a raster operation (the context's unless given).
     void fill_box(const Box& b, const Ink& ink) { fill_box(b, ink, dc_.rop2); }

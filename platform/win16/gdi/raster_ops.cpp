@@ -71,6 +71,12 @@ void bit_blt(Painter& dst, const Box& box, bool mirror_x, bool mirror_y, const B
     if (!uses_source(rop) || !src.painter) return pattern_blt(dst, box, rop);
     const int dw = box.width(), dh = box.height();
     if (dw <= 0 || dh <= 0 || src.w <= 0 || src.h <= 0) return;
+    // A bitmap copied as it is goes straight from its rows.
+    const Bitmap* from = src.painter->bitmap();
+    if (rop == SRCCOPY && from && dw == src.w && dh == src.h && !mirror_x && !mirror_y && from->mono == dst.mono() &&
+        from->bounds().intersect({src.x, src.y, src.x + dw, src.y + dh}) == Box{src.x, src.y, src.x + dw, src.y + dh} &&
+        dst.bitmap() != from)
+        return dst.write_block(box.left, box.top, dw, dh, from->pixels.data() + std::size_t(src.y) * std::size_t(from->width) + std::size_t(src.x), from->width);
     std::vector<std::uint8_t> block = read_block(*src.painter, src.x, src.y, src.w, src.h);
     if (dw != src.w || dh != src.h || mirror_x || mirror_y)
         block = stretch(block, src.w, src.h, dw, dh, mirror_x, mirror_y, dst.dc().stretch_mode);
@@ -83,7 +89,7 @@ void bit_blt(Painter& dst, const Box& box, bool mirror_x, bool mirror_y, const B
         const std::uint8_t back = src.painter->value_of(src.painter->dc().bk_color);
         for (auto& v : block) v = v == back ? 1 : 0;
     }
-    if (rop == SRCCOPY) return dst.write_block(box.left, box.top, dw, dh, block.data());
+    if (rop == SRCCOPY) return dst.write_block(box.left, box.top, dw, dh, block.data(), dw);
     const std::uint8_t code = rop3_code(rop), mask = dst.mask();
     Ink ink = uses_pattern(rop) ? dst.brush() : Ink::of_value(0);
     if (ink.none) ink = Ink::of_value(0);

@@ -48,12 +48,23 @@ constexpr std::string_view kDirListOperations[] = {
     "DlgDirList", "DlgDirListComboBox", "DlgDirSelect", "DlgDirSelectComboBox", "DlgDirSelectComboBoxEx", "DlgDirSelectEx",
 };
 
+// GDI's drawing: objects, figures, bitmaps, contexts and regions.
+constexpr std::string_view kGdiOperations[] = {
+    "Arc", "BitBlt", "Chord", "CombineRgn", "CreateBitmap", "CreateBitmapIndirect", "CreateBrushIndirect",
+    "CreateCompatibleBitmap", "CreateCompatibleDC", "CreateDC", "CreateHatchBrush", "CreateIC", "CreatePatternBrush",
+    "CreatePen", "CreatePenIndirect", "CreateRectRgn", "CreateRectRgnIndirect", "CreateSolidBrush", "Ellipse",
+    "ExtFloodFill", "FillRect", "FloodFill", "FrameRect", "GetObject", "GetPixel", "LineTo", "PatBlt", "Pie",
+    "PolyPolygon", "Polygon", "Polyline", "Rectangle", "RestoreDC", "RoundRect", "SaveDC", "SelectClipRgn",
+    "SetMapMode", "SetPixel", "StretchBlt",
+};
+
 bool is_operation(std::string_view name) {
     for (const auto& names : {std::span<const std::string_view>(kOperations), std::span<const std::string_view>(kKernelOperations),
                               std::span<const std::string_view>(kTextOperations),
                               std::span<const std::string_view>(kClipboardOperations),
                               std::span<const std::string_view>(kInputOperations),
-                              std::span<const std::string_view>(kDirListOperations)})
+                              std::span<const std::string_view>(kDirListOperations),
+                              std::span<const std::string_view>(kGdiOperations)})
         if (std::find(names.begin(), names.end(), name) != names.end()) return true;
     return false;
 }

@@ -268,14 +268,14 @@ void Framebuffer::blit(int x, int y, const PixelBlock& block, std::optional<Colo
     });
 }
 
-void Framebuffer::draw_indexed(int x, int y, int w, int h, const std::uint8_t* indexes, std::span<const Color> colors,
-                               const Region& clip) {
+void Framebuffer::draw_indexed(int x, int y, int w, int h, const std::uint8_t* indexes, int stride,
+                               std::span<const Color> colors, const Region& clip) {
     std::array<std::uint8_t, 16> to{};
     bool fits = colors.size() <= to.size();
     for (std::size_t i = 0; fits && i < colors.size(); ++i) fits = index_all({colors[i]}, &to[i]);
     each_part({x, y, x + w, y + h}, clip, [&](const Box& p) {
         for (int py = p.top; py < p.bottom; ++py) {
-            const std::uint8_t* src = indexes + static_cast<std::size_t>(py - y) * w + (p.left - x);
+            const std::uint8_t* src = indexes + static_cast<std::size_t>(py - y) * stride + (p.left - x);
             if (fits) {
                 std::uint8_t* dst = at(narrow_.data(), p.left, py);
                 for (int i = 0; i < p.width(); ++i) dst[i] = to[src[i] & 15];

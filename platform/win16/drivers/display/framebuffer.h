@@ -78,9 +78,9 @@ public:
     // Up to 32 pixels a row: bit 31 of rows[r] is the pixel at (x, y + r). Set bits in `fg`.
     void draw_mask32(int x, int y, const std::uint32_t* rows, int count, Color fg, const Region& clip);
 
-    // A block of `w` by `h` pixels given row by row as indexes into `colors` (at most 16 of them),
-    // drawn with its top left at (x, y): how a bitmap reaches the screen in one step.
-    void draw_indexed(int x, int y, int w, int h, const std::uint8_t* indexes, std::span<const Color> colors,
+    // A block of `w` by `h` pixels given as indexes into `colors` (at most 16 of them), rows
+    // `stride` bytes apart, drawn with its top left at (x, y): how a bitmap reaches the screen.
+    void draw_indexed(int x, int y, int w, int h, const std::uint8_t* indexes, int stride, std::span<const Color> colors,
                       const Region& clip);
 
     // Save-under: the pixels of a box (clipped to the screen), and putting them back.
