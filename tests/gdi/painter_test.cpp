@@ -257,6 +257,24 @@ TEST(Painter, RegionsClippingAndTheUpdateRegion) {
     }));
 }
 
+TEST(Painter, FiguresFarLargerThanTheScreenAreDrawnAsFarAsTheyShow) {
+    const SessionResult& r = painted();
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Logical units of 32767 pixels, a pen 30000 units wide, blits of 60000 pixels a side: each
+    // call draws what falls on the 32 by 32 bitmap and returns.
+    EXPECT_TRUE(r.trace.in_order({
+        on_dc("SetViewportExt", "32767, 32767) = {cx=1, cy=1}"),
+        on_dc("Rectangle", "-30000, -30000, 30000, 30000) = 1"),
+        on_dc("Ellipse", "-30000, -30000, 30000, 30000) = 1"),
+        on_dc("Polygon", "{{x=-30000, y=-30000}, {x=30000, y=0}, {x=0, y=30000}}, 3) = 1"),
+        on_dc("LineTo", "30000, 29000) = 1"),
+        on_dc("LineTo", "-30000, 30000) = 1"),
+        on_dc("StretchBlt", "-30000, -30000, 60000, 60000"),
+        on_dc("StretchBlt", "0, 0, 32, 32"),
+        on_dc("GetPixel", "16, 16) = 0x00000000"),
+    }));
+}
+
 TEST(Painter, PensDithersAndHatchesAsTheScreenShowsThem) {
     const SessionResult& r = painted();
     ASSERT_EQ(r.status, 0) << r.err;

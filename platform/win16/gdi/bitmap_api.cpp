@@ -95,7 +95,7 @@ LONG WINAPI SetBitmapBits(HBITMAP hbmp, DWORD cBits, const void* lpvBits) {
     ApiCall call("SetBitmapBits", [&] { return fmt::handle(hbmp) + ", " + fmt::integer(long(cBits)) + ", &bits"; });
     GdiObject* b = Gdi::get().object_of(HGDIOBJ(hbmp), Kind::Bitmap);
     if (call.failing() || !b || b->stock) return call.returns<LONG>(0, "0");
-    const long n = std::min(long(cBits), b->bitmap->byte_size());
+    const long n = long(std::min<DWORD>(cBits, DWORD(b->bitmap->byte_size())));
     if (n <= 0 || !readable(lpvBits, std::size_t(n))) return call.returns<LONG>(0, "0");
     b->bitmap->set_bits(static_cast<const std::uint8_t*>(lpvBits), n);
     return call.returns<LONG>(n, fmt::integer(n));

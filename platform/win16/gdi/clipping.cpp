@@ -7,9 +7,9 @@ namespace win16 {
 int region_kind(const Region& r) {
     if (r.empty()) return NULLREGION;
     const Box b = r.bounds();
-    long area = 0;
-    for (const Box& part : r.boxes()) area += long(part.width()) * part.height();
-    return area == long(b.width()) * b.height() ? SIMPLEREGION : COMPLEXREGION;
+    long long area = 0;
+    for (const Box& part : r.boxes()) area += static_cast<long long>(part.width()) * part.height();
+    return area == static_cast<long long>(b.width()) * b.height() ? SIMPLEREGION : COMPLEXREGION;
 }
 
 Region device_clip(const DeviceContext& dc) {

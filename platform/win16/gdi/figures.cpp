@@ -101,7 +101,9 @@ void draw_figure(Painter& p, const Figure& f) {
     const Border b = border_of(f.box, pen);
     const InteriorTest inside(f);
     const bool arc_border = f.kind != Figure::Kind::Closed;
-    for (int y = b.outer.top; y < b.outer.bottom; ++y) {
+    // Only the rows that can be seen.
+    const Box seen = p.clip().bounds().intersect(p.bounds());
+    for (int y = std::max(b.outer.top, seen.top); y < std::min(b.outer.bottom, seen.bottom); ++y) {
         const RowSpan o = row_of(f, b.outer, 0, y);
         const RowSpan i = b.width ? row_of(f, b.inner, b.width, y) : o;
         if (!brush.none && !i.empty()) {
@@ -145,7 +147,7 @@ void draw_polygons(Painter& p, const std::vector<std::vector<Point>>& polygons) 
     const Ink brush = p.brush();
     if (!brush.none) {
         SpanSet inside;
-        polygon_spans(polygons, p.dc().poly_fill_mode, inside);
+        polygon_spans(polygons, p.dc().poly_fill_mode, p.clip().bounds().intersect(p.bounds()), inside);
         p.paint(inside, brush);
     }
     PenInk pen = p.pen();
@@ -154,7 +156,7 @@ void draw_polygons(Painter& p, const std::vector<std::vector<Point>>& polygons) 
     for (const auto& poly : polygons)
         for (std::size_t i = 0; i < poly.size(); ++i) {
             const Point a = poly[i], b = poly[(i + 1) % poly.size()];
-            if (pen.width > 1) Painter::wide_line(a, b, pen.width, wide);
+            if (pen.width > 1) Painter::wide_line(a, b, pen.width, p.bounds(), wide);
             else p.line(a, b, pen);
         }
     p.paint(wide, pen.ink);
@@ -165,7 +167,7 @@ void draw_polyline(Painter& p, const std::vector<Point>& points) {
     if (pen.none()) return;
     SpanSet wide;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        if (pen.width > 1) Painter::wide_line(points[i], points[i + 1], pen.width, wide);
+        if (pen.width > 1) Painter::wide_line(points[i], points[i + 1], pen.width, p.bounds(), wide);
         else p.line(points[i], points[i + 1], pen);
     }
     p.paint(wide, pen.ink);

@@ -28,20 +28,25 @@ struct Mapping {
     bool identity() const {
         return mode == MM_TEXT && window_org_x == 0 && window_org_y == 0 && viewport_org_x == 0 && viewport_org_y == 0;
     }
+    // Device points are kept within 2^28 of the origin, so that sizes and sums never overflow.
+    static constexpr long long kFar = 1 << 28;
+    static constexpr int held(long long v) { return int(v < -kFar ? -kFar : v > kFar ? kFar : v); }
     Point to_device(int x, int y) const {
-        if (mode == MM_TEXT) return {x - window_org_x + viewport_org_x, y - window_org_y + viewport_org_y};
-        return {mul_div(x - window_org_x, viewport_ext_x, window_ext_x) + viewport_org_x,
-                mul_div(y - window_org_y, viewport_ext_y, window_ext_y) + viewport_org_y};
+        if (mode == MM_TEXT)
+            return {held(0LL + x - window_org_x + viewport_org_x), held(0LL + y - window_org_y + viewport_org_y)};
+        return {held(0LL + mul_div(0LL + x - window_org_x, viewport_ext_x, window_ext_x) + viewport_org_x),
+                held(0LL + mul_div(0LL + y - window_org_y, viewport_ext_y, window_ext_y) + viewport_org_y)};
     }
     Point to_logical(int x, int y) const {
-        if (mode == MM_TEXT) return {x - viewport_org_x + window_org_x, y - viewport_org_y + window_org_y};
-        return {mul_div(x - viewport_org_x, window_ext_x, viewport_ext_x) + window_org_x,
-                mul_div(y - viewport_org_y, window_ext_y, viewport_ext_y) + window_org_y};
+        if (mode == MM_TEXT)
+            return {held(0LL + x - viewport_org_x + window_org_x), held(0LL + y - viewport_org_y + window_org_y)};
+        return {held(0LL + mul_div(0LL + x - viewport_org_x, window_ext_x, viewport_ext_x) + window_org_x),
+                held(0LL + mul_div(0LL + y - viewport_org_y, window_ext_y, viewport_ext_y) + window_org_y)};
     }
     // A length along x (a pen's width) in device pixels, at least 1 for a length of at least 1.
     int width_to_device(int w) const {
         if (mode == MM_TEXT || w <= 0) return w;
-        const int d = mul_div(w, viewport_ext_x, window_ext_x);
+        const int d = held(mul_div(w, viewport_ext_x, window_ext_x));
         return d < 0 ? -d : d == 0 ? 1 : d;
     }
 

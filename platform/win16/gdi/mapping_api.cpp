@@ -9,6 +9,7 @@
 #include "screen.h"
 #include "trace_format.h"
 
+#include <algorithm>
 #include <vector>
 
 using namespace win16;
@@ -16,6 +17,9 @@ using namespace win16;
 namespace {
 
 DWORD packed(int x, int y) { return DWORD(MAKELONG(WORD(x), WORD(y))); }
+
+// Origins and extents are 16-bit values in Windows 3.1: larger ones are held at the nearest.
+int w16(long long v) { return int(std::clamp<long long>(v, -32768, 32767)); }
 
 std::string ints(int x, int y) { return ", " + fmt::integer(x) + ", " + fmt::integer(y); }
 
@@ -89,28 +93,28 @@ int WINAPI GetMapMode(HDC hdc) {
 
 DWORD WINAPI SetWindowOrg(HDC hdc, int x, int y) {
     return set_pair("SetWindowOrg", hdc, ints(x, y), false, window_org, [&](Mapping& m) {
-        m.window_org_x = x, m.window_org_y = y;
+        m.window_org_x = w16(x), m.window_org_y = w16(y);
         return true;
     });
 }
 
 DWORD WINAPI SetViewportOrg(HDC hdc, int x, int y) {
     return set_pair("SetViewportOrg", hdc, ints(x, y), false, viewport_org, [&](Mapping& m) {
-        m.viewport_org_x = x, m.viewport_org_y = y;
+        m.viewport_org_x = w16(x), m.viewport_org_y = w16(y);
         return true;
     });
 }
 
 DWORD WINAPI OffsetWindowOrg(HDC hdc, int x, int y) {
     return set_pair("OffsetWindowOrg", hdc, ints(x, y), false, window_org, [&](Mapping& m) {
-        m.window_org_x += x, m.window_org_y += y;
+        m.window_org_x = w16(0LL + m.window_org_x + x), m.window_org_y = w16(0LL + m.window_org_y + y);
         return true;
     });
 }
 
 DWORD WINAPI OffsetViewportOrg(HDC hdc, int x, int y) {
     return set_pair("OffsetViewportOrg", hdc, ints(x, y), false, viewport_org, [&](Mapping& m) {
-        m.viewport_org_x += x, m.viewport_org_y += y;
+        m.viewport_org_x = w16(0LL + m.viewport_org_x + x), m.viewport_org_y = w16(0LL + m.viewport_org_y + y);
         return true;
     });
 }
@@ -121,7 +125,7 @@ DWORD WINAPI SetWindowExt(HDC hdc, int x, int y) {
     return set_pair("SetWindowExt", hdc, ints(x, y), true, window_ext, [&](Mapping& m) {
         if (x == 0 || y == 0) return false;
         if (!m.scalable()) return true;
-        m.window_ext_x = x, m.window_ext_y = y;
+        m.window_ext_x = w16(x), m.window_ext_y = w16(y);
         m.fit_isotropic();
         return true;
     });
@@ -131,7 +135,7 @@ DWORD WINAPI SetViewportExt(HDC hdc, int x, int y) {
     return set_pair("SetViewportExt", hdc, ints(x, y), true, viewport_ext, [&](Mapping& m) {
         if (x == 0 || y == 0) return false;
         if (!m.scalable()) return true;
-        m.viewport_ext_x = x, m.viewport_ext_y = y;
+        m.viewport_ext_x = w16(x), m.viewport_ext_y = w16(y);
         m.fit_isotropic();
         return true;
     });
@@ -143,7 +147,7 @@ DWORD WINAPI ScaleWindowExt(HDC hdc, int xn, int xd, int yn, int yd) {
         if (!m.scalable()) return true;
         const int x = mul_div(m.window_ext_x, xn, xd), y = mul_div(m.window_ext_y, yn, yd);
         if (x == 0 || y == 0) return false;
-        m.window_ext_x = x, m.window_ext_y = y;
+        m.window_ext_x = w16(x), m.window_ext_y = w16(y);
         m.fit_isotropic();
         return true;
     });
@@ -155,7 +159,7 @@ DWORD WINAPI ScaleViewportExt(HDC hdc, int xn, int xd, int yn, int yd) {
         if (!m.scalable()) return true;
         const int x = mul_div(m.viewport_ext_x, xn, xd), y = mul_div(m.viewport_ext_y, yn, yd);
         if (x == 0 || y == 0) return false;
-        m.viewport_ext_x = x, m.viewport_ext_y = y;
+        m.viewport_ext_x = w16(x), m.viewport_ext_y = w16(y);
         m.fit_isotropic();
         return true;
     });

@@ -5,6 +5,7 @@
 #include "screen.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace win16 {
 
@@ -37,6 +38,29 @@ std::optional<std::uint8_t> constant_result(int rop2, std::uint8_t p, std::uint8
 }
 
 }  // namespace
+
+bool cut_long_segment(Point& a, Point& b, const Box& limit) {
+    constexpr long long kLong = 8192;
+    if (std::llabs(0LL + b.x - a.x) < kLong && std::llabs(0LL + b.y - a.y) < kLong) return true;
+    // Liang and Barsky: the parameter range of the segment inside the box.
+    double t0 = 0, t1 = 1;
+    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+    auto edge = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    if (!edge(-dx, a.x - limit.left) || !edge(dx, limit.right - a.x) || !edge(-dy, a.y - limit.top) ||
+        !edge(dy, limit.bottom - a.y))
+        return false;
+    const Point from{int(std::lround(a.x + t0 * dx)), int(std::lround(a.y + t0 * dy))};
+    const Point to{int(std::lround(a.x + t1 * dx)), int(std::lround(a.y + t1 * dy))};
+    a = from;
+    b = to;
+    return true;
+}
 
 bool PenInk::dash_at(int step) const {
     const DashPattern& d = kDashes[style - PS_DASH];
@@ -81,7 +105,8 @@ PenInk Painter::pen() const {
         return p;
     }
     p.ink = Ink::of_value(value_of(obj->color));
-    p.width = std::max(1, dc_.mapping.width_to_device(obj->width));
+    // At most 1024 pixels wide: wider than any screen, and each point of a line costs its width.
+    p.width = std::clamp(dc_.mapping.width_to_device(obj->width), 1, 1024);
     // Only a pen one pixel wide has dashes; a wider one draws solid.
     p.style = p.width == 1 ? obj->style : PS_SOLID;
     if (p.styled() && dc_.bk_mode == OPAQUE) p.gap = value_of(dc_.bk_color);
@@ -162,10 +187,10 @@ void Painter::put_pen(int x, int y, PenInk& pen) {
 }
 
 void Painter::line(Point a, Point b, PenInk& pen) {
-    if (pen.none()) return;
+    if (pen.none() || !cut_long_segment(a, b, bounds().inset(-pen.width - 2, -pen.width - 2))) return;
     if (pen.width > 1) {
         SpanSet s;
-        wide_line(a, b, pen.width, s);
+        wide_line(a, b, pen.width, bounds(), s);
         return paint(s, pen.ink);
     }
     // A horizontal or vertical solid line is one box.
@@ -177,11 +202,14 @@ void Painter::line(Point a, Point b, PenInk& pen) {
     each_line_point(a, b, [&](int x, int y) { put_pen(x, y, pen); });
 }
 
-void Painter::wide_line(Point a, Point b, int width, SpanSet& out) {
+void Painter::wide_line(Point a, Point b, int width, const Box& bounds, SpanSet& out) {
+    if (!cut_long_segment(a, b, bounds.inset(-width - 2, -width - 2))) return;
     // A round dab of the pen's width at every point of the line.
     const double r = width / 2.0;
     auto dab = [&](int x, int y) {
+        if (x + width < bounds.left || x - width > bounds.right || y + width < bounds.top || y - width > bounds.bottom) return;
         for (int dy = -(width / 2); dy < width - width / 2; ++dy) {
+            if (y + dy < bounds.top || y + dy >= bounds.bottom) continue;
             const double yc = dy + 0.5 - (width % 2 ? 0.5 : 0.0);
             const double half = std::sqrt(std::max(0.0, r * r - yc * yc));
             const int x0 = int(std::lround(x + (width % 2 ? 0.5 : 0.0) - half));

@@ -78,6 +78,7 @@ public:
     bool mono() const { return bm_ && bm_->mono; }
     std::uint8_t mask() const { return mono() ? 1 : 15; }
     DeviceContext& dc() { return dc_; }
+    const DeviceContext& dc() const { return dc_; }
     const Region& clip() const { return *clip_; }
     Box bounds() const;
 
@@ -109,7 +110,7 @@ public:
     // A line from a to b without its last point, in the pen (its phase moves on along the line).
     void line(Point a, Point b, PenInk& pen);
     // The pixels a pen of more than one pixel covers along the line (its last point included).
-    static void wide_line(Point a, Point b, int width, SpanSet& out);
+    static void wide_line(Point a, Point b, int width, const Box& bounds, SpanSet& out);
 
 private:
     void put_pen(int x, int y, PenInk& pen);
@@ -118,6 +119,10 @@ private:
     Bitmap* bm_ = nullptr;
     const Region* clip_;
 };
+
+// A segment longer than any surface cut to the part near `limit`; false when none of it is.
+// (Shorter ones are stepped whole, so that their pixels are exactly those of the whole line.)
+bool cut_long_segment(Point& a, Point& b, const Box& limit);
 
 // Bresenham's steps from a to b, without b: f(x, y).
 template <class F>

@@ -31,9 +31,9 @@ std::vector<std::uint8_t> stretch(const std::vector<std::uint8_t>& src, int sw, 
                                   int mode) {
     std::vector<std::uint8_t> out(std::size_t(dw) * std::size_t(dh));
     for (int dy = 0; dy < dh; ++dy) {
-        const int y0 = int(long(dy) * sh / dh), y1 = std::max(y0 + 1, int(long(dy + 1) * sh / dh));
+        const int y0 = int(static_cast<long long>(dy) * sh / dh), y1 = std::max(y0 + 1, int(static_cast<long long>(dy + 1) * sh / dh));
         for (int dx = 0; dx < dw; ++dx) {
-            const int x0 = int(long(dx) * sw / dw), x1 = std::max(x0 + 1, int(long(dx + 1) * sw / dw));
+            const int x0 = int(static_cast<long long>(dx) * sw / dw), x1 = std::max(x0 + 1, int(static_cast<long long>(dx + 1) * sw / dw));
             std::uint8_t v = src[std::size_t(y0) * std::size_t(sw) + std::size_t(x0)];
             if (mode != COLORONCOLOR)
                 for (int y = y0; y < y1; ++y)
@@ -46,6 +46,31 @@ std::vector<std::uint8_t> stretch(const std::vector<std::uint8_t>& src, int sw, 
         }
     }
     return out;
+}
+
+// A pixel of the source in the destination's format.
+std::uint8_t converted(const Painter& dst, const Painter& src, std::uint8_t v) {
+    if (src.mono() && !dst.mono()) return v ? dst.value_of(dst.dc().bk_color) : dst.value_of(dst.dc().text_color);
+    if (!src.mono() && dst.mono()) return v == src.value_of(src.dc().bk_color) ? 1 : 0;
+    return v;
+}
+
+// A block too large to hold (a stretch to or from a huge box): each pixel that can be seen takes
+// the source pixel it falls on.
+void huge_blt(Painter& dst, const Box& box, const Box& visible, bool mx, bool my, const BlitSource& src, DWORD rop) {
+    const std::uint8_t code = rop3_code(rop), mask = dst.mask();
+    Ink ink = uses_pattern(rop) ? dst.brush() : Ink::of_value(0);
+    if (ink.none) ink = Ink::of_value(0);
+    const Box sb = src.painter->bounds();
+    each_pixel(dst, visible, [&](int x, int y) {
+        long long dx = x - box.left, dy = y - box.top;
+        if (mx) dx = box.width() - 1 - dx;
+        if (my) dy = box.height() - 1 - dy;
+        const int sx = src.x + int(dx * src.w / box.width()), sy = src.y + int(dy * src.h / box.height());
+        const std::uint8_t s = converted(dst, *src.painter, sb.contains(sx, sy) ? src.painter->read(sx, sy) : 0);
+        const std::uint8_t p = ink.solid ? ink.value : ink.at(x, y);
+        dst.write(x, y, apply_rop3(code, p, s, dst.read(x, y), mask));
+    });
 }
 
 }  // namespace
@@ -71,6 +96,10 @@ void bit_blt(Painter& dst, const Box& box, bool mirror_x, bool mirror_y, const B
     if (!uses_source(rop) || !src.painter) return pattern_blt(dst, box, rop);
     const int dw = box.width(), dh = box.height();
     if (dw <= 0 || dh <= 0 || src.w <= 0 || src.h <= 0) return;
+    const Box visible = box.intersect(dst.bounds()).intersect(dst.clip().bounds());
+    if (visible.empty()) return;
+    if (static_cast<long long>(dw) * dh > (1L << 22) || static_cast<long long>(src.w) * src.h > (1L << 22))
+        return huge_blt(dst, box, visible, mirror_x, mirror_y, src, rop);
     // A bitmap copied as it is goes straight from its rows.
     const Bitmap* from = src.painter->bitmap();
     if (rop == SRCCOPY && from && dw == src.w && dh == src.h && !mirror_x && !mirror_y && from->mono == dst.mono() &&

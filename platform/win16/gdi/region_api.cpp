@@ -10,6 +10,8 @@
 #include "gdi_names.h"
 #include "trace_format.h"
 
+#include <algorithm>
+
 using namespace win16;
 
 namespace {
@@ -21,7 +23,11 @@ Region* region_of(HRGN h) {
     return o ? &o->region : nullptr;
 }
 
+// Coordinates are 16-bit values in Windows 3.1: larger ones are held at the nearest.
+int w16(long long v) { return int(std::clamp<long long>(v, -32768, 32767)); }
+
 Box normalized(int l, int t, int r, int b) { return {std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)}; }
+Box normalized16(int l, int t, int r, int b) { return normalized(w16(l), w16(t), w16(r), w16(b)); }
 
 std::string ints(std::initializer_list<int> v) {
     std::string s;
@@ -60,21 +66,21 @@ int change_clip(ApiCall& call, HDC hdc, Change change) {
 HRGN WINAPI CreateRectRgn(int l, int t, int r, int b) {
     ApiCall call("CreateRectRgn", [&] { return ints({l, t, r, b}); });
     if (call.failing()) return call.returns(HRGN{}, "NULL");
-    return new_region(call, normalized(l, t, r, b));
+    return new_region(call, normalized16(l, t, r, b));
 }
 
 HRGN WINAPI CreateRectRgnIndirect(const RECT* lprc) {
     const bool ok = readable(lprc, sizeof *lprc);
     ApiCall call("CreateRectRgnIndirect", [&] { return ok ? fmt::rect(*lprc) : fmt::pointer(lprc); });
     if (call.failing() || !ok) return call.returns(HRGN{}, "NULL");
-    return new_region(call, normalized(lprc->left, lprc->top, lprc->right, lprc->bottom));
+    return new_region(call, normalized16(lprc->left, lprc->top, lprc->right, lprc->bottom));
 }
 
 void WINAPI SetRectRgn(HRGN hrgn, int l, int t, int r, int b) {
     ApiCall call("SetRectRgn", [&] { return fmt::handle(hrgn) + ", " + ints({l, t, r, b}); });
     Region* rgn = region_of(hrgn);
     if (call.failing() || !rgn) return call.done();
-    const Box box = normalized(l, t, r, b);
+    const Box box = normalized16(l, t, r, b);
     *rgn = box.empty() ? Region() : Region(box);
     call.done();
 }
@@ -109,7 +115,7 @@ int WINAPI OffsetRgn(HRGN hrgn, int nXOffset, int nYOffset) {
     ApiCall call("OffsetRgn", [&] { return fmt::handle(hrgn) + ", " + ints({nXOffset, nYOffset}); });
     Region* rgn = region_of(hrgn);
     if (call.failing() || !rgn) return kind_result(call, ERROR);
-    rgn->offset(nXOffset, nYOffset);
+    rgn->offset(w16(nXOffset), w16(nYOffset));
     return kind_result(call, region_kind(*rgn));
 }
 

@@ -62,7 +62,7 @@ int ArcSweep::perimeter_step(double x, double y) const {
     return int(a / (2 * std::numbers::pi) * perimeter);
 }
 
-void polygon_spans(const std::vector<std::vector<Point>>& polygons, int fill_mode, SpanSet& out) {
+void polygon_spans(const std::vector<std::vector<Point>>& polygons, int fill_mode, const Box& rows, SpanSet& out) {
     struct Edge {
         double x0, y0, x1, y1;
         int dir;
@@ -80,7 +80,7 @@ void polygon_spans(const std::vector<std::vector<Point>>& polygons, int fill_mod
         }
     }
     std::vector<std::pair<double, int>> crossings;
-    for (int y = top; y < bottom; ++y) {
+    for (int y = std::max(top, rows.top); y < std::min(bottom, rows.bottom); ++y) {
         const double yc = y + 0.5;
         crossings.clear();
         for (const Edge& e : edges)

@@ -42,6 +42,7 @@ private:
 };
 
 // The pixels inside polygons (ALTERNATE or WINDING), all of whose edges count together.
-void polygon_spans(const std::vector<std::vector<Point>>& polygons, int fill_mode, SpanSet& out);
+// Only the rows of `rows` are looked at.
+void polygon_spans(const std::vector<std::vector<Point>>& polygons, int fill_mode, const Box& rows, SpanSet& out);
 
 }  // namespace win16

@@ -377,6 +377,39 @@ static void Regions(HWND hwnd, HDC hdc)
     DeleteObject(c);
 }
 
+/* Figures far larger than any screen, on a small bitmap: drawn as far as they show, at once. */
+static void Extremes(HDC hdc)
+{
+    static POINT far_points[3] = { {-30000, -30000}, {30000, 0}, {0, 30000} };
+    HDC hdcMem;
+    HBITMAP hbm, hbmOld;
+    HPEN hpen, hpenOld;
+
+    hdcMem = CreateCompatibleDC(hdc);
+    hbm = CreateCompatibleBitmap(hdc, 32, 32);
+    hbmOld = SelectObject(hdcMem, hbm);
+    SetMapMode(hdcMem, MM_ANISOTROPIC);
+    SetWindowExt(hdcMem, 1, 1);
+    SetViewportExt(hdcMem, 32767, 32767);
+    Rectangle(hdcMem, -30000, -30000, 30000, 30000);
+    Ellipse(hdcMem, -30000, -30000, 30000, 30000);
+    Polygon(hdcMem, far_points, 3);
+    MoveTo(hdcMem, -30000, -30000);
+    LineTo(hdcMem, 30000, 29000);
+    hpen = CreatePen(PS_SOLID, 30000, RGB(255, 0, 0));
+    hpenOld = SelectObject(hdcMem, hpen);
+    LineTo(hdcMem, -30000, 30000);
+    SelectObject(hdcMem, hpenOld);
+    DeleteObject(hpen);
+    SetMapMode(hdcMem, MM_TEXT);
+    StretchBlt(hdcMem, -30000, -30000, 60000, 60000, hdc, 0, 0, 30000, 30000, SRCCOPY);
+    StretchBlt(hdcMem, 0, 0, 32, 32, hdc, -30000, -30000, 60000, 60000, SRCAND);
+    GetPixel(hdcMem, 16, 16);
+    SelectObject(hdcMem, hbmOld);
+    DeleteObject(hbm);
+    DeleteDC(hdcMem);
+}
+
 void FAR PASCAL _export LineProc(int x, int y, LPARAM lParam)
 {
     nDots += (int) lParam;
@@ -401,6 +434,7 @@ long FAR PASCAL _export WndProc(HWND hwnd, UINT message, UINT wParam, LONG lPara
             Mapping(hdc);
             Bitmaps(hdc);
             Regions(hwnd, hdc);
+            Extremes(hdc);
         }
         EndPaint(hwnd, &ps);
         return 0;
