@@ -98,7 +98,7 @@ LONG WINAPI SetBitmapBits(HBITMAP hbmp, DWORD cBits, const void* lpvBits) {
     const long n = long(std::min<DWORD>(cBits, DWORD(b->bitmap->byte_size())));
     if (n <= 0 || !readable(lpvBits, std::size_t(n))) return call.returns<LONG>(0, "0");
     b->bitmap->set_bits(static_cast<const std::uint8_t*>(lpvBits), n);
-    return call.returns<LONG>(n, fmt::integer(n));
+    return call.returns<LONG>(LONG(n), fmt::integer(n));
 }
 
 LONG WINAPI GetBitmapBits(HBITMAP hbmp, LONG cbBuffer, void* lpvBits) {
@@ -110,7 +110,7 @@ LONG WINAPI GetBitmapBits(HBITMAP hbmp, LONG cbBuffer, void* lpvBits) {
     const std::vector<std::uint8_t> bits = b->bitmap->bits();
     std::memcpy(lpvBits, bits.data(), std::size_t(n));
     const std::string shown = n <= 32 ? ", " + fmt::bytes(bits.data(), std::size_t(n)) : std::string();
-    return call.returns<LONG>(n, fmt::integer(n), shown);
+    return call.returns<LONG>(LONG(n), fmt::integer(n), shown);
 }
 
 namespace {
