@@ -56,7 +56,7 @@ const ScriptError kBadScripts[] = {
     {"ClickOffTheScreen", "click 640 10\n", "session\\.script:1: the point 640, 10 is off the screen\n"},
     {"NegativePoint", "dblclick -1 5\n", "session\\.script:1: the point -1, 5 is off the screen\n"},
     {"NoSuchKey", "key Alt+Blorp\n", "session\\.script:1: unknown key 'Blorp'\n"},
-    {"NoBoxToPressAButtonIn", "button OK\n", "session\\.script:1: no box or dialog is active\n"},
+    {"NoBoxToPressAButtonIn", "button OK\n", "session\\.script:1: the active window has no button 'OK'\n"},
     {"NoSuchButtonInTheBox", "click 100 100\nbutton Cancel\n", "session\\.script:2: the active box has no button 'Cancel'\n"},
     {"NoMenuBar", "menu File Open\n", "session\\.script:1: no menu item 'File' on the menu bar\n"},
     {"ResizeOfZero", "resize 0 100\n", "session\\.script:1: resize takes W H, each from 1 to 32767\n"},

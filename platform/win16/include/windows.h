@@ -1550,7 +1550,41 @@ WIN16_API(USER, UINT, GetCaretBlinkTime, (void), ())
 #define EM_SETWORDBREAKPROC (WM_USER + 32)
 #define EM_GETWORDBREAKPROC (WM_USER + 33)
 #define EM_GETPASSWORDCHAR (WM_USER + 34)
-#ifndef DLGC_WANTARROWS
+
+/* USER: the predefined controls (WM_CTLCOLOR types, owner-drawn items, dialog codes) and the
+   scroll bars of windows. */
+#define CTLCOLOR_MSGBOX 0
+#define CTLCOLOR_EDIT 1
+#define CTLCOLOR_LISTBOX 2
+#define CTLCOLOR_BTN 3
+#define CTLCOLOR_DLG 4
+#define CTLCOLOR_SCROLLBAR 5
+#define CTLCOLOR_STATIC 6
+#define CTLCOLOR_MAX 8
+#define ODT_MENU 1
+#define ODT_LISTBOX 2
+#define ODT_COMBOBOX 3
+#define ODT_BUTTON 4
+#define ODA_DRAWENTIRE 0x0001
+#define ODA_SELECT 0x0002
+#define ODA_FOCUS 0x0004
+#define ODS_SELECTED 0x0001
+#define ODS_GRAYED 0x0002
+#define ODS_DISABLED 0x0004
+#define ODS_CHECKED 0x0008
+#define ODS_FOCUS 0x0010
+typedef struct tagDRAWITEMSTRUCT {
+    UINT CtlType;
+    UINT CtlID;
+    UINT itemID;
+    UINT itemAction;
+    UINT itemState;
+    HWND hwndItem;
+    HDC hDC;
+    RECT rcItem;
+    DWORD itemData;
+} DRAWITEMSTRUCT;
+typedef DRAWITEMSTRUCT FAR* LPDRAWITEMSTRUCT;
 #define DLGC_WANTARROWS 0x0001
 #define DLGC_WANTTAB 0x0002
 #define DLGC_WANTALLKEYS 0x0004
@@ -1562,7 +1596,6 @@ WIN16_API(USER, UINT, GetCaretBlinkTime, (void), ())
 #define DLGC_WANTCHARS 0x0080
 #define DLGC_STATIC 0x0100
 #define DLGC_BUTTON 0x2000
-#endif
 
 /* USER: the clipboard. Data is given as global blocks (GMEM_DDESHARE), which the clipboard then
    owns and frees. */
@@ -1678,30 +1711,6 @@ WIN16_API(USER, int, GetClipboardFormatName, (UINT uFormat, LPSTR lpszFormatName
 #define DDL_POSTMSGS 0x2000
 #define DDL_DRIVES 0x4000
 #define DDL_EXCLUSIVE 0x8000
-#define ODT_MENU 1
-#define ODT_LISTBOX 2
-#define ODT_COMBOBOX 3
-#define ODT_BUTTON 4
-#define ODA_DRAWENTIRE 0x0001
-#define ODA_SELECT 0x0002
-#define ODA_FOCUS 0x0004
-#define ODS_SELECTED 0x0001
-#define ODS_GRAYED 0x0002
-#define ODS_DISABLED 0x0004
-#define ODS_CHECKED 0x0008
-#define ODS_FOCUS 0x0010
-typedef struct tagDRAWITEMSTRUCT {
-    UINT CtlType;
-    UINT CtlID;
-    UINT itemID;
-    UINT itemAction;
-    UINT itemState;
-    HWND hwndItem;
-    HDC hDC;
-    RECT rcItem;
-    DWORD itemData;
-} DRAWITEMSTRUCT;
-typedef DRAWITEMSTRUCT FAR* LPDRAWITEMSTRUCT;
 typedef struct tagMEASUREITEMSTRUCT {
     UINT CtlType;
     UINT CtlID;
@@ -1975,6 +1984,20 @@ WIN16_API(USER, void, ValidateRgn, (HWND hwnd, HRGN hrgn), (hwnd, hrgn))
 WIN16_API(USER, BOOL, GetUpdateRect, (HWND hwnd, RECT FAR* lprc, BOOL fErase), (hwnd, lprc, fErase))
 WIN16_API(USER, int, GetUpdateRgn, (HWND hwnd, HRGN hrgn, BOOL fErase), (hwnd, hrgn, fErase))
 WIN16_API(USER, HDC, GetWindowDC, (HWND hwnd), (hwnd))
+#define SB_LINELEFT 0
+#define SB_LINERIGHT 1
+#define SB_PAGELEFT 2
+#define SB_PAGERIGHT 3
+#define SB_LEFT 6
+#define SB_RIGHT 7
+#define ESB_ENABLE_BOTH 0x0000
+#define ESB_DISABLE_BOTH 0x0003
+#define ESB_DISABLE_LEFT 0x0001
+#define ESB_DISABLE_RIGHT 0x0002
+#define ESB_DISABLE_UP 0x0001
+#define ESB_DISABLE_DOWN 0x0002
+#define ESB_DISABLE_LTUP ESB_DISABLE_LEFT
+#define ESB_DISABLE_RTDN ESB_DISABLE_RIGHT
 
 /* The program's entry point, called by the start-up. */
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow);

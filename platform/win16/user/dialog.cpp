@@ -34,7 +34,7 @@ void move_focus(Window* dialog, int dir) {
     }
 }
 
-bool is_push_button(const Window* w) { return control_of<Button>(w) != nullptr; }
+bool is_push_button(const Window* w) { return Button::is_push_button(w); }
 
 void click(Window* button) {
     send_message(button->parent, WM_COMMAND, button->id, MAKELPARAM(button->handle.value, BN_CLICKED));

@@ -2,6 +2,7 @@
 // further message joins as one row of kPointerParams and a function that shows it.
 #include "message_params.h"
 
+#include "controls/control.h"
 #include "far_pointers.h"
 #include "trace_format.h"
 #include "user.h"
@@ -187,11 +188,19 @@ std::string filled_lparam(UINT msg, WPARAM wp, LPARAM lp, LRESULT result) {
 }
 
 void write_message_arguments(TraceLine& line, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    // A control's own messages share numbers from WM_USER up (BM_GETCHECK is EM_GETSEL): they
+    // are named by the class of the window they go to, the list classes with their records.
     const Window* w = nullptr;
     if (const ClassMessage* m = class_message(hwnd, msg, w)) {
         line.handle(hwnd) << ", " << m->name << ", ";
         std::string shown = m->shown ? m->shown(w, wp, lp) : std::string();
         line.hex4(wp) << ", " << (shown.empty() ? fmt::lparam(lp) : shown);
+        return;
+    }
+    if (std::string_view name = control_message_name(hwnd, msg); !name.empty()) {
+        line.handle(hwnd) << ", " << name << ", ";
+        line.hex4(wp) << ", ";
+        line.hex8(std::uint32_t(lp));
         return;
     }
     if (!pointer_param(msg)) {

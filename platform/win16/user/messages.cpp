@@ -242,6 +242,12 @@ bool mouse_to_message(const InputEvent& e, MSG& out) {
     if (!u.capture) {
         hit = int(std::int16_t(send_message(target, WM_NCHITTEST, 0, MAKELPARAM(e.x, e.y))));
         if (!u.window(target->handle)) return false;
+        // A child transparent to the mouse (a group box, a static) passes it to what lies under it.
+        while (hit == HTTRANSPARENT && target->parent) {
+            target = window_under(target, e.x, e.y);
+            hit = int(std::int16_t(send_message(target, WM_NCHITTEST, 0, MAKELPARAM(e.x, e.y))));
+            if (!u.window(target->handle)) return false;
+        }
     }
     bool client = u.capture || hit == HTCLIENT;
     UINT plain = mouse_message(e, client, false);

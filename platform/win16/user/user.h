@@ -100,6 +100,8 @@ bool is_enabled_for_input(const Window* w);
 void set_window_text(Window* w, std::string text);
 Window* window_from_point(int x, int y);
 Window* child_from_point(Window* parent, int x, int y);
+// What lies under a child at a screen point: a sibling behind it there, else its parent.
+Window* window_under(const Window* child, int x, int y);
 // Where a window shows (visible_region.cpp): `area` (screen pixels) less what windows in front of
 // it or of its parents cover, inside its parents' client areas and the screen; less its children's
 // boxes too with `without_children`. visible_region is that of its whole box or its client area.

@@ -5,6 +5,7 @@
 #include "api_call.h"
 #include "cursors.h"
 #include "device_context.h"
+#include "controls/control.h"
 #include "dialog.h"
 #include "far_pointers.h"
 #include "kernel.h"
@@ -66,9 +67,13 @@ BOOL WINAPI UnregisterClass(LPCSTR lpszClassName, HINSTANCE hinst) {
 
 HWND WINAPI CreateWindow(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, int x, int y, int nWidth,
                          int nHeight, HWND hwndParent, HMENU hmenu, HINSTANCE hinst, LPVOID lpvParam) {
+    auto child_style = [](LPCSTR cls, DWORD style) {
+        std::string s = readable_names(cls) ? control_style_text(cls, style) : std::string();
+        return s.empty() ? fmt::flags(style, fmt::window_styles) : s;
+    };
     ApiCall call("CreateWindow", [&] {
         return fmt::resource(lpszClassName, {}) + ", " + fmt::string(lpszWindowName) + ", " +
-               fmt::flags(dwStyle, fmt::window_styles) + ", " + coordinate(x) + ", " + coordinate(y) + ", " +
+               child_style(lpszClassName, dwStyle) + ", " + coordinate(x) + ", " + coordinate(y) + ", " +
                coordinate(nWidth) + ", " + coordinate(nHeight) + ", " + fmt::handle(hwndParent) + ", " +
                fmt::handle(hmenu) + ", " + fmt::handle(hinst) + ", " + (lpvParam ? std::string("<data>") : "NULL");
     });

@@ -11,6 +11,9 @@ Region visible_part(const Window* w, const Box& area, bool without_children) {
         if (!a->visible) return {};
         if (a->parent && a->parent->minimized()) return {};  // an icon shows none of its children
         if (a->parent) r.intersect(a->parent->client);
+        // Children overlap their siblings unless WS_CLIPSIBLINGS says otherwise (a group box
+        // and the buttons inside it share their pixels).
+        if (a->parent && !(a->style & WS_CLIPSIBLINGS)) continue;
         const auto& list = a->parent ? a->parent->children : User::get().top_levels;
         for (const Window* s : list) {
             if (s == a) break;

@@ -544,6 +544,20 @@ Window* child_from_point(Window* parent, int x, int y) {
     return nullptr;
 }
 
+Window* window_under(const Window* child, int x, int y) {
+    Window* parent = child->parent;
+    auto& list = parent->children;
+    auto it = std::find(list.begin(), list.end(), child);
+    for (it = it == list.end() ? it : it + 1; it != list.end(); ++it) {
+        Window* c = *it;
+        if (c->visible && c->rect.contains(x, y)) {
+            Window* deeper = child_from_point(c, x, y);
+            return deeper ? deeper : c;
+        }
+    }
+    return parent;
+}
+
 Window* window_from_point(int x, int y) {
     for (Window* t : User::get().top_levels) {
         if (t->visible && t->rect.contains(x, y)) {

@@ -1,6 +1,7 @@
 // The script reader and its commands.
 #include "script.h"
 
+#include "controls/button.h"
 #include "dialog.h"
 #include "drivers/display/png_file.h"
 #include "kernel.h"
@@ -354,9 +355,10 @@ std::string Script::plan(const std::string& line, std::vector<Step>& steps) {
         if (label.empty()) return "button takes the text of a button";
         steps.push_back([=, this]() -> std::string {
             Window* a = User::get().active;
-            if (!is_dialog(a)) return "no box or dialog is active";
-            Window* b = dialog_button(a, label);
-            if (!b || !b->visible) return "the active box has no button '" + label + "'";
+            if (!a) return "no window is active";
+            Window* b = is_dialog(a) ? dialog_button(a, label) : nullptr;
+            if (!b || !b->visible) b = child_button(a, label);
+            if (!b) return std::string(is_dialog(a) ? "the active box" : "the active window") + " has no button '" + label + "'";
             if (!b->enabled) return "the button '" + label + "' is disabled";
             Box c = center_of(b->rect);
             return click(0, c.left, c.top, 1);

@@ -16,8 +16,24 @@ void Control::notify(Window* w, WORD code) {
     if (w->parent) send_message(w->parent, WM_COMMAND, w->id, MAKELPARAM(w->handle.value, code));
 }
 
+std::string_view control_message_name(HWND hwnd, UINT msg) {
+    if (msg < WM_USER) return {};
+    Window* w = User::get().window(hwnd);
+    return w && w->control ? w->control->message_name(msg) : std::string_view();
+}
+
+Control::Colors Control::control_colors(Window* w, HDC hdc, int type) {
+    Colors colors{scheme::window_text, type == CTLCOLOR_SCROLLBAR ? scheme::scroll_bar : scheme::window};
+    if (!w->parent) return colors;
+    LRESULT brush = send_message(w->parent, WM_CTLCOLOR, hdc.value, MAKELPARAM(w->handle.value, type));
+    COLORREF color;
+    if (Gdi::get().brush_color(HGDIOBJ(WORD(brush)), color)) colors.background = color_of(color);
+    if (DeviceContext* dc = Gdi::get().dc(hdc)) colors.text = color_of(dc->text_color);
+    return colors;
+}
+
 void register_control_classes(ClassRegistry& classes) {
-    classes.add_system("BUTTON", 0, control_proc<Button>, nullptr);
+    classes.add_system("BUTTON", CS_DBLCLKS, control_proc<Button>, nullptr);
     classes.add_system("STATIC", 0, control_proc<StaticControl>, nullptr);
     classes.add_system("EDIT", CS_DBLCLKS, control_proc<Edit>, nullptr);
     classes.add_system("LISTBOX", CS_DBLCLKS, control_proc<ListBox>, nullptr);

@@ -23,6 +23,7 @@
 #include "user.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace win16 {
@@ -31,11 +32,20 @@ class Control {
 public:
     virtual ~Control() = default;
     virtual LRESULT on_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) = 0;
+    // The name of the kind's own message (WM_USER and up) for the trace; empty for others.
+    virtual std::string_view message_name(UINT) const { return {}; }
 
     // WM_COMMAND to the parent in the Win16 packing: the id in wParam, the control's handle in
     // lParam's low word and the notification code in its high word.
     static void notify(Window* w, WORD code);
     static bool has_focus(const Window* w) { return User::get().focus == w; }
+    // The colours the parent gives the control to paint with: WM_CTLCOLOR with the DC and the
+    // CTLCOLOR_ type; the DC's text colour after it and the returned brush's colour (the
+    // system's window colours where the answer is no brush).
+    struct Colors {
+        Color text, background;
+    };
+    static Colors control_colors(Window* w, HDC hdc, int type);
     // The same window, still there after a send, or null.
     static Window* alive(HWND h) { return User::get().window(h); }
 
@@ -66,6 +76,13 @@ LRESULT CALLBACK control_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     std::shared_ptr<Control> keep = w->control;
     return keep->on_message(w, msg, wp, lp);
 }
+
+// The name a control's own message has for the window it goes to; empty when it has none.
+std::string_view control_message_name(HWND hwnd, UINT msg);
+
+// A child control's style as the trace shows it (WS_TABSTOP, BS_CHECKBOX, ...); empty for a
+// window that is no child control of a class with styles of its own.
+std::string control_style_text(const char* cls, DWORD style);
 
 // BUTTON, STATIC, EDIT, LISTBOX and COMBOBOX, registered as the session's USER starts.
 void register_control_classes(ClassRegistry& classes);

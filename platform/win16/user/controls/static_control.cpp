@@ -1,20 +1,86 @@
-// Static text, left-aligned or centred.
+// Static controls: text (aligned, wrapped or not, with or without '&' prefixes) in the colours
+// the parent gives through WM_CTLCOLOR; rectangles and frames in the system colours.
 #include "static_control.h"
 
 #include "look.h"
 
 namespace win16 {
 
-LRESULT StaticControl::on_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_PAINT) {
-        look::Align align = (w->style & SS_CENTER) ? look::Align::center : look::Align::left;
-        paint(w, [&](Framebuffer& fb, const Region& clip) {
-            look::paint_static_text(fb, clip, w->rect, w->text, align, (w->style & SS_NOPREFIX) != 0);
-        });
-        return 0;
+namespace {
+
+UINT kind(const Window* w) { return UINT(w->style & 0x0F); }
+bool is_text(UINT k) { return k <= SS_RIGHT || k == SS_SIMPLE || k == SS_LEFTNOWORDWRAP; }
+
+// The colour of the rectangle and frame kinds, as Windows 3.1 takes them from the scheme.
+Color shape_color(UINT k) {
+    switch (k) {
+        case SS_BLACKRECT:
+        case SS_BLACKFRAME: return scheme::window_frame;
+        case SS_GRAYRECT:
+        case SS_GRAYFRAME: return scheme::desktop;
+        default: return scheme::window;
     }
-    if (msg == WM_ERASEBKGND) return 1;
-    return default_window_proc(w, msg, wp, lp);
+}
+
+}  // namespace
+
+void StaticControl::paint_static(Window* w) {
+    PAINTSTRUCT ps;
+    const HWND hwnd = w->handle;
+    HDC hdc = begin_paint(w, ps);
+    if (!(w = alive(hwnd))) return;
+    const UINT k = kind(w);
+    Colors colors{scheme::window_text, scheme::window};
+    if (is_text(k) || k == SS_ICON) colors = control_colors(w, hdc, CTLCOLOR_STATIC);
+    DeviceContext* dc = Gdi::get().dc(hdc);
+    if ((w = alive(hwnd)) && dc) {
+        Framebuffer& fb = Screen::get().framebuffer();
+        const Region& clip = dc->clip;
+        const bool no_prefix = (w->style & SS_NOPREFIX) != 0;
+        switch (k) {
+            case SS_ICON:
+                fb.fill(w->rect, colors.background, clip);
+                look::paint_icon(fb, clip, w->rect.left, w->rect.top, "");
+                break;
+            case SS_BLACKRECT:
+            case SS_GRAYRECT:
+            case SS_WHITERECT: fb.fill(w->rect, shape_color(k), clip); break;
+            case SS_BLACKFRAME:
+            case SS_GRAYFRAME:
+            case SS_WHITEFRAME: fb.frame(w->rect, shape_color(k), clip); break;
+            case SS_SIMPLE:
+            case SS_LEFTNOWORDWRAP:
+                look::paint_static_text(fb, clip, w->rect, w->text, look::Align::left, no_prefix, colors.background,
+                                        colors.text, false);
+                break;
+            case SS_LEFT:
+            case SS_CENTER:
+            case SS_RIGHT: {
+                look::Align align = k == SS_CENTER ? look::Align::center : k == SS_RIGHT ? look::Align::right : look::Align::left;
+                look::paint_static_text(fb, clip, w->rect, w->text, align, no_prefix, colors.background, colors.text);
+                break;
+            }
+            default: break;  // SS_USERITEM and unknown kinds show nothing
+        }
+    }
+    if ((w = alive(hwnd))) end_paint(w, ps);
+}
+
+LRESULT StaticControl::on_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
+    const HWND hwnd = w->handle;
+    switch (msg) {
+        case WM_PAINT: paint_static(w); return 0;
+        case WM_ERASEBKGND: return 1;
+        case WM_NCHITTEST: return HTTRANSPARENT;  // clicks go to what lies under it
+        case WM_GETDLGCODE: return DLGC_STATIC;
+        case WM_ENABLE: invalidate(w, nullptr, false); return 0;
+        case WM_SETTEXT: {
+            LRESULT r = default_window_proc(w, msg, wp, lp);
+            if ((w = alive(hwnd))) invalidate(w, nullptr, true);
+            return r;
+        }
+        default: return default_window_proc(w, msg, wp, lp);
+    }
 }
 
 }  // namespace win16

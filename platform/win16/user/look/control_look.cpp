@@ -7,8 +7,10 @@
 namespace win16::look {
 
 void paint_push_button(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, bool is_default,
-                       bool has_focus, bool pressed) {
+                       bool has_focus, bool pressed, bool grayed, Color background) {
     if (box.width() < 4 || box.height() < 4) return;
+    for (int x : {box.left, box.right - 1})
+        for (int y : {box.top, box.bottom - 1}) fb.set_pixel(x, y, background, clip);
     // The black border with its corner pixels left out, which rounds it; the default button's is doubled.
     fb.hline(box.left + 1, box.right - 1, box.top, scheme::window_frame, clip);
     fb.hline(box.left + 1, box.right - 1, box.bottom - 1, scheme::window_frame, clip);
@@ -25,7 +27,7 @@ void paint_push_button(Framebuffer& fb, const Region& clip, const Box& box, std:
     const int shift = pressed ? 1 : 0;
     const int x = face.left + (face.width() - tw) / 2 + shift;
     const int y = face.top + (face.height() - font().height()) / 2 + shift;
-    font().draw_mnemonic_text(fb, x, y, text, scheme::button_text, std::nullopt, inside);
+    font().draw_mnemonic_text(fb, x, y, text, grayed ? scheme::gray_text : scheme::button_text, std::nullopt, inside);
     // The focus rectangle hugs the text but stays off the bevel.
     const Box inside_bevel{face.left + 1, face.top + 1, face.right - 2, face.bottom - 2};
     if (has_focus) fb.focus_rect(Box{x - 2, y, x + tw + 2, y + font().height()}.intersect(inside_bevel), clip);
@@ -90,18 +92,19 @@ namespace {
 
 // The mark and the text of a check box or radio button; returns the text's box for the focus.
 Box paint_marked_text(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, bool grayed,
-                      Color background) {
+                      Color background, bool left_text, Color text_color) {
     fb.fill(box, background, clip);
-    const int x = box.left + check_mark_size + check_text_gap;
+    const int x = left_text ? box.left : box.left + check_mark_size + check_text_gap;
     const int y = box.top + (box.height() - font().height()) / 2;
     const Region inside = clip_to(clip, box);
-    font().draw_mnemonic_text(fb, x, y, text, grayed ? scheme::gray_text : scheme::window_text, std::nullopt, inside);
+    font().draw_mnemonic_text(fb, x, y, text, grayed ? scheme::gray_text : text_color, std::nullopt, inside);
     return {x - 1, y, x + font().mnemonic_text_width(text) + 1, y + font().height()};
 }
 
-Box mark_box(const Box& box) {
+Box mark_box(const Box& box, bool left_text) {
     const int top = box.top + (box.height() - check_mark_size) / 2;
-    return {box.left, top, box.left + check_mark_size, top + check_mark_size};
+    const int left = left_text ? box.right - check_mark_size : box.left;
+    return {left, top, left + check_mark_size, top + check_mark_size};
 }
 
 // The radio button's circle and its dot, 12 pixels across, a row each.
@@ -121,13 +124,15 @@ void draw_rows16(Framebuffer& fb, const Region& clip, int x, int y, const std::a
 
 }  // namespace
 
-void paint_check_box(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, bool checked,
-                     bool has_focus, bool grayed, Color background) {
-    const Box label = paint_marked_text(fb, clip, box, text, grayed, background);
-    const Box m = mark_box(box);
-    fb.fill(m.inset(1, 1), scheme::window, clip);
-    fb.frame(m, grayed ? scheme::gray_text : scheme::window_frame, clip);
-    if (checked) {
+void paint_check_box(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, int check,
+                     bool has_focus, bool grayed, Color background, bool left_text, Color text_color, bool pushed) {
+    const Box label = paint_marked_text(fb, clip, box, text, grayed, background, left_text, text_color);
+    const Box m = mark_box(box, left_text);
+    const Color outline = grayed ? scheme::gray_text : scheme::window_frame;
+    fb.fill(m.inset(1, 1), check == 2 ? scheme::button_face : scheme::window, clip);
+    fb.frame(m, outline, clip);
+    if (pushed) fb.frame(m.inset(1, 1), outline, clip);
+    if (check == 1) {
         // The cross of a checked box, corner to corner inside the frame.
         for (int i = 0; i < m.width() - 2; ++i) {
             fb.set_pixel(m.left + 1 + i, m.top + 1 + i, scheme::window_text, clip);
@@ -138,23 +143,35 @@ void paint_check_box(Framebuffer& fb, const Region& clip, const Box& box, std::s
 }
 
 void paint_radio_button(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, bool checked,
-                        bool has_focus, bool grayed, Color background) {
-    const Box label = paint_marked_text(fb, clip, box, text, grayed, background);
-    const Box m = mark_box(box);
+                        bool has_focus, bool grayed, Color background, bool left_text, Color text_color, bool pushed) {
+    const Box label = paint_marked_text(fb, clip, box, text, grayed, background, left_text, text_color);
+    const Box m = mark_box(box, left_text);
+    const Color outline = grayed ? scheme::gray_text : scheme::window_frame;
     draw_rows16(fb, clip, m.left, m.top, kRadioInside, scheme::window);
-    draw_rows16(fb, clip, m.left, m.top, kRadioRing, grayed ? scheme::gray_text : scheme::window_frame);
+    draw_rows16(fb, clip, m.left, m.top, kRadioRing, outline);
+    if (pushed) {
+        // The inside's own edge: its pixels with a neighbour outside it.
+        std::array<std::uint16_t, 12> edge{};
+        for (std::size_t r = 0; r < edge.size(); ++r) {
+            std::uint16_t row = kRadioInside[r];
+            std::uint16_t above = r > 0 ? kRadioInside[r - 1] : 0, below = r + 1 < edge.size() ? kRadioInside[r + 1] : 0;
+            edge[r] = std::uint16_t(row & ~(above & below & std::uint16_t(row << 1) & std::uint16_t(row >> 1)));
+        }
+        draw_rows16(fb, clip, m.left, m.top, edge, outline);
+    }
     if (checked) draw_rows16(fb, clip, m.left, m.top, kRadioDot, scheme::window_text);
     if (has_focus) fb.focus_rect(label.intersect(box), clip);
 }
 
-void paint_group_box(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, Color background) {
+void paint_group_box(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, Color background,
+                     Color text_color) {
     const int line_y = box.top + font().height() / 2;
     fb.frame({box.left, line_y, box.right, box.bottom}, scheme::window_frame, clip);
     if (text.empty()) return;
     const int x = box.left + 8;
     const int w = font().mnemonic_text_width(text);
     fb.fill({x - 2, box.top, std::min(box.right - 2, x + w + 2), box.top + font().height()}, background, clip);
-    font().draw_mnemonic_text(fb, x, box.top, text, scheme::window_text, std::nullopt, clip_to(clip, box));
+    font().draw_mnemonic_text(fb, x, box.top, text, text_color, std::nullopt, clip_to(clip, box));
 }
 
 Box combo_button_box(const Box& box) {

@@ -12,8 +12,9 @@
 
 namespace win16::look {
 
+// The four corner pixels outside the rounded border take `background` (what WM_CTLCOLOR gives).
 void paint_push_button(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, bool is_default,
-                       bool has_focus, bool pressed);
+                       bool has_focus, bool pressed, bool grayed = false, Color background = scheme::window);
 
 // An edit field with a border; the characters [selection_start, selection_end) are shown selected,
 // and with the focus an empty selection shows the caret there.
@@ -28,17 +29,21 @@ void paint_list_box(Framebuffer& fb, const Region& clip, const Box& box, const s
 int list_box_visible_items(const Box& box);
 int list_box_item_at(const Box& box, int top_index, int item_count, int x, int y);
 
-// Check boxes and radio buttons: the mark at the left, centred on the box's height, the text after it.
+// Check boxes and radio buttons: the mark at the left (at the right with left_text, BS_LEFTTEXT),
+// centred on the box's height, the text beside it. `check` 2 is a 3-state box's third state,
+// filled grey; `pushed` (the mouse or Space held down on it) thickens the mark's outline.
 inline constexpr int check_mark_size = 13;
 inline constexpr int check_text_gap = 4;
-void paint_check_box(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, bool checked,
-                     bool has_focus, bool grayed = false, Color background = scheme::window);
+void paint_check_box(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, int check,
+                     bool has_focus, bool grayed = false, Color background = scheme::window, bool left_text = false,
+                     Color text_color = scheme::window_text, bool pushed = false);
 void paint_radio_button(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, bool checked,
-                        bool has_focus, bool grayed = false, Color background = scheme::window);
+                        bool has_focus, bool grayed = false, Color background = scheme::window, bool left_text = false,
+                        Color text_color = scheme::window_text, bool pushed = false);
 // A group box: a frame whose top line runs through the middle of the first text line, the text
 // interrupting it near the left.
 void paint_group_box(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text,
-                     Color background = scheme::window);
+                     Color background = scheme::window, Color text_color = scheme::window_text);
 
 // A drop-down combo box as it shows closed: the text field and the arrow button at its right.
 Box combo_button_box(const Box& box);

@@ -63,18 +63,28 @@ Size measure_text(std::string_view text, int max_width, bool no_prefix) {
 }
 
 void paint_static_text(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, Align align,
-                       bool no_prefix, Color background) {
+                       bool no_prefix, Color background, Color text_color, bool wrap) {
     fb.fill(box, background, clip);
     const Region inside = clip_to(clip, box);
     int y = box.top;
-    for (const std::string& line : wrap_text(text, box.width(), no_prefix)) {
+    std::vector<std::string> lines;
+    if (wrap) {
+        lines = wrap_text(text, box.width(), no_prefix);
+    } else {
+        for (std::size_t at = 0; at <= text.size();) {
+            std::size_t end = std::min(text.find('\n', at), text.size());
+            lines.emplace_back(text.substr(at, end - at));
+            at = end + 1;
+        }
+    }
+    for (const std::string& line : lines) {
         if (y >= box.bottom) break;
         const int w = no_prefix ? font().text_width(line) : font().mnemonic_text_width(line);
         int x = box.left;
         if (align == Align::center) x += (box.width() - w) / 2;
         if (align == Align::right) x = box.right - w;
-        if (no_prefix) font().draw_text(fb, x, y, line, scheme::window_text, std::nullopt, inside);
-        else font().draw_mnemonic_text(fb, x, y, line, scheme::window_text, std::nullopt, inside);
+        if (no_prefix) font().draw_text(fb, x, y, line, text_color, std::nullopt, inside);
+        else font().draw_mnemonic_text(fb, x, y, line, text_color, std::nullopt, inside);
         y += font().height();
     }
 }

@@ -12,10 +12,12 @@
 namespace win16::look {
 
 enum class Align { left, center, right };
-// Static text: word-wrapped into the box, lines broken at '\n' too; '&' marks a mnemonic unless
-// no_prefix (SS_NOPREFIX). The box is filled with `background` first.
+// Static text: word-wrapped into the box (unless !wrap: only broken at '\n'), lines broken at
+// '\n' too; '&' marks a mnemonic unless no_prefix (SS_NOPREFIX). The box is filled with
+// `background` first.
 void paint_static_text(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text,
-                       Align align = Align::left, bool no_prefix = false, Color background = scheme::window);
+                       Align align = Align::left, bool no_prefix = false, Color background = scheme::window,
+                       Color text_color = scheme::window_text, bool wrap = true);
 // The lines static text breaks into at a given width, and the size they take (for MessageBox layout).
 std::vector<std::string> wrap_text(std::string_view text, int width, bool no_prefix = false);
 // The same in another font (the small font of icon titles).
