@@ -184,4 +184,73 @@ TEST_F(Panel, StaticsAlignTheirTextAndPaintTheirShapes) {
     EXPECT_FALSE(s.all(white.inset(1, 1), vga::white));
 }
 
+// The lister (scroller/SCROLLER.C): 50 lines under WS_VSCROLL, a scroll bar control beside.
+const char* kScrollScript =
+    "snapshot start.png\n"
+    "press 288 47\nmove 288 100\nsnapshot dragging.png\nrelease 288 100\n"
+    "click 288 190\nclick 288 150\n"
+    "click 162 42\nkey Right\nkey Home\n"
+    "click right 100 100\nsnapshot end.png\nclose\n";
+
+class Scroller : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        auto folder = built(SCROLLER_DIR, "SCROLLER.C");
+        result_ = new SessionResult(run_session({.program = "./scroller", .script = kScrollScript, .folder = folder}));
+    }
+    static void TearDownTestSuite() { delete result_; }
+    static SessionResult* result_;
+};
+SessionResult* Scroller::result_ = nullptr;
+
+LineMatch scroll(const std::string& message, int code, const std::string& lparam) {
+    char head[96];
+    std::snprintf(head, sizeof head, "^WNDPROC\\(0x0F34, %s, 0x%04X, ", message.c_str(), code);
+    return LineMatch::regex(head + lparam + "\\)");
+}
+
+TEST_F(Scroller, TheMouseAndTheKeysScrollInTheWin16Packing) {
+    const SessionResult& r = *result_;
+    ASSERT_EQ(r.status, 0) << r.err;
+    const TraceView& t = r.trace;
+    // A window's bar starts at 0 to 100; one it lacks answers an empty range.
+    EXPECT_TRUE(t.in_order({"SetScrollRange(0x0F34, SB_VERT, 0, 49, 0)", "SetScrollRange(" , "SetScrollPos(",
+                            "GetScrollRange(0x0F34, SB_VERT, &min, &max) = 0, 49",
+                            "GetScrollRange(0x0F34, SB_HORZ, &min, &max) = 0, 0"}));
+    const int kThumbTrack = 5, kThumbPosition = 4, kEnd = 8, kLineDown = 1, kPageDown = 3, kTop = 6;
+    EXPECT_TRUE(t.in_order({// the thumb dragged: its place as it goes (in lParam's low word), then where it stays
+                            "# move 288 100", scroll("WM_VSCROLL", kThumbTrack, "0x00000015"),
+                            "# release 288 100", scroll("WM_VSCROLL", kThumbPosition, "0x00000015"),
+                            "ScrollWindow(0x0F34, 0, -336, {left=0, top=0, right=276, bottom=173}, NULL)",
+                            "SetScrollPos(0x0F34, SB_VERT, 21, 1) = 0", scroll("WM_VSCROLL", kEnd, "0x00000000"),
+                            "# click 288 190", scroll("WM_VSCROLL", kLineDown, "0x00000000"), scroll("WM_VSCROLL", kEnd, "0x00000000"),
+                            "# click 288 150", scroll("WM_VSCROLL", kPageDown, "0x00000000"),
+                            // a control names itself in lParam's high word
+                            "# click 162 42", scroll("WM_HSCROLL", 0, "0x[0-9A-F]{4}0000"),
+                            scroll("WM_HSCROLL", kEnd, "0x[0-9A-F]{4}0000"),
+                            "# key Right", scroll("WM_HSCROLL", kLineDown, "0x[0-9A-F]{4}0000"),
+                            "# key Home", scroll("WM_HSCROLL", kTop, "0x[0-9A-F]{4}0000"),
+                            // disabling what is disabled already changes nothing
+                            "# click right", "EnableScrollBar(0x0F34, SB_VERT, ESB_DISABLE_BOTH) = 1",
+                            "EnableScrollBar(0x0F34, SB_VERT, ESB_DISABLE_BOTH) = 0", "ShowScrollBar(0x0F34, SB_VERT, 0)"}));
+}
+
+TEST_F(Scroller, TheThumbFollowsTheDragAndTheLinesFollowScrollWindow) {
+    const SessionResult& r = *result_;
+    ASSERT_EQ(r.status, 0) << r.err;
+    // The bar lies along the client area's right, its outer lines on the frame's.
+    Snapshot start = r.snapshot("start.png"), dragging = r.snapshot("dragging.png"), end = r.snapshot("end.png");
+    EXPECT_TRUE(start.all({281, 39, 296, 40}, vga::black)) << "the thumb at the top\n" << start.dump({278, 20, 298, 60});
+    // Position 21 of 0..49 on a 141-pixel track with a 17-pixel thumb: 53 pixels down.
+    EXPECT_TRUE(dragging.all({281, 92, 296, 93}, vga::black)) << dragging.dump({278, 80, 298, 115});
+    EXPECT_FALSE(dragging.all({281, 39, 296, 40}, vga::black));
+    EXPECT_TRUE(dragging.find_text("Line 1", vga::black, vga::white, {4, 23, 100, 40}));
+    // After the drag, a line down and a page down the window shows line 33 at its top, and the
+    // hidden bar gave its room to the client area.
+    EXPECT_TRUE(end.find_text("Line 33", vga::black, vga::white, {4, 23, 100, 40})) << end.dump({4, 23, 60, 40});
+    EXPECT_EQ(end.at(288, 100), vga::white);
+    // The control's track takes the scroll-bar grey that DefWindowProc's WM_CTLCOLOR gives.
+    EXPECT_GT(end.count({175, 34, 250, 50}, vga::light_gray), 500);
+}
+
 }  // namespace

@@ -1596,6 +1596,32 @@ typedef DRAWITEMSTRUCT FAR* LPDRAWITEMSTRUCT;
 #define DLGC_WANTCHARS 0x0080
 #define DLGC_STATIC 0x0100
 #define DLGC_BUTTON 0x2000
+#define SBS_SIZEBOXTOPLEFTALIGN 0x0002L
+#define SBS_SIZEBOXBOTTOMRIGHTALIGN 0x0004L
+#define SB_LINELEFT 0
+#define SB_LINERIGHT 1
+#define SB_PAGELEFT 2
+#define SB_PAGERIGHT 3
+#define SB_LEFT 6
+#define SB_RIGHT 7
+#define ESB_ENABLE_BOTH 0x0000
+#define ESB_DISABLE_BOTH 0x0003
+#define ESB_DISABLE_LEFT 0x0001
+#define ESB_DISABLE_RIGHT 0x0002
+#define ESB_DISABLE_UP 0x0001
+#define ESB_DISABLE_DOWN 0x0002
+#define ESB_DISABLE_LTUP ESB_DISABLE_LEFT
+#define ESB_DISABLE_RTDN ESB_DISABLE_RIGHT
+WIN16_API(USER, int, SetScrollPos, (HWND hwnd, int fnBar, int nPos, BOOL fRedraw), (hwnd, fnBar, nPos, fRedraw))
+WIN16_API(USER, int, GetScrollPos, (HWND hwnd, int fnBar), (hwnd, fnBar))
+WIN16_API(USER, void, SetScrollRange, (HWND hwnd, int fnBar, int nMin, int nMax, BOOL fRedraw),
+          (hwnd, fnBar, nMin, nMax, fRedraw))
+WIN16_API(USER, void, GetScrollRange, (HWND hwnd, int fnBar, int FAR* lpnMinPos, int FAR* lpnMaxPos),
+          (hwnd, fnBar, lpnMinPos, lpnMaxPos))
+WIN16_API(USER, void, ShowScrollBar, (HWND hwnd, int fnBar, BOOL fShow), (hwnd, fnBar, fShow))
+WIN16_API(USER, BOOL, EnableScrollBar, (HWND hwnd, int fnSBFlags, UINT fuArrowFlags), (hwnd, fnSBFlags, fuArrowFlags))
+WIN16_API(USER, void, ScrollWindow, (HWND hwnd, int dx, int dy, const RECT FAR* lprcScroll, const RECT FAR* lprcClip),
+          (hwnd, dx, dy, lprcScroll, lprcClip))
 
 /* USER: the clipboard. Data is given as global blocks (GMEM_DDESHARE), which the clipboard then
    owns and frees. */
@@ -1984,20 +2010,6 @@ WIN16_API(USER, void, ValidateRgn, (HWND hwnd, HRGN hrgn), (hwnd, hrgn))
 WIN16_API(USER, BOOL, GetUpdateRect, (HWND hwnd, RECT FAR* lprc, BOOL fErase), (hwnd, lprc, fErase))
 WIN16_API(USER, int, GetUpdateRgn, (HWND hwnd, HRGN hrgn, BOOL fErase), (hwnd, hrgn, fErase))
 WIN16_API(USER, HDC, GetWindowDC, (HWND hwnd), (hwnd))
-#define SB_LINELEFT 0
-#define SB_LINERIGHT 1
-#define SB_PAGELEFT 2
-#define SB_PAGERIGHT 3
-#define SB_LEFT 6
-#define SB_RIGHT 7
-#define ESB_ENABLE_BOTH 0x0000
-#define ESB_DISABLE_BOTH 0x0003
-#define ESB_DISABLE_LEFT 0x0001
-#define ESB_DISABLE_RIGHT 0x0002
-#define ESB_DISABLE_UP 0x0001
-#define ESB_DISABLE_DOWN 0x0002
-#define ESB_DISABLE_LTUP ESB_DISABLE_LEFT
-#define ESB_DISABLE_RTDN ESB_DISABLE_RIGHT
 
 /* The program's entry point, called by the start-up. */
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow);

@@ -6,6 +6,7 @@
 #include "mouse.h"
 #include "placement.h"
 #include "screen.h"
+#include "scroll_bars.h"
 #include "user.h"
 
 #include <algorithm>
@@ -69,6 +70,11 @@ void track_move_size(Window* w, int hit, bool sizing) {
 LRESULT system_command(Window* w, WPARAM cmd, LPARAM lp) {
     switch (cmd & 0xFFF0) {
         case SC_CLOSE: return send_message(w, WM_CLOSE, 0, 0);
+        case SC_VSCROLL:
+        case SC_HSCROLL:
+            track_scroll_bar(w, (cmd & 0xFFF0) == SC_VSCROLL ? SB_VERT : SB_HORZ, std::int16_t(LOWORD(lp)),
+                             std::int16_t(HIWORD(lp)));
+            return 0;
         case SC_MINIMIZE: show_window(w, SW_MINIMIZE); return 0;
         case SC_MAXIMIZE: show_window(w, SW_SHOWMAXIMIZED); return 0;
         case SC_RESTORE:
@@ -219,6 +225,8 @@ LRESULT default_window_proc(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
                 case HTMENU: send_message(w, WM_SYSCOMMAND, WPARAM(SC_MOUSEMENU + wp), lp); return 0;
                 case HTREDUCE:
                 case HTZOOM: track_caption_button(w, int(wp)); return 0;
+                case HTVSCROLL: send_message(w, WM_SYSCOMMAND, SC_VSCROLL + HTVSCROLL, lp); return 0;
+                case HTHSCROLL: send_message(w, WM_SYSCOMMAND, SC_HSCROLL + HTHSCROLL, lp); return 0;
                 default:
                     if (wp >= HTLEFT && wp <= HTBOTTOMRIGHT)
                         send_message(w, WM_SYSCOMMAND, WPARAM(SC_SIZE + wp - HTLEFT + 1), lp);
@@ -253,11 +261,13 @@ LRESULT default_window_proc(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
             if (User::get().capture == w) User::get().capture = nullptr;
             return 0;
         case WM_CTLCOLOR:
-            // The window colours: black text on white, and the white brush to paint with.
+            // The window colours: black text on white, and the white brush to paint with; a
+            // scroll bar's track takes the light grey of the scroll-bar colour.
             if (DeviceContext* dc = Gdi::get().dc(HDC(WORD(wp)))) {
                 dc->text_color = RGB(0, 0, 0);
                 dc->bk_color = RGB(255, 255, 255);
             }
+            if (HIWORD(lp) == CTLCOLOR_SCROLLBAR) return LRESULT(Gdi::get().stock(LTGRAY_BRUSH).value);
             return LRESULT(Gdi::get().stock(WHITE_BRUSH).value);
         default: return 0;
     }

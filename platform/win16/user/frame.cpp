@@ -21,6 +21,8 @@ look::FrameStyle frame_style(const Window* w) {
     s.minimize_box = s.caption && (st & WS_MINIMIZEBOX) && !w->is_child();
     s.maximize_box = s.caption && (st & WS_MAXIMIZEBOX) && !w->is_child();
     s.menu_bar = w->menu != nullptr && !w->is_child();
+    s.vertical_scroll = (st & WS_VSCROLL) != 0;
+    s.horizontal_scroll = (st & WS_HSCROLL) != 0;
     return s;
 }
 
@@ -55,6 +57,8 @@ int Frame::hit_test(int x, int y) const {
     if (window_->minimized()) return HTCAPTION;
     const look::FrameLayout& f = layout_;
     if (f.client.contains(x, y)) return HTCLIENT;
+    if (f.vertical_scroll.contains(x, y)) return HTVSCROLL;
+    if (f.horizontal_scroll.contains(x, y)) return HTHSCROLL;
     if (f.system_box.contains(x, y)) return HTSYSMENU;
     if (f.minimize_box.contains(x, y)) return HTREDUCE;
     if (f.maximize_box.contains(x, y)) return HTZOOM;

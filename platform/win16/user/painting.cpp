@@ -7,6 +7,7 @@
 #include "menu.h"
 #include "painter.h"
 #include "screen.h"
+#include "scroll_bars.h"
 #include "user.h"
 
 namespace win16 {
@@ -98,6 +99,7 @@ void paint_frame(Window* w) {
     clip.subtract(w->client);
     if (clip.empty()) return;
     look::paint_window_frame(fb, clip, Frame(w).look(w->caption_active || w->is_child()));
+    paint_window_scroll_bars(w, fb, clip);
     spoil_saved_bits(w, clip);
 }
 

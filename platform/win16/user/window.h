@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "drivers/display/geometry.h"
+#include "scroll_bars.h"
 #include "window_class.h"
 
 #include <memory>
@@ -51,6 +52,7 @@ struct Window {
     bool in_paint = false;
     bool caption_active = false;        // the frame shows the active colours (WM_NCACTIVATE)
 
+    WindowScrollBars scroll;                // WS_VSCROLL and WS_HSCROLL's bars
     std::shared_ptr<Control> control;       // a system class's own state (controls/control.h)
     std::vector<std::uint32_t> saved_bits;  // what a save-bits window covers, until something paints there
     Box saved_box;

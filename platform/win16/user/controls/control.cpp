@@ -6,6 +6,7 @@
 #include "combobox.h"
 #include "list_messages.h"
 #include "listbox.h"
+#include "scrollbar.h"
 #include "static_control.h"
 
 #include <string>
@@ -39,6 +40,7 @@ void register_control_classes(ClassRegistry& classes) {
     classes.add_system("LISTBOX", CS_DBLCLKS, control_proc<ListBox>, nullptr);
     classes.add_system("COMBOBOX", CS_DBLCLKS, control_proc<ComboBox>, nullptr);
     register_list_messages();
+    classes.add_system("SCROLLBAR", CS_DBLCLKS, control_proc<ScrollBarControl>, nullptr);
 }
 
 Window* add_control(Window* parent, const char* cls, std::string_view text, DWORD style, const Box& box, WORD id) {

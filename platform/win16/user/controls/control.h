@@ -84,7 +84,7 @@ std::string_view control_message_name(HWND hwnd, UINT msg);
 // window that is no child control of a class with styles of its own.
 std::string control_style_text(const char* cls, DWORD style);
 
-// BUTTON, STATIC, EDIT, LISTBOX and COMBOBOX, registered as the session's USER starts.
+// BUTTON, STATIC, EDIT, LISTBOX, COMBOBOX and SCROLLBAR, registered as the session's USER starts.
 void register_control_classes(ClassRegistry& classes);
 
 // A child control of `parent` at `box` in its client coordinates, shown.

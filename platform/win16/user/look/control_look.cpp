@@ -232,9 +232,10 @@ ScrollLayout layout_scroll_bar(const Box& box, bool vertical, const ScrollState&
     return l;
 }
 
-void paint_scroll_bar(Framebuffer& fb, const Region& clip, const Box& box, bool vertical, const ScrollState& state) {
+void paint_scroll_bar(Framebuffer& fb, const Region& clip, const Box& box, bool vertical, const ScrollState& state,
+                      Color track) {
     const ScrollLayout l = layout_scroll_bar(box, vertical, state);
-    fb.fill(l.track, scheme::scroll_bar, clip);
+    fb.fill(l.track, track, clip);
     fb.frame(box, scheme::window_frame, clip);
     const Color arrow_color = state.enabled() ? vga::black : scheme::gray_text;
     for (const Box* a : {&l.back_arrow, &l.forward_arrow}) {

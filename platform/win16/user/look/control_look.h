@@ -59,6 +59,7 @@ struct ScrollLayout {
     Box back_arrow, forward_arrow, track, thumb;  // thumb empty when the range is empty
 };
 ScrollLayout layout_scroll_bar(const Box& box, bool vertical, const ScrollState& state);
-void paint_scroll_bar(Framebuffer& fb, const Region& clip, const Box& box, bool vertical, const ScrollState& state);
+void paint_scroll_bar(Framebuffer& fb, const Region& clip, const Box& box, bool vertical, const ScrollState& state,
+                      Color track = scheme::scroll_bar);
 
 }  // namespace win16::look

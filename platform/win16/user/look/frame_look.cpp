@@ -70,6 +70,23 @@ FrameLayout layout_frame(const Box& window, const FrameStyle& style) {
         l.menu_bar = sane({content.left, content.top, content.right, std::min(content.bottom, content.top + metrics::cy_menu)});
         content.top = std::min(content.bottom, l.menu_bar.bottom + 1);
     }
+    // Scroll bars take the client area's right column and bottom row; where the window has a
+    // border line, their outer lines lie on it.
+    const int over = f > 0 || style.caption ? 1 : 0;
+    const int below = style.caption || style.menu_bar ? 1 : over;
+    if (style.vertical_scroll) {
+        const int bottom = style.horizontal_scroll ? content.bottom - metrics::cy_hscroll + 1 : content.bottom + over;
+        l.vertical_scroll = sane({content.right - metrics::cx_vscroll + over, content.top - below, content.right + over, bottom});
+        content.right = std::max(content.left, l.vertical_scroll.left);
+    }
+    if (style.horizontal_scroll) {
+        const int right = style.vertical_scroll ? l.vertical_scroll.left + 1 : content.right + over;
+        l.horizontal_scroll = sane({content.left - over, content.bottom - metrics::cy_hscroll + over, right, content.bottom + over});
+        content.bottom = std::max(content.top, l.horizontal_scroll.top);
+    }
+    if (style.vertical_scroll && style.horizontal_scroll)
+        l.size_box = sane({l.vertical_scroll.left + 1, l.horizontal_scroll.top + 1, l.vertical_scroll.right - over,
+                           l.horizontal_scroll.bottom - over});
     l.client = sane(content);
     return l;
 }
