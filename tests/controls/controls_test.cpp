@@ -66,6 +66,12 @@ TEST_F(Panel, ButtonsNotifyTheirParentAndTheAutomaticKindsKeepTheirOwnChecks) {
                             "CreateWindow(\"button\", \"Left text\", WS_CHILD|WS_VISIBLE|BS_AUTOCHECKBOX|BS_LEFTTEXT, ",
                             "CreateWindow(\"button\", \"&One\", WS_CHILD|WS_VISIBLE|WS_GROUP|BS_AUTORADIOBUTTON, ",
                             "CreateWindow(\"static\", \"A&B\", WS_CHILD|WS_VISIBLE|SS_LEFT|SS_NOPREFIX, "}));
+    // The parent hears of each child made (WM_CREATE, the child and its id) and of a button going
+    // down on one (where, in its own client area) before the child does.
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^WNDPROC\\(0x0F34, WM_PARENTNOTIFY, 0x0001, 0x0065[0-9A-F]{4}\\)"),
+                            LineMatch::regex("^WNDPROC\\(0x0F34, WM_PARENTNOTIFY, 0x0001, 0x0084[0-9A-F]{4}\\)"),
+                            "# button Push", "WNDPROC(0x0F34, WM_PARENTNOTIFY, 0x0201, 0x0016002D)",
+                            command(101, BN_CLICKED)}));
     EXPECT_TRUE(t.in_order({"# button Push", command(101, BN_CLICKED), "SetWindowText(",
                             // the plain check box leaves its check to the parent
                             "# button Check", command(103, BN_CLICKED), sent("BM_GETCHECK", "0x0000", " = 0"),

@@ -263,6 +263,15 @@ bool mouse_to_message(const InputEvent& e, MSG& out) {
         }
     }
 
+    if (e.kind == InputEvent::Kind::ButtonDown && client && target->parent) {
+        // A child's parents hear of a button going down on it, at the point in their own terms.
+        const HWND h = target->handle;
+        const Window* p = target->parent;
+        notify_parents(target, mouse_message(e, true, false),
+                       MAKELPARAM(e.x - p->client.left, e.y - p->client.top));
+        if (!(target = u.window(h))) return false;
+    }
+
     bool dblclk = false;
     if (e.kind == InputEvent::Kind::ButtonDown) {
         auto& last = u.last_click;

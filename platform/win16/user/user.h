@@ -100,6 +100,9 @@ bool is_enabled_for_input(const Window* w);
 void set_window_text(Window* w, std::string text);
 Window* window_from_point(int x, int y);
 Window* child_from_point(Window* parent, int x, int y);
+// WM_PARENTNOTIFY from a child to its parent and on up: `event` (WM_CREATE, WM_DESTROY, a button
+// going down) in wParam and `lp` as each event has it.
+void notify_parents(Window* child, UINT event, LPARAM lp);
 // What lies under a child at a screen point: a sibling behind it there, else its parent.
 Window* window_under(const Window* child, int x, int y);
 // Where a window shows (visible_region.cpp): `area` (screen pixels) less what windows in front of

@@ -228,6 +228,8 @@ Window* create_window(const CreateParams& p) {
     send_move(w);
     if (!(w = u.window(h))) return nullptr;
     w->sized_once = true;
+    notify_parents(w, WM_CREATE, MAKELPARAM(h.value, w->id));
+    if (!(w = u.window(h))) return nullptr;
 
     if (p.style & WS_MAXIMIZE)
         show_window(w, SW_SHOWMAXIMIZED);
@@ -277,6 +279,10 @@ bool destroy_window(Window* w) {
     }
     if (u.capture == w) u.capture = nullptr;
 
+    if (w->parent && !w->parent->destroying) {
+        notify_parents(w, WM_DESTROY, MAKELPARAM(h.value, w->id));
+        if (!(w = u.window(h))) return true;
+    }
     send_message(w, WM_DESTROY, 0, 0);
     while (!w->children.empty()) {
         Window* child = w->children.front();
@@ -542,6 +548,17 @@ Window* child_from_point(Window* parent, int x, int y) {
         }
     }
     return nullptr;
+}
+
+void notify_parents(Window* child, UINT event, LPARAM lp) {
+    // Up the family until a window that asks its parent not to be told (WS_EX_NOPARENTNOTIFY).
+    HWND from = child->handle;
+    for (;;) {
+        Window* c = User::get().window(from);
+        if (!c || !c->parent || (c->ex_style & WS_EX_NOPARENTNOTIFY)) return;
+        from = c->parent->handle;
+        send_message(c->parent, WM_PARENTNOTIFY, event, lp);
+    }
 }
 
 Window* window_under(const Window* child, int x, int y) {

@@ -57,6 +57,10 @@ constexpr std::string_view kGdiOperations[] = {
     "PolyPolygon", "Polygon", "Polyline", "Rectangle", "RestoreDC", "RoundRect", "SaveDC", "SelectClipRgn",
     "SetMapMode", "SetPixel", "StretchBlt",
 };
+// USER's scroll bars.
+constexpr std::string_view kScrollOperations[] = {
+    "EnableScrollBar", "GetScrollPos", "GetScrollRange", "ScrollWindow", "SetScrollPos", "SetScrollRange", "ShowScrollBar",
+};
 
 bool is_operation(std::string_view name) {
     for (const auto& names : {std::span<const std::string_view>(kOperations), std::span<const std::string_view>(kKernelOperations),
@@ -64,7 +68,8 @@ bool is_operation(std::string_view name) {
                               std::span<const std::string_view>(kClipboardOperations),
                               std::span<const std::string_view>(kInputOperations),
                               std::span<const std::string_view>(kDirListOperations),
-                              std::span<const std::string_view>(kGdiOperations)})
+                              std::span<const std::string_view>(kGdiOperations),
+                              std::span<const std::string_view>(kScrollOperations)})
         if (std::find(names.begin(), names.end(), name) != names.end()) return true;
     return false;
 }

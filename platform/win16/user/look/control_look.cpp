@@ -7,10 +7,11 @@
 namespace win16::look {
 
 void paint_push_button(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, bool is_default,
-                       bool has_focus, bool pressed, bool grayed, Color background) {
+                       bool has_focus, bool pressed, bool grayed, std::optional<Color> background) {
     if (box.width() < 4 || box.height() < 4) return;
-    for (int x : {box.left, box.right - 1})
-        for (int y : {box.top, box.bottom - 1}) fb.set_pixel(x, y, background, clip);
+    if (background)
+        for (int x : {box.left, box.right - 1})
+            for (int y : {box.top, box.bottom - 1}) fb.set_pixel(x, y, *background, clip);
     // The black border with its corner pixels left out, which rounds it; the default button's is doubled.
     fb.hline(box.left + 1, box.right - 1, box.top, scheme::window_frame, clip);
     fb.hline(box.left + 1, box.right - 1, box.bottom - 1, scheme::window_frame, clip);

@@ -2,6 +2,7 @@
 // fields, list boxes, combo boxes and scroll bars, painted from their boxes and state.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,9 +13,10 @@
 
 namespace win16::look {
 
-// The four corner pixels outside the rounded border take `background` (what WM_CTLCOLOR gives).
+// The four corner pixels outside the rounded border take `background` (what WM_CTLCOLOR gives)
+// when there is one, else stay as they are.
 void paint_push_button(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, bool is_default,
-                       bool has_focus, bool pressed, bool grayed = false, Color background = scheme::window);
+                       bool has_focus, bool pressed, bool grayed = false, std::optional<Color> background = {});
 
 // An edit field with a border; the characters [selection_start, selection_end) are shown selected,
 // and with the focus an empty selection shows the caret there.
