@@ -2,7 +2,10 @@
 // the parent gives through WM_CTLCOLOR; rectangles and frames in the system colours.
 #include "static_control.h"
 
+#include "icon.h"
 #include "look.h"
+
+#include <cstdlib>
 
 namespace win16 {
 
@@ -38,10 +41,17 @@ void StaticControl::paint_static(Window* w) {
         const Region& clip = dc->clip;
         const bool no_prefix = (w->style & SS_NOPREFIX) != 0;
         switch (k) {
-            case SS_ICON:
+            case SS_ICON: {
+                // The text names the icon: "#32513" and its kin are the system's; any other
+                // shows the application icon.
                 fb.fill(w->rect, colors.background, clip);
-                look::paint_icon(fb, clip, w->rect.left, w->rect.top, "");
+                std::uintptr_t id = reinterpret_cast<std::uintptr_t>(IDI_APPLICATION);
+                if (w->text.size() > 1 && w->text[0] == '#') id = std::strtoul(w->text.c_str() + 1, nullptr, 10);
+                const Icon* icon = system_icon(id);
+                if (!icon) icon = system_icon(reinterpret_cast<std::uintptr_t>(IDI_APPLICATION));
+                if (icon) icon->draw(fb, w->rect.left, w->rect.top, clip);
                 break;
+            }
             case SS_BLACKRECT:
             case SS_GRAYRECT:
             case SS_WHITERECT: fb.fill(w->rect, shape_color(k), clip); break;
