@@ -82,7 +82,7 @@ TEST(ComboBox, TheListDropsDownChoosesAndClosesWithTheirNotifications) {
     EXPECT_TRUE(open.text_at(334, 54, "(none)", vga::black, std::nullopt));
     EXPECT_TRUE(open.text_at(334, 54 + 3 * 16, "cyan", vga::white, std::nullopt));
     EXPECT_GT(open.count({332, 54 + 3 * 16, 480, 54 + 4 * 16}, vga::dark_blue), 1000);
-    EXPECT_EQ(open.count({332, 100, 480, 148}, vga::light_gray), 0);
+    EXPECT_EQ(open.count({332, 100, 464, 148}, vga::light_gray), 0);  // left of its scroll bar
     EXPECT_EQ(open.at(400, 149), vga::black);  // the list's bottom border
 }
 

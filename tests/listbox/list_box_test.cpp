@@ -63,7 +63,7 @@ TEST(ListBox, MessagesAnswerAsWindows31Does) {
         sorted("LB_ADDSTRING, 0x0000, 0x00000001\\) = -1"),  // a pointer to nothing
         sorted("LB_SETITEMDATA, 0x0000, 0x12345678\\) = 0"),
         sorted("LB_GETITEMDATA, 0x0000, 0x00000000\\) = 305419896"),
-        sorted("LB_GETITEMRECT, 0x0001, &RECT\\) = 0, \\{left=0, top=16, right=138, bottom=32\\}"),
+        sorted("LB_GETITEMRECT, 0x0001, &RECT\\) = 0, \\{left=0, top=16, right=122, bottom=32\\}"),
         sorted("LB_GETCURSEL, 0x0000, 0x00000000\\) = 4"),  // "cherry" moved down by the insertion
         sorted("LB_GETCOUNT, 0x0000, 0x00000000\\) = 10"),
         // The extended-selection list: ranges and counts, and no single selection.

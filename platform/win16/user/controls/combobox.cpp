@@ -58,6 +58,12 @@ void ComboBox::notify(int code) {
 void ComboBox::create() {
     Window* w = window();
     if (!w) return;
+    // WS_VSCROLL and WS_HSCROLL are for the list; the combo box itself shows no scroll bar.
+    if (w->style & (WS_VSCROLL | WS_HSCROLL)) {
+        w->style &= ~DWORD(WS_VSCROLL | WS_HSCROLL);
+        set_window_rect(w, w->rect);
+        if (!(w = window())) return;
+    }
     full_height_ = w->rect.height();
     Box c = client_rect_of(w);
     DWORD list_style = WS_BORDER | WS_VSCROLL | LBS_NOTIFY | (style_ & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE));
