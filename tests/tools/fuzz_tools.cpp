@@ -1,13 +1,14 @@
-// Fuzzer over what reads outside input at build and load time: the menu template reader (which
-// USER runs on a module's resources), the .def reader, the .rc compiler (with the bytes after the
-// script as the one file it may name, so that icon, cursor and bitmap files are fuzzed too) and
-// the --describe reader of every resource it makes. None may crash or hang, and every menu the
-// .rc compiler makes must survive a read and write back unchanged.
+// Fuzzer over what reads outside input at build and load time: the menu and dialog template
+// readers (which USER runs on a module's resources), the .def reader, the .rc compiler (with the
+// bytes after the script as the one file it may name, so that icon, cursor and bitmap files are
+// fuzzed too) and the --describe reader of every resource it makes. None may crash or hang, and
+// every menu the .rc compiler makes must survive a read and write back unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "dialog_template.h"
 #include "input_error.h"
 #include "menu_template.h"
 #include "module_definition.h"
@@ -28,6 +29,7 @@ void compile_script(std::string_view input) {
     builder.add_script(script, "fuzz.rc");
     for (const modc::Resource& r : builder.finish()) {
         win16::describe_resource_contents(r.type, r.name.c_str(), r.data, 2);
+        if (r.type == win16::RESTYPE_DIALOG) win16::parse_dialog_template(r.data);
         if (r.type != win16::RESTYPE_MENU) continue;
         const auto items = win16::parse_menu_template(r.data);
         if (!items || win16::encode_menu_template(*items) != r.data) std::abort();
@@ -59,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             default:
                 // Resource bytes that no compiler made, as a module might carry them.
                 for (std::uint16_t type = 1; type <= 14; ++type) win16::describe_resource_contents(type, "#1", rest, 0);
+                win16::parse_dialog_template(rest);
         }
     } catch (const modc::InputError&) {
     }
