@@ -1223,6 +1223,75 @@ WIN16_API(USER, void, DrawMenuBar, (HWND hwnd), (hwnd))
 /* USER: icons. */
 WIN16_API(USER, BOOL, DrawIcon, (HDC hdc, int x, int y, HICON hicon), (hdc, x, y, hicon))
 
+/* USER: dialog boxes from templates and the dialog manager. */
+#define DLGWINDOWEXTRA 30
+#define DWL_MSGRESULT 0
+#define DWL_DLGPROC 4
+#define DWL_USER 8
+#define DM_GETDEFID (WM_USER + 0)
+#define DM_SETDEFID (WM_USER + 1)
+#define DC_HASDEFID 0x534B
+#define DLGC_WANTARROWS 0x0001
+#define DLGC_WANTTAB 0x0002
+#define DLGC_WANTALLKEYS 0x0004
+#define DLGC_WANTMESSAGE 0x0004
+#define DLGC_HASSETSEL 0x0008
+#define DLGC_DEFPUSHBUTTON 0x0010
+#define DLGC_UNDEFPUSHBUTTON 0x0020
+#define DLGC_RADIOBUTTON 0x0040
+#define DLGC_WANTCHARS 0x0080
+#define DLGC_STATIC 0x0100
+#define DLGC_BUTTON 0x2000
+#define CTLCOLOR_MSGBOX 0
+#define CTLCOLOR_EDIT 1
+#define CTLCOLOR_LISTBOX 2
+#define CTLCOLOR_BTN 3
+#define CTLCOLOR_DLG 4
+#define CTLCOLOR_SCROLLBAR 5
+#define CTLCOLOR_STATIC 6
+DWORD WINAPI GetDialogBaseUnits(void);
+WIN16_API(USER, void, MapDialogRect, (HWND hwndDlg, RECT FAR* lprc), (hwndDlg, lprc))
+WIN16_API(USER, int, DialogBox, (HINSTANCE hinst, LPCSTR lpszDlgTemp, HWND hwndOwner, DLGPROC dlgprc),
+          (hinst, lpszDlgTemp, hwndOwner, dlgprc))
+WIN16_API(USER, int, DialogBoxParam,
+          (HINSTANCE hinst, LPCSTR lpszDlgTemp, HWND hwndOwner, DLGPROC dlgprc, LPARAM lParamInit),
+          (hinst, lpszDlgTemp, hwndOwner, dlgprc, lParamInit))
+WIN16_API(USER, int, DialogBoxIndirect, (HINSTANCE hinst, HGLOBAL hglbDlgTemp, HWND hwndOwner, DLGPROC dlgprc),
+          (hinst, hglbDlgTemp, hwndOwner, dlgprc))
+WIN16_API(USER, int, DialogBoxIndirectParam,
+          (HINSTANCE hinst, HGLOBAL hglbDlgTemp, HWND hwndOwner, DLGPROC dlgprc, LPARAM lParamInit),
+          (hinst, hglbDlgTemp, hwndOwner, dlgprc, lParamInit))
+WIN16_API(USER, void, EndDialog, (HWND hwndDlg, int nResult), (hwndDlg, nResult))
+WIN16_API(USER, HWND, CreateDialog, (HINSTANCE hinst, LPCSTR lpszDlgTemp, HWND hwndOwner, DLGPROC dlgprc),
+          (hinst, lpszDlgTemp, hwndOwner, dlgprc))
+WIN16_API(USER, HWND, CreateDialogParam,
+          (HINSTANCE hinst, LPCSTR lpszDlgTemp, HWND hwndOwner, DLGPROC dlgprc, LPARAM lParamInit),
+          (hinst, lpszDlgTemp, hwndOwner, dlgprc, lParamInit))
+WIN16_API(USER, HWND, CreateDialogIndirect, (HINSTANCE hinst, const void FAR* lpvDlgTmp, HWND hwndOwner, DLGPROC dlgprc),
+          (hinst, lpvDlgTmp, hwndOwner, dlgprc))
+WIN16_API(USER, HWND, CreateDialogIndirectParam,
+          (HINSTANCE hinst, const void FAR* lpvDlgTmp, HWND hwndOwner, DLGPROC dlgprc, LPARAM lParamInit),
+          (hinst, lpvDlgTmp, hwndOwner, dlgprc, lParamInit))
+WIN16_API(USER, BOOL, IsDialogMessage, (HWND hwndDlg, MSG FAR* lpmsg), (hwndDlg, lpmsg))
+WIN16_API(USER, LRESULT, DefDlgProc, (HWND hwndDlg, UINT uMsg, WPARAM wParam, LPARAM lParam),
+          (hwndDlg, uMsg, wParam, lParam))
+WIN16_API(USER, HWND, GetDlgItem, (HWND hwndDlg, int idControl), (hwndDlg, idControl))
+WIN16_API(USER, int, GetDlgItemText, (HWND hwndDlg, int idControl, LPSTR lpsz, int cbMax),
+          (hwndDlg, idControl, lpsz, cbMax))
+WIN16_API(USER, void, SetDlgItemText, (HWND hwndDlg, int idControl, LPCSTR lpsz), (hwndDlg, idControl, lpsz))
+WIN16_API(USER, UINT, GetDlgItemInt, (HWND hwndDlg, int idControl, BOOL FAR* lpfTranslated, BOOL fSigned),
+          (hwndDlg, idControl, lpfTranslated, fSigned))
+WIN16_API(USER, void, SetDlgItemInt, (HWND hwndDlg, int idControl, UINT uValue, BOOL fSigned),
+          (hwndDlg, idControl, uValue, fSigned))
+WIN16_API(USER, void, CheckDlgButton, (HWND hwndDlg, int idButton, UINT uCheck), (hwndDlg, idButton, uCheck))
+WIN16_API(USER, UINT, IsDlgButtonChecked, (HWND hwndDlg, int idButton), (hwndDlg, idButton))
+WIN16_API(USER, void, CheckRadioButton, (HWND hwndDlg, int idFirstButton, int idLastButton, int idCheckButton),
+          (hwndDlg, idFirstButton, idLastButton, idCheckButton))
+WIN16_API(USER, LRESULT, SendDlgItemMessage, (HWND hwndDlg, int idControl, UINT uMsg, WPARAM wParam, LPARAM lParam),
+          (hwndDlg, idControl, uMsg, wParam, lParam))
+WIN16_API(USER, HWND, GetNextDlgGroupItem, (HWND hwndDlg, HWND hwndCtl, BOOL fPrevious), (hwndDlg, hwndCtl, fPrevious))
+WIN16_API(USER, HWND, GetNextDlgTabItem, (HWND hwndDlg, HWND hwndCtl, BOOL fPrevious), (hwndDlg, hwndCtl, fPrevious))
+
 /* USER: rectangles. */
 void WINAPI SetRect(RECT FAR* lprc, int nLeft, int nTop, int nRight, int nBottom);
 void WINAPI SetRectEmpty(RECT FAR* lprc);

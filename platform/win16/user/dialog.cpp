@@ -4,6 +4,7 @@
 #include "controls/button.h"
 #include "controls/edit.h"
 #include "device_context.h"
+#include "dialog_manager.h"
 #include "drivers/display/font.h"
 #include "look.h"
 #include "screen.h"
@@ -111,13 +112,7 @@ bool is_dialog(const Window* w) {
 }
 
 Window* create_dialog(Window* owner, std::string_view title, const Box& client, DialogHandler* handler) {
-    static bool registered = false;
-    if (!registered) {
-        // Dialogs are erased white, as their controls are.
-        User::get().classes.add_system("#32770", CS_SAVEBITS, control_proc<DialogState>,
-                                       HBRUSH(Gdi::get().stock(WHITE_BRUSH)));
-        registered = true;
-    }
+    register_dialog_class();
     look::FrameStyle style;
     style.caption = true;
     style.dialog_frame = true;
@@ -129,7 +124,11 @@ Window* create_dialog(Window* owner, std::string_view title, const Box& client, 
     p.owner = owner ? owner->top_level() : nullptr;
     Window* w = create_window(p);
     if (!w) return nullptr;
-    if (DialogState* d = control_of<DialogState>(w)) d->handler = handler;
+    // The session's own boxes answer their controls themselves.
+    w->proc = control_proc<DialogState>;
+    auto state = std::make_shared<DialogState>();
+    state->handler = handler;
+    w->control = state;
     return w;
 }
 

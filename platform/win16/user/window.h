@@ -16,6 +16,7 @@ namespace win16 {
 
 class Menu;
 class Control;
+struct Dialog;
 
 enum class ShowState { Normal, Minimized, Maximized };
 
@@ -54,6 +55,7 @@ struct Window {
 
     WindowScrollBars scroll;                // WS_VSCROLL and WS_HSCROLL's bars
     std::shared_ptr<Control> control;       // a system class's own state (controls/control.h)
+    std::shared_ptr<Dialog> dialog;         // a dialog box from a template: the dialog manager's state
     std::vector<std::uint32_t> saved_bits;  // what a save-bits window covers, until something paints there
     Box saved_box;
     Box icon_title;                         // where a minimized window's title shows, empty when it does not

@@ -34,7 +34,7 @@ public:
     ATOM add(const WNDCLASS& wc, const ModuleDescriptor* module);
     // The system's classes take atoms of their own, so that a program's classes are numbered
     // alike whatever the system has registered; a "#NNNNN" name takes that number.
-    ATOM add_system(const char* name, UINT style, WINDOWPROC proc, HBRUSH background);
+    ATOM add_system(const char* name, UINT style, WINDOWPROC proc, HBRUSH background, int window_extra = 0);
     // The module's own class of that name, else a system class of that name; or null.
     WindowClass* find(const char* name, const ModuleDescriptor* module) const;
     bool remove(const char* name, const ModuleDescriptor* module);

@@ -3,6 +3,7 @@
 
 #include "controls/button.h"
 #include "dialog.h"
+#include "dialog_manager.h"
 #include "drivers/display/png_file.h"
 #include "kernel.h"
 #include "keyboard.h"
@@ -356,9 +357,10 @@ std::string Script::plan(const std::string& line, std::vector<Step>& steps) {
         steps.push_back([=, this]() -> std::string {
             Window* a = User::get().active;
             if (!a) return "no window is active";
-            Window* b = is_dialog(a) ? dialog_button(a, label) : nullptr;
+            bool box = is_dialog(a) || dialog_of(a);
+            Window* b = box ? dialog_button(a, label) : nullptr;
             if (!b || !b->visible) b = child_button(a, label);
-            if (!b) return std::string(is_dialog(a) ? "the active box" : "the active window") + " has no button '" + label + "'";
+            if (!b) return std::string(box ? "the active box" : "the active window") + " has no button '" + label + "'";
             if (!b->enabled) return "the button '" + label + "' is disabled";
             Box c = center_of(b->rect);
             return click(0, c.left, c.top, 1);

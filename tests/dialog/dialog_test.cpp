@@ -1,0 +1,98 @@
+// Dialog boxes from templates, run by programs of the period: what a dialog procedure is sent
+// and in which order, what DialogBox returns, and the dialog manager's keyboard.
+#include "session_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace win16;
+using namespace win16::test;
+namespace fs = std::filesystem;
+
+const std::string kHandle = "0x[0-9A-F]{4}";
+
+// A program's folder (under this test's folder) copied into a scratch folder and built there.
+std::shared_ptr<ScratchFolder> built(const std::string& name) {
+    const fs::path dir = fs::path(DIALOG_PROGRAMS_DIR) / name;
+    auto folder = std::make_shared<ScratchFolder>();
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(folder->path()) / entry.path().filename());
+    std::string base;
+    for (char c : name) base += char(std::toupper(static_cast<unsigned char>(c)));
+    SessionResult r = run_session({.program = "wincc", .args = {base + ".C", base + ".DEF", base + ".RC"}, .direct = true, .folder = folder});
+    EXPECT_EQ(r.status, 0) << r.err;
+    return folder;
+}
+
+TEST(AboutBox, TheDialogProcedureHearsInitThenOkAndDialogBoxGivesEndDialogsResult) {
+    auto folder = built("about");
+    SessionResult r = run_session({.program = "./about", .script = "menu Help About...\nbutton OK\nclose\n", .folder = folder});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const TraceView& t = r.trace;
+    // A template the program lacks: no dialog at all.
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^DialogBox\\(" + kHandle + ", \"Missing\", " + kHandle + ", NULL\\) = -1$")}));
+    std::size_t box = t.find(LineMatch::regex("^DialogBox\\(" + kHandle + ", \"AboutBox\", " + kHandle + ", AboutDlgProc\\) \\{$"));
+    ASSERT_NE(box, npos) << r.out;
+    const std::size_t end = t.end_of(box);
+    // WM_INITDIALOG names the first control that takes the focus (the OK button); the owner is
+    // disabled while the box is up and hears WM_ENTERIDLE from the box's own loop.
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^AboutDlgProc\\(" + kHandle + ", WM_INITDIALOG, 0x[0-9A-F]{4}, 0x00000000\\) = 1$"),
+                            LineMatch::regex("^WndProc\\(" + kHandle + ", WM_ENABLE, 0x0000, "),
+                            LineMatch::regex("^AboutDlgProc\\(" + kHandle + ", WM_SHOWWINDOW, 0x0001, "),
+                            LineMatch::regex("^AboutDlgProc\\(" + kHandle + ", WM_ERASEBKGND, "),
+                            LineMatch::regex("^AboutDlgProc\\(" + kHandle + ", WM_CTLCOLOR, 0x[0-9A-F]{4}, 0x0004[0-9A-F]{4}\\) = 0$"),
+                            LineMatch::regex("^WndProc\\(" + kHandle + ", WM_ENTERIDLE, 0x0000, "),
+                            "# button OK",
+                            LineMatch::regex("^AboutDlgProc\\(" + kHandle + ", WM_COMMAND, 0x0001, 0x0000[0-9A-F]{4}\\) \\{$"),
+                            LineMatch::regex("^EndDialog\\(" + kHandle + ", 7\\)$"),
+                            LineMatch::regex("^WndProc\\(" + kHandle + ", WM_ENABLE, 0x0001, "),
+                            LineMatch::regex("^AboutDlgProc\\(" + kHandle + ", WM_DESTROY, ")},
+                           box, end));
+    EXPECT_EQ(t.result_line(box).value(), "7");
+    // The id in WM_INITDIALOG's wParam is the OK button's: the control that has the focus.
+    std::size_t init = t.find(LineMatch::regex("^AboutDlgProc\\(.*WM_INITDIALOG"), box);
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^WndProc\\(" + kHandle + ", WM_KILLFOCUS, " + t[init].args[2])}, box, end));
+    EXPECT_NE(t.find("\"The last box gave 7\"", end), npos);
+}
+
+TEST(AboutBox, ATemplateInAGlobalBlockAndItsParameterReachWmInitDialog) {
+    auto folder = built("about");
+    SessionResult r = run_session({.program = "./about", .script = "menu Help Greeting...\nsnapshot greeting.png\nbutton OK\nclose\n", .folder = folder});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const TraceView& t = r.trace;
+    std::size_t box = t.find(LineMatch::regex("^DialogBoxIndirectParam\\(" + kHandle + ", " + kHandle + ", " + kHandle +
+                                              ", GreetingDlgProc, 0x0000002A\\) \\{$"));
+    ASSERT_NE(box, npos) << r.out;
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^GreetingDlgProc\\(" + kHandle + ", WM_INITDIALOG, 0x[0-9A-F]{4}, 0x0000002A\\) \\{$"),
+                            LineMatch::regex("^SetDlgItemInt\\(" + kHandle + ", 201, 42, 0\\)$"),
+                            "# button OK", LineMatch::regex("^EndDialog\\(" + kHandle + ", 1\\)$")},
+                           box, t.end_of(box)));
+    EXPECT_EQ(t.result_line(box).value(), "1");
+    // Dialog units: a quarter of the base width across and an eighth of its height down; the
+    // template's 120 by 50 units are the client area, and the text is centred in it.
+    std::size_t units = t.find(LineMatch::regex("^GetDialogBaseUnits\\(\\) = 0x[0-9A-F]{8}$"), box);
+    ASSERT_NE(units, npos);
+    unsigned long base = std::stoul(t[units].result, nullptr, 16);
+    const int bx = int(base & 0xFFFF), by = int(base >> 16);
+    EXPECT_EQ(by, system_text_height());
+    EXPECT_NE(t.find(LineMatch::regex("^MapDialogRect\\(" + kHandle + ", \\{left=0, top=0, right=120, bottom=50\\}\\) = \\{left=0, top=0, right=" +
+                                      std::to_string(120 * bx / 4) + ", bottom=" + std::to_string(50 * by / 8) + "\\}$"),
+                     units),
+              npos);
+    Snapshot shot = r.snapshot("greeting.png");
+    Box screen{0, 0, shot.width(), shot.height()};
+    auto caption = shot.find_text("Greeting", scheme::caption_text, scheme::active_caption, screen);
+    auto number = shot.find_text("42", vga::black, vga::white, screen);
+    ASSERT_TRUE(caption && number);
+    std::size_t place = t.find(LineMatch::regex("^GreetingDlgProc\\(" + kHandle + ", WM_WINDOWPOSCHANGING, "), box);
+    ASSERT_NE(place, npos);
+    auto pos = record_fields(t[place].args[3]);
+    const int centre = std::stoi(pos["x"]) + std::stoi(pos["cx"]) / 2;
+    EXPECT_LE(std::abs(number->first + system_text_width("42") / 2 - centre), 1);
+    EXPECT_GT(number->second, caption->second + system_text_height());
+}
+
+}  // namespace
