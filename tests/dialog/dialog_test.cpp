@@ -95,4 +95,36 @@ TEST(AboutBox, ATemplateInAGlobalBlockAndItsParameterReachWmInitDialog) {
     EXPECT_GT(number->second, caption->second + system_text_height());
 }
 
+// The finder: a modeless dialog beside its main window, its keys handled by IsDialogMessage in the
+// program's loop.
+class Finder : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { folder_ = new std::shared_ptr<ScratchFolder>(built("finder")); }
+    static void TearDownTestSuite() { delete folder_; }
+    static SessionResult run(const std::string& script) {
+        return run_session({.program = "./finder", .script = script + "close\n", .folder = *folder_});
+    }
+    static std::shared_ptr<ScratchFolder>* folder_;
+};
+std::shared_ptr<ScratchFolder>* Finder::folder_ = nullptr;
+
+TEST_F(Finder, CreateDialogShowsAVisibleTemplateAndIsDialogMessageTakesItsMessages) {
+    SessionResult r = run("type abc\nkey Enter\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const TraceView& t = r.trace;
+    std::size_t create = t.find(LineMatch::regex("^CreateDialog\\(" + kHandle + ", \"FindBox\", " + kHandle + ", FindDlgProc\\) \\{$"));
+    ASSERT_NE(create, npos) << r.out;
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^FindDlgProc\\(" + kHandle + ", WM_INITDIALOG, "),
+                            LineMatch::regex("^CheckRadioButton\\(" + kHandle + ", 102, 103, 103\\)$"),
+                            LineMatch::regex("^FindDlgProc\\(" + kHandle + ", WM_SHOWWINDOW, 0x0001, ")},
+                           create, t.end_of(create)));
+    // The typed text goes to the edit field that has the focus; Enter presses the default button.
+    EXPECT_TRUE(t.in_order({"# key Enter", LineMatch::regex("^IsDialogMessage\\(" + kHandle + ", \\{hwnd=" + kHandle + ", message=WM_KEYDOWN, wParam=0x000D"),
+                            LineMatch::regex("^FindDlgProc\\(" + kHandle + ", WM_COMMAND, 0x0001, 0x0000[0-9A-F]{4}\\) \\{$"),
+                            LineMatch::regex("^GetDlgItemText\\(" + kHandle + ", 101, &buffer, 24\\) = 3, \"abc\"$"),
+                            LineMatch::regex("^IsDlgButtonChecked\\(" + kHandle + ", 102\\) = 0$")}));
+    EXPECT_NE(t.find("TextOut(0x"), npos);
+    EXPECT_NE(t.find("\"Find \\\"abc\\\" down\""), npos) << r.out;
+}
+
 }  // namespace
