@@ -127,4 +127,40 @@ TEST_F(Finder, CreateDialogShowsAVisibleTemplateAndIsDialogMessageTakesItsMessag
     EXPECT_NE(t.find("\"Find \\\"abc\\\" down\""), npos) << r.out;
 }
 
+// A dialog that is the main window: its template names the program's class, whose window
+// procedure hands what it leaves to DefDlgProc.
+TEST(Tally, ADialogOfTheProgramsOwnClassIsItsMainWindowAndReadsNumbersFromItsControls) {
+    auto folder = built("tally");
+    SessionResult r = run_session({.program = "./tally",
+                                   .script = "type 12\nkey Enter\ntype 30x\nkey Enter\ntype 65535\nkey Enter\n"
+                                             "type 65536\nkey Enter\ntype -5\nkey Enter\nclose\n",
+                                   .folder = folder});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const TraceView& t = r.trace;
+    std::size_t create = t.find(LineMatch::regex("^CreateDialog\\(" + kHandle + ", \"Tally\", NULL, NULL\\) \\{$"));
+    ASSERT_NE(create, npos) << r.out;
+    // WM_INITDIALOG goes to the class's procedure, and DefDlgProc's answer puts the focus on the
+    // first control that Tab reaches.
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^WndProc\\(" + kHandle + ", WM_INITDIALOG, "),
+                            LineMatch::regex("^DefDlgProc\\(" + kHandle + ", WM_INITDIALOG, .*\\) = 1$")},
+                           create, t.end_of(create)));
+    // Enter is the default push button, &Add: each number read as GetDlgItemInt reads it.
+    const char* expected[] = {"= 12, TRUE", "= 0, FALSE", "= 65535, TRUE", "= 0, FALSE", "= 0, FALSE"};
+    std::size_t at = create;
+    for (const char* result : expected) {
+        at = t.find(LineMatch::regex("^GetDlgItemInt\\(" + kHandle + ", 101, &BOOL, 0\\) "), at + 1);
+        ASSERT_NE(at, npos) << result;
+        EXPECT_EQ(t[at].text.substr(t[at].text.find(") = ") + 2), result);
+    }
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^SetDlgItemInt\\(" + kHandle + ", 102, 12, 1\\)$"),
+                            LineMatch::regex("^SetDlgItemText\\(" + kHandle + ", 102, \"not a number\"\\)$"),
+                            LineMatch::regex("^SendDlgItemMessage\\(" + kHandle + ", 101, WM_SETTEXT, 0x0000, \"\"\\) = 1$"),
+                            // 12 + 65535 in the 16 bits of a signed number
+                            LineMatch::regex("^SetDlgItemInt\\(" + kHandle + ", 102, 11, 1\\)$")},
+                           create));
+    // Close on the system menu is the dialog's Cancel, which the program takes to end.
+    EXPECT_TRUE(t.in_order({"# close", LineMatch::regex("^WndProc\\(" + kHandle + ", WM_COMMAND, 0x0002, "),
+                            LineMatch::regex("^DestroyWindow\\(" + kHandle + "\\) \\{$")}));
+}
+
 }  // namespace

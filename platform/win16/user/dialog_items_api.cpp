@@ -136,13 +136,13 @@ void WINAPI CheckRadioButton(HWND hwndDlg, int idFirstButton, int idLastButton, 
 }
 
 LRESULT WINAPI SendDlgItemMessage(HWND hwndDlg, int idControl, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-    Window* c = item(hwndDlg, idControl);
-    HWND target = c ? c->handle : HWND{};
     ApiCall call("SendDlgItemMessage", [&](TraceLine& line) {
+        // The message shown as SendMessage shows it, after the dialog and the control's id.
         line << args(hwndDlg, idControl) << ", ";
-        // The message as the control gets it: its wParam and lParam shown as SendMessage shows them.
-        write_message_arguments(line, target, uMsg, wParam, lParam);
+        line.message(uMsg) << ", ";
+        line.hex4(wParam) << ", " << shown_lparam(uMsg, wParam, lParam);
     });
+    Window* c = item(hwndDlg, idControl);
     if (call.failing() || !c) return call.returns<LRESULT>(0, "0");
     LRESULT r = send_message(c, uMsg, wParam, lParam);
     return call.returns_lazily(r, [&](TraceLine& line) { write_message_result(line, uMsg, wParam, lParam, r); });
