@@ -42,8 +42,12 @@ TEST(AboutBox, TheDialogProcedureHearsInitThenOkAndDialogBoxGivesEndDialogsResul
     EXPECT_TRUE(t.in_order({LineMatch::regex("^AboutDlgProc\\(" + kHandle + ", WM_INITDIALOG, 0x[0-9A-F]{4}, 0x00000000\\) = 1$"),
                             LineMatch::regex("^WndProc\\(" + kHandle + ", WM_ENABLE, 0x0000, "),
                             LineMatch::regex("^AboutDlgProc\\(" + kHandle + ", WM_SHOWWINDOW, 0x0001, "),
-                            LineMatch::regex("^AboutDlgProc\\(" + kHandle + ", WM_ERASEBKGND, "),
+                            // DefDlgProc within the dialog procedure gives the defaults and calls it not again
+                            LineMatch::regex("^AboutDlgProc\\(" + kHandle + ", WM_ERASEBKGND, 0x[0-9A-F]{4}, 0x00000000\\) \\{$"),
+                            LineMatch::regex("^DefDlgProc\\(" + kHandle + ", WM_ERASEBKGND, 0x[0-9A-F]{4}, 0x00000000\\) \\{$"),
                             LineMatch::regex("^AboutDlgProc\\(" + kHandle + ", WM_CTLCOLOR, 0x[0-9A-F]{4}, 0x0004[0-9A-F]{4}\\) = 0$"),
+                            LineMatch::regex("^\\} = 1$"),
+                            LineMatch::regex("^SetWindowLong\\(" + kHandle + ", 0, 0x00000001\\) = 0x00000000$"),  // DWL_MSGRESULT
                             LineMatch::regex("^WndProc\\(" + kHandle + ", WM_ENTERIDLE, 0x0000, "),
                             "# button OK",
                             LineMatch::regex("^AboutDlgProc\\(" + kHandle + ", WM_COMMAND, 0x0001, 0x0000[0-9A-F]{4}\\) \\{$"),

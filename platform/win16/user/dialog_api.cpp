@@ -92,7 +92,7 @@ LRESULT WINAPI DefDlgProc(HWND hwndDlg, UINT uMsg, WPARAM wParam, LPARAM lParam)
     ApiCall call("DefDlgProc", [&](TraceLine& line) { write_message_arguments(line, hwndDlg, uMsg, wParam, lParam); });
     if (call.traced()) Trace::get().message({hwndDlg.value, uMsg, std::uint16_t(wParam), std::uint32_t(lParam), false});
     if (call.failing() || !User::get().window(hwndDlg)) return call.returns<LRESULT>(0, "0");
-    LRESULT r = default_dialog_proc(hwndDlg, uMsg, wParam, lParam);
+    LRESULT r = default_dialog_proc(hwndDlg, uMsg, wParam, lParam, true);
     return call.returns_lazily(r, [&](TraceLine& line) { write_message_result(line, uMsg, wParam, lParam, r); });
 }
 

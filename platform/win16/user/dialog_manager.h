@@ -8,6 +8,8 @@
 #include "dialog_template.h"
 #include "drivers/display/geometry.h"
 
+#include <vector>
+
 namespace win16 {
 
 struct Window;
@@ -30,6 +32,7 @@ struct Dialog {
     bool ended = false;    // EndDialog was called
     int result = 0;
     HWND focus;            // the control that had the focus when the dialog was last active
+    std::vector<UINT> in_proc;  // the messages its dialog procedure is handling, innermost last
 };
 
 // The dialog manager's state of a window, or null for a window no template made.
@@ -50,7 +53,9 @@ Window* create_dialog_from_template(const DialogTemplate& t, const DialogRequest
 int run_dialog_box(HWND dialog);
 
 // The dialog class's procedure: the dialog procedure first, then the dialog manager's defaults.
-LRESULT default_dialog_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+// `from_program`: DefDlgProc called by the program; for the message its dialog procedure is
+// handling now that is a request for the defaults alone (the procedure is not entered again).
+LRESULT default_dialog_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool from_program = false);
 void register_dialog_class();
 
 // Focus moves to a control as the dialog manager moves it: an edit control's text is selected.

@@ -158,13 +158,19 @@ LRESULT CALLBACK dialog_class_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-LRESULT default_dialog_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT default_dialog_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool from_program) {
     Window* w = User::get().window(hwnd);
     if (!w) return 0;
-    if (!dialog_of(w)) return default_window_proc(w, msg, wp, lp);  // a window of the class that no template made
-    if (WINDOWPROC proc = procedure_of(get_long(w, DWL_DLGPROC))) {
+    Dialog* d = dialog_of(w);
+    if (!d) return default_window_proc(w, msg, wp, lp);  // a window of the class that no template made
+    const bool handling = !d->in_proc.empty() && d->in_proc.back() == msg;
+    WINDOWPROC proc = procedure_of(get_long(w, DWL_DLGPROC));
+    if (proc && !(from_program && handling)) {
         put_long(w, DWL_MSGRESULT, 0);
+        std::shared_ptr<Dialog> held = w->dialog;  // the window may go in the call
+        held->in_proc.push_back(msg);
         BOOL handled = call_dialog_proc(proc, hwnd, msg, wp, lp);
+        held->in_proc.pop_back();
         if (!(w = User::get().window(hwnd))) return answers_directly(msg) ? handled : 0;
         if (answers_directly(msg)) {
             if (handled || msg == WM_INITDIALOG) return handled;

@@ -149,6 +149,11 @@ BOOL FAR PASCAL _export AboutDlgProc(HWND hDlg, UINT message, UINT wParam, LONG 
     switch (message) {
     case WM_INITDIALOG:
         return TRUE;
+    case WM_ERASEBKGND:
+        /* A slip of the kind the period warned of: DefDlgProc called from a dialog procedure
+           (which would call the procedure again). The session gives the defaults instead. */
+        SetWindowLong(hDlg, DWL_MSGRESULT, DefDlgProc(hDlg, message, wParam, lParam));
+        return TRUE;
     case WM_COMMAND:
         if (wParam == IDOK || wParam == IDCANCEL) {
             EndDialog(hDlg, wParam == IDOK ? 7 : 8);
