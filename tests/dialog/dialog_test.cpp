@@ -137,7 +137,7 @@ TEST(Tally, ADialogOfTheProgramsOwnClassIsItsMainWindowAndReadsNumbersFromItsCon
     auto folder = built("tally");
     SessionResult r = run_session({.program = "./tally",
                                    .script = "type 12\nkey Enter\ntype 30x\nkey Enter\ntype 65535\nkey Enter\n"
-                                             "type 65536\nkey Enter\ntype -5\nkey Enter\nclose\n",
+                                             "type 65536\nkey Enter\ntype -5\nkey Enter\nmenu Clear\nclose\n",
                                    .folder = folder});
     ASSERT_EQ(r.status, 0) << r.err;
     const TraceView& t = r.trace;
@@ -162,6 +162,9 @@ TEST(Tally, ADialogOfTheProgramsOwnClassIsItsMainWindowAndReadsNumbersFromItsCon
                             // 12 + 65535 in the 16 bits of a signed number
                             LineMatch::regex("^SetDlgItemInt\\(" + kHandle + ", 102, 11, 1\\)$")},
                            create));
+    // The template's menu is the dialog's bar.
+    EXPECT_TRUE(t.in_order({"# menu Clear", LineMatch::regex("^WndProc\\(" + kHandle + ", WM_COMMAND, 0x00C9, 0x00000000\\) \\{$"),
+                            LineMatch::regex("^SetDlgItemInt\\(" + kHandle + ", 102, 0, 1\\)$")}));
     // Close on the system menu is the dialog's Cancel, which the program takes to end.
     EXPECT_TRUE(t.in_order({"# close", LineMatch::regex("^WndProc\\(" + kHandle + ", WM_COMMAND, 0x0002, "),
                             LineMatch::regex("^DestroyWindow\\(" + kHandle + "\\) \\{$")}));

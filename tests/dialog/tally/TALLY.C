@@ -1,5 +1,6 @@
 /* TALLY.C -- a program whose main window is a dialog box: the window class has the dialog's
-   extra bytes and passes what it leaves to DefDlgProc, and the template names the class */
+   extra bytes and passes what it leaves to DefDlgProc, and the template names the class and
+   its menu */
 
 #include <windows.h>
 #include "tally.h"
@@ -58,6 +59,11 @@ long FAR PASCAL _export WndProc(HWND hwnd, UINT message, UINT wParam, LONG lPara
             }
             SetDlgItemText(hwnd, IDD_NUMBER, "");
             SendDlgItemMessage(hwnd, IDD_NUMBER, WM_SETTEXT, 0, (LONG) (LPSTR) "");
+            return 0;
+        }
+        if (wParam == IDM_CLEAR) {
+            lTotal = 0;
+            SetDlgItemInt(hwnd, IDD_TOTAL, 0, TRUE);
             return 0;
         }
         if (wParam == IDCANCEL) {   /* Escape, or Close on the system menu */
