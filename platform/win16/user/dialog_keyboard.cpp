@@ -7,6 +7,8 @@
 #include "user.h"
 
 #include <cctype>
+#include <string>
+#include <strings.h>
 
 namespace win16 {
 
@@ -28,7 +30,15 @@ Window* item_holding(Window* dialog, Window* w) {
 
 bool usable(const Window* c) { return c->visible && c->enabled; }
 
-LRESULT dialog_code(Window* c) { return c ? send_message(c, WM_GETDLGCODE, 0, 0) : 0; }
+LRESULT dialog_code(Window* c) {
+    if (!c) return 0;
+    const HWND h = c->handle;
+    LRESULT code = send_message(c, WM_GETDLGCODE, 0, 0);
+    // A predefined control that its own class answers for, with nothing said: the class's code.
+    if (!code && (c = User::get().window(h)) && c->cls && !c->cls->module && c->proc == c->cls->proc)
+        code = predefined_dialog_code(c->cls->name, c->style);
+    return code;
+}
 
 Window* control_with_id(Window* dialog, WORD id) {
     for (Window* c : dialog->children)
@@ -164,6 +174,26 @@ bool dialog_key(Window* dialog, Window* target, const MSG& m) {
 }
 
 }  // namespace
+
+LRESULT predefined_dialog_code(std::string_view class_name, DWORD style) {
+    auto is = [&](const char* name) { return strcasecmp(std::string(class_name).c_str(), name) == 0; };
+    if (is("BUTTON")) {
+        switch (style & 0x0F) {
+            case BS_PUSHBUTTON: return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+            case BS_DEFPUSHBUTTON: return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+            case BS_RADIOBUTTON:
+            case BS_AUTORADIOBUTTON: return DLGC_BUTTON | DLGC_RADIOBUTTON;
+            case BS_GROUPBOX: return DLGC_STATIC;
+            default: return DLGC_BUTTON;
+        }
+    }
+    if (is("STATIC")) return DLGC_STATIC;
+    if (is("EDIT")) return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | ((style & ES_MULTILINE) ? DLGC_WANTALLKEYS : 0);
+    if (is("LISTBOX")) return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    if (is("COMBOBOX")) return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    if (is("SCROLLBAR")) return DLGC_WANTARROWS;
+    return 0;
+}
 
 void set_dialog_focus(Window* control) {
     const HWND h = control->handle;

@@ -8,6 +8,7 @@
 #include "dialog_template.h"
 #include "drivers/display/geometry.h"
 
+#include <string_view>
 #include <vector>
 
 namespace win16 {
@@ -64,6 +65,9 @@ void set_dialog_focus(Window* control);
 Window* next_tab_item(Window* dialog, Window* from, bool previous);
 // The control after (or before) `from` within its group (WS_GROUP starts a group), wrapping.
 Window* next_group_item(Window* dialog, Window* from, bool previous);
+// What a predefined control of that class and style answers to WM_GETDLGCODE: which keys it takes
+// for itself, and what kind of control it is to the dialog manager (DLGC_ values).
+LRESULT predefined_dialog_code(std::string_view class_name, DWORD style);
 // IsDialogMessage: the dialog's keyboard interface, true when the message was for the dialog
 // (and has been handled or dispatched).
 bool is_dialog_message(HWND dialog, const MSG& m);
