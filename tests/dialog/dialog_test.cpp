@@ -131,6 +131,28 @@ TEST_F(Finder, CreateDialogShowsAVisibleTemplateAndIsDialogMessageTakesItsMessag
     EXPECT_NE(t.find("\"Find \\\"abc\\\" down\""), npos) << r.out;
 }
 
+// DM_SETDEFID changes what Enter presses: Cancel while the field is empty, Find once it has text;
+// DM_GETDEFID, which the dialog manager asks on Enter, answers with DC_HASDEFID.
+TEST_F(Finder, TheDefaultButtonIsTheOneDmSetDefIdNames) {
+    SessionResult r = run("key Enter\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const TraceView& t = r.trace;
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^SendMessage\\(" + kHandle + ", 0x0401, 0x0002, 0x00000000\\) \\{$"),
+                            LineMatch::regex("^FindDlgProc\\(" + kHandle + ", 0x0401, 0x0002, 0x00000000\\) = 0$"),
+                            "# key Enter",
+                            // the dialog procedure leaves DM_GETDEFID (WM_USER's number) to the defaults
+                            LineMatch::regex("^FindDlgProc\\(" + kHandle + ", WM_USER, 0x0000, 0x00000000\\) = 0$"),
+                            LineMatch::regex("^FindDlgProc\\(" + kHandle + ", WM_COMMAND, 0x0002, 0x0000[0-9A-F]{4}\\) \\{$")}));
+    SessionResult typed = run("type x\nkey Enter\n");
+    ASSERT_EQ(typed.status, 0) << typed.err;
+    const TraceView& u = typed.trace;
+    EXPECT_TRUE(u.in_order({"# type x", LineMatch::regex("^FindDlgProc\\(" + kHandle + ", WM_COMMAND, 0x0065, 0x0300[0-9A-F]{4}\\) \\{$"),
+                            LineMatch::regex("^SendMessage\\(" + kHandle + ", 0x0401, 0x0001, 0x00000000\\) \\{$"),
+                            "# key Enter", LineMatch::regex("^FindDlgProc\\(" + kHandle + ", WM_COMMAND, 0x0001, "),
+                            // WM_NEXTDLGCTL with a handle puts the focus back in the field
+                            LineMatch::regex("^SendMessage\\(" + kHandle + ", WM_NEXTDLGCTL, 0x[0-9A-F]{4}, 0x00000001\\) \\{$")}));
+}
+
 // A dialog that is the main window: its template names the program's class, whose window
 // procedure hands what it leaves to DefDlgProc.
 TEST(Tally, ADialogOfTheProgramsOwnClassIsItsMainWindowAndReadsNumbersFromItsControls) {

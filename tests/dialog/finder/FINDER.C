@@ -74,9 +74,15 @@ BOOL FAR PASCAL _export FindDlgProc(HWND hDlg, UINT message, UINT wParam, LONG l
     switch (message) {
     case WM_INITDIALOG:
         CheckRadioButton(hDlg, IDD_UP, IDD_DOWN, IDD_DOWN);
+        /* With nothing to find, Enter is Cancel. */
+        SendMessage(hDlg, DM_SETDEFID, IDCANCEL, 0L);
         return TRUE;
     case WM_COMMAND:
         switch (wParam) {
+        case IDD_TEXT:
+            if (HIWORD(lParam) == EN_CHANGE)
+                SendMessage(hDlg, DM_SETDEFID, GetWindowTextLength(LOWORD(lParam)) ? IDOK : IDCANCEL, 0L);
+            return TRUE;
         case IDD_UP:
         case IDD_DOWN:
             CheckRadioButton(hDlg, IDD_UP, IDD_DOWN, wParam);
@@ -86,6 +92,8 @@ BOOL FAR PASCAL _export FindDlgProc(HWND hDlg, UINT message, UINT wParam, LONG l
             wsprintf(szFound, "Find \"%s\" %s", (LPSTR) szText,
                      (LPSTR) (IsDlgButtonChecked(hDlg, IDD_UP) ? "up" : "down"));
             InvalidateRect(GetParent(hDlg), NULL, TRUE);
+            /* Back to the field for the next search. */
+            SendMessage(hDlg, WM_NEXTDLGCTL, GetDlgItem(hDlg, IDD_TEXT), 1L);
             return TRUE;
         case IDCANCEL:
             DestroyWindow(hDlg);
