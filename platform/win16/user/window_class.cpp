@@ -14,7 +14,7 @@ ATOM ClassRegistry::add(const WNDCLASS& wc, const ModuleDescriptor* module) {
 
 ATOM ClassRegistry::add_system(const char* name, UINT style, WINDOWPROC proc, HBRUSH background, int window_extra) {
     WNDCLASS wc{};
-    wc.cbWndExtra = window_extra;
+    wc.cbWndExtra = short(window_extra);
     wc.style = style;
     wc.lpfnWndProc = proc;
     wc.hbrBackground = background;
