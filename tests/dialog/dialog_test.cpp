@@ -153,6 +153,64 @@ TEST_F(Finder, TheDefaultButtonIsTheOneDmSetDefIdNames) {
                             LineMatch::regex("^SendMessage\\(" + kHandle + ", WM_NEXTDLGCTL, 0x[0-9A-F]{4}, 0x00000001\\) \\{$")}));
 }
 
+// The dialog manager's keys: Tab and Shift+Tab over the WS_TABSTOP controls, Enter for the default
+// button unless a push button has the focus, mnemonics of buttons and of a label, arrows in a group.
+TEST_F(Finder, TheKeysMoveTheFocusPressButtonsAndFollowMnemonics) {
+    SessionResult r = run("type ab\nkey Tab\nkey Tab\nkey Tab\nkey Shift+Tab\nkey Enter\nkey Alt+U\nkey Down\n"
+                          "key Alt+N\ntype z\nkey Enter\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Enter\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const TraceView& t = r.trace;
+    auto command = [&](const std::string& id) {
+        return LineMatch::regex("^FindDlgProc\\(" + kHandle + ", WM_COMMAND, 0x" + id + ", 0x0000[0-9A-F]{4}\\) \\{$");
+    };
+    EXPECT_TRUE(t.in_order({// Enter on the Down radio button (Tab, Tab, Tab, Shift+Tab): the default button
+                            "# key Enter", command("0001"),
+                            LineMatch::regex("^GetDlgItemText\\(" + kHandle + ", 101, &buffer, 24\\) = 2, \"ab\"$"),
+                            // Alt+U presses Up; Down, in Up's group, moves to Down and presses it
+                            "# key Alt+U", command("0066"), LineMatch::regex("^CheckRadioButton\\(" + kHandle + ", 102, 103, 102\\)$"),
+                            "# key Down", command("0067"), LineMatch::regex("^CheckRadioButton\\(" + kHandle + ", 102, 103, 103\\)$"),
+                            // Alt+N, the label's mnemonic, puts the focus in the field after it (the field
+                            // selects its text on EM_SETSEL, so z replaces it where the edit class does so)
+                            "# key Enter", command("0001"),
+                            LineMatch::regex("^GetDlgItemText\\(" + kHandle + ", 101, &buffer, 24\\) = (1, \"z\"|3, \"abz\")$"),
+                            // four Tabs from the field reach Cancel: Enter presses the push button with the focus
+                            "# key Enter", command("0002"), LineMatch::regex("^DestroyWindow\\(" + kHandle + "\\) \\{$")}));
+    // Nothing else pressed a button: each key above made one command at most.
+    EXPECT_EQ(t.count(LineMatch::regex("^FindDlgProc\\(" + kHandle + ", WM_COMMAND, 0x000[12], ")), 3u);
+}
+
+// A dialog of automatic radio buttons, an automatic check box and a control of the program's own
+// class: the keys change the choices, the choices change the main window.
+TEST(Palette, RadioButtonsACheckBoxAndAProgramsOwnControlChangeTheMainWindow) {
+    auto folder = built("palette");
+    SessionResult r = run_session({.program = "./palette",
+                                   .script = "menu Options Colour...\nkey Down\nkey Alt+O\nsnapshot colour.png\nkey Enter\n"
+                                             "snapshot main.png\nclose\n",
+                                   .folder = folder});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const TraceView& t = r.trace;
+    std::size_t box = t.find(LineMatch::regex("^DialogBox\\(" + kHandle + ", \"ColourBox\", " + kHandle + ", ColourDlgProc\\) \\{$"));
+    ASSERT_NE(box, npos) << r.out;
+    auto dlgproc = [&](const std::string& rest) { return LineMatch::regex("^ColourDlgProc\\(" + kHandle + ", " + rest); };
+    // FONT: the dialog hears of its font before its controls are made; the swatch is made by its
+    // class name, as the template's CONTROL line gives it.
+    EXPECT_TRUE(t.in_order({dlgproc("WM_SETFONT, 0x[0-9A-F]{4}, 0x00000000\\) = 0$"),
+                            LineMatch::regex("^SwatchProc\\(" + kHandle + ", WM_CREATE, .*lpszClass=\"Swatch\""),
+                            dlgproc("WM_INITDIALOG, "), "# key Down",
+                            // Down from Red (which the program gave the focus) checks Green and says so
+                            dlgproc("WM_COMMAND, 0x00CA, 0x0000[0-9A-F]{4}\\) \\{$"), "# key Alt+O",
+                            dlgproc("WM_COMMAND, 0x00CC, 0x0000[0-9A-F]{4}\\) = 0$"), "# key Enter",
+                            dlgproc("WM_COMMAND, 0x0001, "), LineMatch::regex("^IsDlgButtonChecked\\(" + kHandle + ", 204\\) = ")},
+                           box, t.end_of(box)));
+    EXPECT_EQ(t.result_line(box).value(), "1");
+    Snapshot colour = r.snapshot("colour.png");
+    Box screen{0, 0, colour.width(), colour.height()};
+    EXPECT_TRUE(colour.find_text("Green", vga::dark_green, vga::white, screen));
+    EXPECT_TRUE(colour.find_text("Colour", scheme::caption_text, scheme::active_caption, screen));
+    Snapshot main = r.snapshot("main.png");
+    EXPECT_TRUE(main.find_text("Coloured text", vga::dark_green, vga::white, screen));
+}
+
 // A dialog that is the main window: its template names the program's class, whose window
 // procedure hands what it leaves to DefDlgProc.
 TEST(Tally, ADialogOfTheProgramsOwnClassIsItsMainWindowAndReadsNumbersFromItsControls) {
