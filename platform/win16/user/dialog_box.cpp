@@ -44,7 +44,7 @@ bool create_controls(Window* dialog, const DialogTemplate& t, HINSTANCE instance
         Box box = dialog_units_to_pixels({item.x, item.y, item.x + item.cx, item.y + item.cy});
         std::string text = text_of(item.text);
         std::vector<std::uint8_t> data = item.extra;  // the control may keep a pointer only while it is created
-        CreateParams p{item.class_name.c_str(), text.c_str(), (item.style | WS_CHILD) & ~WS_POPUP,
+        CreateParams p{item.class_name.c_str(), text.c_str(), DWORD((item.style | WS_CHILD) & ~WS_POPUP),
                        box.left, box.top, box.width(), box.height()};
         p.parent = dialog;
         p.menu = HMENU(item.id);
@@ -87,7 +87,7 @@ Window* create_dialog_from_template(const DialogTemplate& t, const DialogRequest
     if (child) box = box.offset(-owner->client.left, -owner->client.top);
 
     std::string class_name = t.class_name.empty() ? kDialogClass : text_of(t.class_name);
-    CreateParams p{class_name.c_str(), t.caption.c_str(), t.style & ~WS_VISIBLE, box.left, box.top, box.width(), box.height()};
+    CreateParams p{class_name.c_str(), t.caption.c_str(), DWORD(t.style & ~WS_VISIBLE), box.left, box.top, box.width(), box.height()};
     p.parent = child ? owner : nullptr;
     p.owner = child ? nullptr : owner;
     p.menu = menu ? menu->handle : HMENU{};
