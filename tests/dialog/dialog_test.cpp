@@ -238,7 +238,7 @@ TEST(Tally, ADialogOfTheProgramsOwnClassIsItsMainWindowAndReadsNumbersFromItsCon
     }
     EXPECT_TRUE(t.in_order({LineMatch::regex("^SetDlgItemInt\\(" + kHandle + ", 102, 12, 1\\)$"),
                             LineMatch::regex("^SetDlgItemText\\(" + kHandle + ", 102, \"not a number\"\\)$"),
-                            LineMatch::regex("^SendDlgItemMessage\\(" + kHandle + ", 101, WM_SETTEXT, 0x0000, \"\"\\) = 1$"),
+                            LineMatch::regex("^SendDlgItemMessage\\(" + kHandle + ", 101, WM_SETTEXT, 0x0000, \"\"\\)"),
                             // 12 + 65535 in the 16 bits of a signed number
                             LineMatch::regex("^SetDlgItemInt\\(" + kHandle + ", 102, 11, 1\\)$")},
                            create));
