@@ -119,7 +119,7 @@ TEST_F(Finder, CreateDialogShowsAVisibleTemplateAndIsDialogMessageTakesItsMessag
     std::size_t create = t.find(LineMatch::regex("^CreateDialog\\(" + kHandle + ", \"FindBox\", " + kHandle + ", FindDlgProc\\) \\{$"));
     ASSERT_NE(create, npos) << r.out;
     EXPECT_TRUE(t.in_order({LineMatch::regex("^FindDlgProc\\(" + kHandle + ", WM_INITDIALOG, "),
-                            LineMatch::regex("^CheckRadioButton\\(" + kHandle + ", 102, 103, 103\\)$"),
+                            LineMatch::regex("^CheckRadioButton\\(" + kHandle + ", 102, 103, 103\\)( \\{)?$"),
                             LineMatch::regex("^FindDlgProc\\(" + kHandle + ", WM_SHOWWINDOW, 0x0001, ")},
                            create, t.end_of(create)));
     // The typed text goes to the edit field that has the focus; Enter presses the default button.
@@ -157,7 +157,7 @@ TEST_F(Finder, TheDefaultButtonIsTheOneDmSetDefIdNames) {
 // button unless a push button has the focus, mnemonics of buttons and of a label, arrows in a group.
 TEST_F(Finder, TheKeysMoveTheFocusPressButtonsAndFollowMnemonics) {
     SessionResult r = run("type ab\nkey Tab\nkey Tab\nkey Tab\nkey Shift+Tab\nkey Enter\nkey Alt+U\nkey Down\n"
-                          "key Alt+N\ntype z\nkey Enter\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Enter\n");
+                          "key Alt+N\ntype z\nkey Enter\nkey Tab\nkey Tab\nkey Tab\nkey Enter\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const TraceView& t = r.trace;
     auto command = [&](const std::string& id) {
@@ -167,13 +167,14 @@ TEST_F(Finder, TheKeysMoveTheFocusPressButtonsAndFollowMnemonics) {
                             "# key Enter", command("0001"),
                             LineMatch::regex("^GetDlgItemText\\(" + kHandle + ", 101, &buffer, 24\\) = 2, \"ab\"$"),
                             // Alt+U presses Up; Down, in Up's group, moves to Down and presses it
-                            "# key Alt+U", command("0066"), LineMatch::regex("^CheckRadioButton\\(" + kHandle + ", 102, 103, 102\\)$"),
-                            "# key Down", command("0067"), LineMatch::regex("^CheckRadioButton\\(" + kHandle + ", 102, 103, 103\\)$"),
+                            "# key Alt+U", command("0066"), LineMatch::regex("^CheckRadioButton\\(" + kHandle + ", 102, 103, 102\\)( \\{)?$"),
+                            "# key Down", command("0067"), LineMatch::regex("^CheckRadioButton\\(" + kHandle + ", 102, 103, 103\\)( \\{)?$"),
                             // Alt+N, the label's mnemonic, puts the focus in the field after it (the field
                             // selects its text on EM_SETSEL, so z replaces it where the edit class does so)
                             "# key Enter", command("0001"),
                             LineMatch::regex("^GetDlgItemText\\(" + kHandle + ", 101, &buffer, 24\\) = (1, \"z\"|3, \"abz\")$"),
-                            // four Tabs from the field reach Cancel: Enter presses the push button with the focus
+                            // three Tabs from the field reach Cancel (the radio group is one stop, at its checked
+                            // button): Enter presses the push button with the focus
                             "# key Enter", command("0002"), LineMatch::regex("^DestroyWindow\\(" + kHandle + "\\) \\{$")}));
     // Nothing else pressed a button: each key above made one command at most.
     EXPECT_EQ(t.count(LineMatch::regex("^FindDlgProc\\(" + kHandle + ", WM_COMMAND, 0x000[12], ")), 3u);

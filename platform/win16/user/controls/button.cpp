@@ -75,7 +75,9 @@ void Button::draw_item(Window* w, HDC hdc, UINT action) {
 }
 
 void Button::redraw(Window* w, UINT owner_draw_action) {
-    if (!w->visible) return;
+    // Only a button on the screen is drawn at once: one in a hidden dialog waits for its WM_PAINT.
+    for (const Window* up = w; up; up = up->parent)
+        if (!up->visible) return;
     if (kind(w) == BS_OWNERDRAW) {
         HDC hdc = get_window_dc(w, true);
         draw_item(w, hdc, owner_draw_action);
