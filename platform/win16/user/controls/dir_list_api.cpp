@@ -40,20 +40,20 @@ Window* child_with_id(HWND dialog, int id) {
     return nullptr;
 }
 
-// A posted LB_DIR's file specification, kept until it is read: the message carries a far
+// A posted LB_DIR's file pattern, kept until it is read: the message carries a far
 // pointer to it, mapped once for the session.
-struct PostedSpec {
+struct PostedPattern {
     char text[128] = {};
     std::uint32_t far;
-    PostedSpec() {
+    PostedPattern() {
         if constexpr (kRealFarPointers) far = std::uint32_t(reinterpret_cast<std::uintptr_t>(text));
         else far = Selectors::get().map(text, sizeof text);
     }
 };
 
-PostedSpec& posted_spec() {
-    static PostedSpec spec;
-    return spec;
+PostedPattern& posted_pattern() {
+    static PostedPattern file_pattern;
+    return file_pattern;
 }
 
 int dir_list(const char* name, const ListKind& kind, HWND dialog, LPSTR path, int list_id, int static_id, UINT flags) {
@@ -62,19 +62,19 @@ int dir_list(const char* name, const ListKind& kind, HWND dialog, LPSTR path, in
                fmt::integer(static_id) + ", " + dir_flags(flags);
     });
     if (call.failing() || !User::get().window(dialog) || (path && !readable_string(path))) return call.returns(0, "0");
-    std::string spec = path ? path : "*.*";
-    if (path && !writable(path, spec.size() + 1)) return call.returns(0, "0");
+    std::string file_pattern = path ? path : "*.*";
+    if (path && !writable(path, file_pattern.size() + 1)) return call.returns(0, "0");
     Window* list = list_id ? child_with_id(dialog, list_id) : nullptr;
     if (list_id && !list) return call.returns(0, "0");
 
     // The folder part becomes the current directory; the path keeps the file part alone.
-    std::string folder, pattern = spec;
-    if (dos::names_folder(spec)) {
-        folder = spec;
+    std::string folder, pattern = file_pattern;
+    if (dos::names_folder(file_pattern)) {
+        folder = file_pattern;
         pattern = "*.*";
-    } else if (std::size_t cut = spec.find_last_of("\\/:"); cut != std::string::npos) {
-        folder = spec.substr(0, cut + 1);
-        pattern = spec.substr(cut + 1);
+    } else if (std::size_t cut = file_pattern.find_last_of("\\/:"); cut != std::string::npos) {
+        folder = file_pattern.substr(0, cut + 1);
+        pattern = file_pattern.substr(cut + 1);
     }
     if (!folder.empty() && !dos::change_directory(folder)) return call.returns(0, "0");
     if (pattern.empty()) pattern = "*.*";
@@ -84,7 +84,7 @@ int dir_list(const char* name, const ListKind& kind, HWND dialog, LPSTR path, in
         HWND handle = list->handle;
         UINT list_flags = flags & ~UINT(DDL_POSTMSGS);
         if (flags & DDL_POSTMSGS) {
-            PostedSpec& posted = posted_spec();
+            PostedPattern& posted = posted_pattern();
             std::snprintf(posted.text, sizeof posted.text, "%s", pattern.c_str());
             post_message(list, kind.reset, 0, 0);
             post_message(list, kind.dir, list_flags, LPARAM(posted.far));

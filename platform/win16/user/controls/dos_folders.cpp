@@ -48,9 +48,9 @@ bool is_folder(const std::string& host) {
     return stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// A spec's folder part and its last part ("sub\\*.c": "sub\\", "*.c").
-std::pair<std::string, std::string> split(std::string_view spec) {
-    std::string text(spec);
+// A file pattern's folder part and its last part ("sub\\*.c": "sub\\", "*.c").
+std::pair<std::string, std::string> split(std::string_view file_pattern) {
+    std::string text(file_pattern);
     std::replace(text.begin(), text.end(), '/', '\\');
     std::size_t cut = text.find_last_of("\\:");
     if (cut == std::string::npos) return {{}, text};
@@ -104,9 +104,9 @@ std::vector<std::string> dir_items(const std::vector<Entry>& entries, std::strin
     return out;
 }
 
-bool names_folder(std::string_view spec) {
-    if (spec.empty() || spec.find_first_of("*?") != std::string_view::npos) return false;
-    DriveMap::Resolved r = DriveMap::get().resolve(spec);
+bool names_folder(std::string_view file_pattern) {
+    if (file_pattern.empty() || file_pattern.find_first_of("*?") != std::string_view::npos) return false;
+    DriveMap::Resolved r = DriveMap::get().resolve(file_pattern);
     return r.error == 0 && is_folder(r.host);
 }
 
@@ -118,8 +118,8 @@ std::string current_directory() {
 
 bool change_directory(std::string_view dos_folder) { return DriveMap::get().set_current_directory(dos_folder); }
 
-std::optional<std::vector<std::string>> list(std::string_view spec, UINT flags) {
-    auto [folder, pattern] = split(spec);
+std::optional<std::vector<std::string>> list(std::string_view file_pattern, UINT flags) {
+    auto [folder, pattern] = split(file_pattern);
     DriveMap::Resolved r = DriveMap::get().resolve(folder);
     if (r.error) return std::nullopt;
     std::optional<std::vector<Entry>> entries = read_host_folder(r.host, r.dos.size() > 3);

@@ -33,14 +33,14 @@ std::optional<std::vector<Entry>> read_host_folder(const std::string& host_folde
 std::vector<std::string> dir_items(const std::vector<Entry>& entries, std::string_view pattern, UINT flags,
                                    std::string_view drive_letters);
 
-// Whether the whole spec names a folder (DlgDirList then lists it with "*.*").
-bool names_folder(std::string_view spec);
+// Whether the whole file pattern names a folder (DlgDirList then lists it with "*.*").
+bool names_folder(std::string_view file_pattern);
 // The current directory as DlgDirList shows it ("c:\\", "c:\\sub"), and its change.
 std::string current_directory();
 bool change_directory(std::string_view dos_folder);
 
-// The items of all of LB_DIR for a spec ("*.txt", "sub\\*.c", "c:\\sub\\*.*") against the
+// The items of all of LB_DIR for a file pattern ("*.txt", "sub\\*.c", "c:\\sub\\*.*") against the
 // current directory: nothing when it names no readable folder.
-std::optional<std::vector<std::string>> list(std::string_view spec, UINT flags);
+std::optional<std::vector<std::string>> list(std::string_view file_pattern, UINT flags);
 
 }  // namespace win16::dos

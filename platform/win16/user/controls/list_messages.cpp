@@ -27,7 +27,7 @@ std::string string_at(LPARAM lp) {
 
 // An item's string, or its item data (shown in hex) in a list without strings.
 std::string item(const Window* w, WPARAM, LPARAM lp) { return list_has_strings(w) ? string_at(lp) : std::string(); }
-std::string spec(const Window*, WPARAM, LPARAM lp) { return string_at(lp); }
+std::string file_pattern(const Window*, WPARAM, LPARAM lp) { return string_at(lp); }
 std::string buffer(const Window*, WPARAM, LPARAM lp) { return lp ? "&buffer" : "NULL"; }
 std::string rect_buffer(const Window*, WPARAM, LPARAM lp) { return lp ? "&RECT" : "NULL"; }
 
@@ -71,7 +71,7 @@ const ClassMessage kListBoxMessages[] = {
     {M(LB_GETSEL), nullptr, nullptr},       {M(LB_GETCURSEL), nullptr, nullptr},
     {M(LB_GETTEXT), buffer, copied_item},   {M(LB_GETTEXTLEN), nullptr, nullptr},
     {M(LB_GETCOUNT), nullptr, nullptr},     {M(LB_SELECTSTRING), item, nullptr},
-    {M(LB_DIR), spec, nullptr},             {M(LB_GETTOPINDEX), nullptr, nullptr},
+    {M(LB_DIR), file_pattern, nullptr},             {M(LB_GETTOPINDEX), nullptr, nullptr},
     {M(LB_FINDSTRING), item, nullptr},      {M(LB_GETSELCOUNT), nullptr, nullptr},
     {M(LB_GETSELITEMS), buffer, filled_ints}, {M(LB_SETTABSTOPS), tab_stops, nullptr},
     {M(LB_GETHORIZONTALEXTENT), nullptr, nullptr}, {M(LB_SETHORIZONTALEXTENT), nullptr, nullptr},
@@ -86,7 +86,7 @@ const ClassMessage kListBoxMessages[] = {
 const ClassMessage kComboBoxMessages[] = {
     {M(CB_GETEDITSEL), nullptr, nullptr},   {M(CB_LIMITTEXT), nullptr, nullptr},
     {M(CB_SETEDITSEL), nullptr, nullptr},   {M(CB_ADDSTRING), item, nullptr},
-    {M(CB_DELETESTRING), nullptr, nullptr}, {M(CB_DIR), spec, nullptr},
+    {M(CB_DELETESTRING), nullptr, nullptr}, {M(CB_DIR), file_pattern, nullptr},
     {M(CB_GETCOUNT), nullptr, nullptr},     {M(CB_GETCURSEL), nullptr, nullptr},
     {M(CB_GETLBTEXT), buffer, copied_item}, {M(CB_GETLBTEXTLEN), nullptr, nullptr},
     {M(CB_INSERTSTRING), item, nullptr},    {M(CB_RESETCONTENT), nullptr, nullptr},

@@ -150,9 +150,9 @@ LRESULT ListBox::set_tab_stops(int count, LPARAM lp) {
 }
 
 LRESULT ListBox::dir(UINT flags, LPARAM lp) {
-    std::string spec;
-    if (!text_argument(lp, spec)) return LB_ERR;
-    std::optional<std::vector<std::string>> items = dos::list(spec, flags);
+    std::string file_pattern;
+    if (!text_argument(lp, file_pattern)) return LB_ERR;
+    std::optional<std::vector<std::string>> items = dos::list(file_pattern, flags);
     if (!items) return LB_ERR;
     LRESULT last = LB_ERR;
     for (const std::string& item : *items) {
