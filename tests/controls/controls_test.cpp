@@ -14,12 +14,7 @@ using namespace win16::test;
 namespace fs = std::filesystem;
 
 std::shared_ptr<ScratchFolder> built(const std::string& dir, const std::string& source) {
-    auto folder = std::make_shared<ScratchFolder>();
-    for (const auto& entry : fs::directory_iterator(dir))
-        if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(folder->path()) / entry.path().filename());
-    SessionResult r = run_session({.program = "wincc", .args = {source}, .direct = true, .folder = folder});
-    EXPECT_EQ(r.status, 0) << r.err;
-    return folder;
+    return built_with_wincc(dir, {source});
 }
 
 // The notification codes, as the trace shows them in lParam's high word.

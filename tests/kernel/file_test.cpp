@@ -13,12 +13,7 @@ using namespace win16::test;
 namespace fs = std::filesystem;
 
 std::shared_ptr<ScratchFolder> built_filetest() {
-    auto folder = std::make_shared<ScratchFolder>();
-    for (const char* name : {"FILETEST.C", "FILETEST.DEF"})
-        fs::copy_file(fs::path(KERNTEST_DIR) / name, fs::path(folder->path()) / name);
-    SessionResult built = run_session({.program = "wincc", .args = {"FILETEST.C", "FILETEST.DEF"}, .direct = true,
-                                       .folder = folder});
-    EXPECT_EQ(built.status, 0) << built.err;
+    auto folder = built_with_wincc(KERNTEST_DIR, {"FILETEST.C", "FILETEST.DEF"});
     folder->write("a long file name.txt", "long name");
     fs::create_directory(folder->path() + "/sub");
     folder->write("sub/inside.txt", "inside");

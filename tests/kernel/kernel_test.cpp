@@ -14,12 +14,7 @@ namespace fs = std::filesystem;
 // The questioner built by wincc in a scratch folder, then run; the test stops when it does not
 // build.
 SessionResult run_kerntest() {
-    auto folder = std::make_shared<ScratchFolder>();
-    for (const auto& entry : fs::directory_iterator(KERNTEST_DIR))
-        fs::copy_file(entry.path(), fs::path(folder->path()) / entry.path().filename());
-    SessionResult built = run_session({.program = "wincc", .args = {"KERNTEST.C", "KERNTEST.DEF"}, .direct = true,
-                                       .folder = folder});
-    EXPECT_EQ(built.status, 0) << built.err;
+    auto folder = built_with_wincc(KERNTEST_DIR, {"KERNTEST.C", "KERNTEST.DEF"});
     return run_session({.program = "./kerntest", .script = "", .folder = folder});
 }
 

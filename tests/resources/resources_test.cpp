@@ -14,14 +14,9 @@ namespace fs = std::filesystem;
 
 // A program's folder copied into a scratch folder and built there by wincc.
 std::shared_ptr<ScratchFolder> built(const std::string& dir, const std::string& name) {
-    auto folder = std::make_shared<ScratchFolder>();
-    for (const auto& entry : fs::directory_iterator(dir))
-        if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(folder->path()) / entry.path().filename());
     std::vector<std::string> files = {name + ".C", name + ".DEF"};
     if (fs::exists(fs::path(dir) / (name + ".RC"))) files.push_back(name + ".RC");
-    SessionResult r = run_session({.program = "wincc", .args = files, .direct = true, .folder = folder});
-    EXPECT_EQ(r.status, 0) << r.err;
-    return folder;
+    return built_with_wincc(dir, files);
 }
 
 class Larder : public ::testing::Test {

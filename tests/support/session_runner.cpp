@@ -594,4 +594,14 @@ SessionResult run_session(const SessionRequest& request) {
     return result;
 }
 
+std::shared_ptr<ScratchFolder> built_with_wincc(const std::string& dir, const std::vector<std::string>& args) {
+    auto folder = std::make_shared<ScratchFolder>();
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(), std::filesystem::path(folder->path()) / entry.path().filename());
+    SessionResult r = run_session({.program = "wincc", .args = args, .direct = true, .folder = folder});
+    EXPECT_EQ(r.status, 0) << r.err;
+    return folder;
+}
+
 }  // namespace win16::test

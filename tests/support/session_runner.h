@@ -222,4 +222,8 @@ struct SessionResult {
 
 SessionResult run_session(const SessionRequest& request);
 
+// The files of folder `dir` copied into a fresh scratch folder and built there by wincc with
+// `args` (a build that fails is a test failure); the folder to run the program in.
+std::shared_ptr<ScratchFolder> built_with_wincc(const std::string& dir, const std::vector<std::string>& args);
+
 }  // namespace win16::test
