@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <functional>
+#include <string_view>
 
 #include "device_context.h"
 #include "drivers/printer/print_job.h"
@@ -236,6 +237,8 @@ TEST_F(PrintDlgTest, RefusedRecordsFailAndChangeNothing) {
         unsigned char before[sizeof pd];
         std::memcpy(before, static_cast<const void*>(&pd), sizeof pd);
         EXPECT_EQ(PrintDlg(&pd), 0) << c.what;
+        EXPECT_EQ(CommDlgExtendedError(), std::string_view(c.what).starts_with("lStructSize") ? CDERR_STRUCTSIZE : 0u)
+            << c.what;
         EXPECT_EQ(std::memcmp(before, static_cast<const void*>(&pd), sizeof pd), 0) << c.what;
         EXPECT_EQ(win16::Kernel::get().global().blocks(), blocks) << c.what;
     }
@@ -248,11 +251,13 @@ TEST_F(PrintDlgTest, NoPrinterInstalledAndAskedFailuresReturnZero) {
     PRINTDLG pd = record(PD_RETURNDEFAULT | PD_RETURNDC);
     EXPECT_EQ(PrintDlg(&pd), 0);
     EXPECT_FALSE(pd.hDC);
+    EXPECT_EQ(CommDlgExtendedError(), DWORD(PDERR_NODEFAULTPRN));
 
     win16::printer_settings().installed = true;
     win16::Failures::get().add("PrintDlg");
     EXPECT_EQ(PrintDlg(&pd), 0);
     EXPECT_FALSE(pd.hDevMode);
+    EXPECT_EQ(CommDlgExtendedError(), 0u);  // a call refused on request says no more
 }
 
 TEST_F(PrintDlgTest, TheTraceShowsTheRecordAsReadAndAsFilled) {
@@ -263,6 +268,7 @@ TEST_F(PrintDlgTest, TheTraceShowsTheRecordAsReadAndAsFilled) {
     PRINTDLG refused = record(PD_RETURNDC);
     refused.lStructSize = 66;
     PrintDlg(&refused);
+    CommDlgExtendedError();
     PRINTDLG pd = record(PD_RETURNDEFAULT);
     PrintDlg(&pd);
     win16::Trace::get().set_output(nullptr);
@@ -280,7 +286,7 @@ TEST_F(PrintDlgTest, TheTraceShowsTheRecordAsReadAndAsFilled) {
     };
     EXPECT_EQ(trace,
               "PrintDlg({lStructSize=66, hwndOwner=NULL, hDevMode=NULL, hDevNames=NULL, hDC=NULL, Flags=PD_RETURNDC" +
-                  rest + "0" + tail + ") = 0\n" +
+                  rest + "0" + tail + ") = 0\n" + "CommDlgExtendedError() = CDERR_STRUCTSIZE\n" +
                   "PrintDlg({lStructSize=52, hwndOwner=NULL, hDevMode=NULL, hDevNames=NULL, hDC=NULL, "
                   "Flags=PD_RETURNDEFAULT" + rest + "0" + tail + ") = 1, {lStructSize=52, hwndOwner=NULL, hDevMode=" +
                   hex(pd.hDevMode) + ", hDevNames=" + hex(pd.hDevNames) + ", hDC=NULL, Flags=PD_RETURNDEFAULT" + rest +

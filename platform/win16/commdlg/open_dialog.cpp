@@ -4,6 +4,7 @@
 #include <commdlg.h>
 
 #include "api_call.h"
+#include "extended_error.h"
 #include "controls/edit.h"
 #include "controls/listbox.h"
 #include "dialog.h"
@@ -387,8 +388,10 @@ BOOL WINAPI GetOpenFileName(OPENFILENAME FAR* lpofn) {
     bool ok = writable(lpofn, sizeof *lpofn);
     ApiCall call("GetOpenFileName", [&] { return ok ? record(*lpofn) : fmt::pointer(lpofn); });
     auto result = [&](BOOL r) { return call.returns(r, fmt::integer(r), ok ? ", " + record(*lpofn) : std::string()); };
+    commdlg::set_extended_error(0);
     if (call.failing() || !ok) return result(0);
     OPENFILENAME& o = *lpofn;
+    if (o.lStructSize != kOpenFileNameSize) commdlg::set_extended_error(CDERR_STRUCTSIZE);
     Window* owner = User::get().window(o.hwndOwner);
     if (o.lStructSize != kOpenFileNameSize || (o.hwndOwner && !owner) || !o.lpstrFile || o.nMaxFile == 0 ||
         (o.lpstrFileTitle && o.nMaxFileTitle == 0) || (o.Flags & kUnsupportedFlags))

@@ -6,6 +6,7 @@
 #include "api_call.h"
 #include "device_context.h"
 #include "dialog.h"
+#include "extended_error.h"
 #include "drivers/display/font.h"
 #include "drivers/printer/device_records.h"
 #include "drivers/printer/print_driver.h"
@@ -143,10 +144,17 @@ bool acceptable(const PRINTDLG& pd) {
 BOOL WINAPI PrintDlg(PRINTDLG FAR* lppd) {
     bool ok = writable(lppd, sizeof *lppd);
     ApiCall call("PrintDlg", [&] { return ok ? printdlg(*lppd) : fmt::pointer(lppd); });
-    if (call.failing() || !ok || !acceptable(*lppd)) return call.returns<BOOL>(0, "0");
+    commdlg::set_extended_error(0);
+    if (call.failing() || !ok || !acceptable(*lppd)) {
+        if (ok && lppd->lStructSize != kPrintDlgSize) commdlg::set_extended_error(CDERR_STRUCTSIZE);
+        return call.returns<BOOL>(0, "0");
+    }
     PRINTDLG& pd = *lppd;
     const std::optional<Printer> printer = printer_settings().printer();
-    if (!printer) return call.returns<BOOL>(0, "0");  // no printer installed
+    if (!printer) {
+        commdlg::set_extended_error(PDERR_NODEFAULTPRN);
+        return call.returns<BOOL>(0, "0");  // no printer installed
+    }
     if (!(pd.Flags & PD_RETURNDEFAULT) && !confirm(User::get().window(pd.hwndOwner), *printer, pd.Flags & PD_PRINTSETUP))
         return call.returns<BOOL>(0, "0");
 
