@@ -165,6 +165,87 @@ WIN16_BEGIN_C
 BOOL WINAPI GetOpenFileName(OPENFILENAME FAR* lpofn);
 WIN16_END_C
 
+/* The Color dialog. In the 16-bit layout a CHOOSECOLOR is 32 bytes, which is what lStructSize */
+/* must say. lpCustColors points to the 16 custom colours, read when the dialog opens and written */
+/* back when it is confirmed. */
+typedef UINT(CALLBACK* LPCCHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
+
+typedef struct tagCHOOSECOLOR {
+    DWORD lStructSize;
+    HWND hwndOwner;
+    HWND hInstance;
+    COLORREF rgbResult;
+    COLORREF FAR* lpCustColors;
+    DWORD Flags;
+    LPARAM lCustData;
+    LPCCHOOKPROC lpfnHook;
+    LPCSTR lpTemplateName;
+} CHOOSECOLOR;
+typedef CHOOSECOLOR FAR* LPCHOOSECOLOR;
+
+#define CC_RGBINIT 0x00000001L
+#define CC_FULLOPEN 0x00000002L
+#define CC_PREVENTFULLOPEN 0x00000004L
+#define CC_SHOWHELP 0x00000008L
+#define CC_ENABLEHOOK 0x00000010L
+#define CC_ENABLETEMPLATE 0x00000020L
+#define CC_ENABLETEMPLATEHANDLE 0x00000040L
+
+/* Registered messages: a hook hears COLOROKSTRING before OK closes the dialog (non-zero keeps it */
+/* open) and may send SETRGBSTRING to the dialog with a colour in lParam. */
+#define COLOROKSTRING "commdlg_ColorOK"
+#define SETRGBSTRING "commdlg_SetRGBColor"
+#ifndef HELPMSGSTRING
+#define HELPMSGSTRING "commdlg_help"
+#endif
+
+WIN16_BEGIN_C
+BOOL WINAPI ChooseColor(CHOOSECOLOR FAR* lpcc);
+WIN16_END_C
+
+/* The Find and Replace dialogs: modeless, they tell their owner of each request by sending it the */
+/* message registered as FINDMSGSTRING with the FINDREPLACE's address in lParam. In the 16-bit */
+/* layout a FINDREPLACE is 36 bytes. */
+typedef UINT(CALLBACK* LPFRHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
+
+typedef struct tagFINDREPLACE {
+    DWORD lStructSize;
+    HWND hwndOwner;
+    HINSTANCE hInstance;
+    DWORD Flags;
+    LPSTR lpstrFindWhat;
+    LPSTR lpstrReplaceWith;
+    UINT wFindWhatLen;
+    UINT wReplaceWithLen;
+    LPARAM lCustData;
+    LPFRHOOKPROC lpfnHook;
+    LPCSTR lpTemplateName;
+} FINDREPLACE;
+typedef FINDREPLACE FAR* LPFINDREPLACE;
+
+#define FR_DOWN 0x00000001L
+#define FR_WHOLEWORD 0x00000002L
+#define FR_MATCHCASE 0x00000004L
+#define FR_FINDNEXT 0x00000008L
+#define FR_REPLACE 0x00000010L
+#define FR_REPLACEALL 0x00000020L
+#define FR_DIALOGTERM 0x00000040L
+#define FR_SHOWHELP 0x00000080L
+#define FR_ENABLEHOOK 0x00000100L
+#define FR_ENABLETEMPLATE 0x00000200L
+#define FR_NOUPDOWN 0x00000400L
+#define FR_NOMATCHCASE 0x00000800L
+#define FR_NOWHOLEWORD 0x00001000L
+#define FR_ENABLETEMPLATEHANDLE 0x00002000L
+#define FR_HIDEUPDOWN 0x00004000L
+#define FR_HIDEMATCHCASE 0x00008000L
+#define FR_HIDEWHOLEWORD 0x00010000L
+
+#define FINDMSGSTRING "commdlg_FindReplace"
+
+WIN16_API(COMMDLG, HWND, FindText, (FINDREPLACE FAR* lpfr), (lpfr))
+WIN16_API(COMMDLG, HWND, ReplaceText, (FINDREPLACE FAR* lpfr), (lpfr))
+
 #endif /* RC_INVOKED */
 
 #endif

@@ -164,7 +164,21 @@ const ClassMessage* class_message(HWND hwnd, UINT msg, const Window*& w) {
     return nullptr;
 }
 
+std::map<UINT, std::string (*)(std::uint32_t)>& registered_records() {
+    static std::map<UINT, std::string (*)(std::uint32_t)> records;
+    return records;
+}
+
+// The record behind a registered message's lParam, or "" for a message without one.
+std::string registered_record(UINT msg, LPARAM lp) {
+    if (msg < 0xC000 || registered_records().empty()) return {};
+    auto it = registered_records().find(msg);
+    return it == registered_records().end() ? std::string() : it->second(std::uint32_t(lp));
+}
+
 }  // namespace
+
+void add_registered_record(UINT message, std::string (*shown)(std::uint32_t far)) { registered_records()[message] = shown; }
 
 void add_class_messages(const char* class_name, const ClassMessage* messages, std::size_t count) {
     class_messages()[class_name] = std::span<const ClassMessage>(messages, count);
@@ -201,6 +215,12 @@ void write_message_arguments(TraceLine& line, HWND hwnd, UINT msg, WPARAM wp, LP
         line.handle(hwnd) << ", " << name << ", ";
         line.hex4(wp) << ", ";
         line.hex8(std::uint32_t(lp));
+        return;
+    }
+    if (std::string record = registered_record(msg, lp); !record.empty()) {
+        line.handle(hwnd) << ", ";
+        line.message(msg) << ", ";
+        line.hex4(wp) << ", " << record;
         return;
     }
     if (!pointer_param(msg)) {

@@ -36,4 +36,8 @@ struct ClassMessage {
 };
 void add_class_messages(const char* class_name, const ClassMessage* messages, std::size_t count);
 
+// A registered message whose lParam points to a record (FINDMSGSTRING's FINDREPLACE): shown as
+// the record, or "" when it cannot be read.
+void add_registered_record(UINT message, std::string (*shown)(std::uint32_t far));
+
 }  // namespace win16

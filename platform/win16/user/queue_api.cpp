@@ -113,18 +113,24 @@ LONG WINAPI GetMessageExtraInfo(void) {
     return call.returns<LONG>(0, "0");
 }
 
+UINT win16::register_window_message(const char* name) {
+    if (!name || !*name) return 0;
+    RegisteredMessages& r = registered();
+    auto [it, fresh] = r.ids.try_emplace(name, r.next);
+    if (fresh) {
+        if (r.next == 0xFFFF) {  // every id is taken
+            r.ids.erase(it);
+            return 0;
+        }
+        ++r.next;
+    }
+    return it->second;
+}
+
 UINT WINAPI RegisterWindowMessage(LPCSTR lpsz) {
     bool ok = readable_string(lpsz, 255);
     ApiCall call("RegisterWindowMessage", [&] { return ok ? fmt::literal(lpsz) : fmt::pointer(lpsz); });
     if (call.failing() || !ok || !*lpsz) return call.returns<UINT>(0, "0");
-    RegisteredMessages& r = registered();
-    auto [it, fresh] = r.ids.try_emplace(lpsz, r.next);
-    if (fresh) {
-        if (r.next == 0xFFFF) {  // every id is taken
-            r.ids.erase(it);
-            return call.returns<UINT>(0, "0");
-        }
-        ++r.next;
-    }
-    return call.returns(it->second, fmt::hex4(it->second));
+    UINT id = register_window_message(lpsz);
+    return call.returns(id, id ? fmt::hex4(id) : std::string("0"));
 }

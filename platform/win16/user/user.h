@@ -128,6 +128,8 @@ LRESULT send_message(Window* w, UINT msg, WPARAM wp, LPARAM lp);
 bool receive_sent_messages(bool waiting_for_messages);
 LRESULT call_window_proc(WINDOWPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 bool post_message(Window* w, UINT msg, WPARAM wp, LPARAM lp);
+// RegisterWindowMessage without its call: the id of a name (0 when every id is taken).
+UINT register_window_message(const char* name);
 void post_quit(int code);
 // The next message for the current task; false when it is WM_QUIT. Runs the input source when
 // nothing is left to deliver. Input to a disabled window (the owner of a modal box) is dropped.

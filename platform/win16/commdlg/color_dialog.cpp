@@ -1,0 +1,407 @@
+// ChooseColor: the Color dialog. The basic and custom colour boxes on the left; "Define Custom
+// Colors >>" opens the right half with the spectrum, the luminosity bar, the Color|Solid sample,
+// the Hue/Sat/Lum and Red/Green/Blue fields and "Add to Custom Colors".
+#include "color_dialog.h"
+
+#include "api_call.h"
+#include "controls/edit.h"
+#include "dialog_manager.h"
+#include "extended_error.h"
+#include "far_pointers.h"
+#include "trace_format.h"
+#include "user.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+using namespace win16;
+using namespace win16::commdlg;
+
+namespace {
+
+// The record's size in the 16-bit layout; any other lStructSize fails the call.
+constexpr DWORD kChooseColorSize = 32;
+
+constexpr fmt::Name kFlagNames[] = {
+    {CC_RGBINIT, "CC_RGBINIT"},
+    {CC_FULLOPEN, "CC_FULLOPEN"},
+    {CC_PREVENTFULLOPEN, "CC_PREVENTFULLOPEN"},
+    {CC_SHOWHELP, "CC_SHOWHELP"},
+    {CC_ENABLEHOOK, "CC_ENABLEHOOK"},
+    {CC_ENABLETEMPLATE, "CC_ENABLETEMPLATE"},
+    {CC_ENABLETEMPLATEHANDLE, "CC_ENABLETEMPLATEHANDLE"},
+};
+
+std::string custom_colors(const COLORREF* colors) {
+    if (!colors) return "NULL";
+    if (!readable(colors, kCustomColors * sizeof(COLORREF))) return fmt::pointer(colors);
+    std::string s = "{";
+    for (int i = 0; i < kCustomColors; ++i) s += (i ? ", " : "") + fmt::hex8(colors[i]);
+    return s + "}";
+}
+
+std::string choosecolor(const CHOOSECOLOR& cc) {
+    using namespace fmt;
+    const bool by_handle = cc.Flags & CC_ENABLETEMPLATEHANDLE;
+    return "{lStructSize=" + integer(long(cc.lStructSize)) + ", hwndOwner=" + handle(cc.hwndOwner) +
+           ", hInstance=" + handle(cc.hInstance) + ", rgbResult=" + hex8(cc.rgbResult) +
+           ", lpCustColors=" + custom_colors(cc.lpCustColors) + ", Flags=" + flags(cc.Flags, kFlagNames) +
+           ", lCustData=" + lparam(cc.lCustData) + ", lpfnHook=" + hook_name(cc.lpfnHook) +
+           ", lpTemplateName=" + (by_handle ? std::string("NULL") : resource(cc.lpTemplateName, {})) + "}";
+}
+
+std::string shown_record(std::uint32_t far) {
+    CHOOSECOLOR cc;
+    return far_read_as(far, cc) ? choosecolor(cc) : std::string();
+}
+
+// The trace shows the record behind the registered messages' lParam.
+void describe_messages() {
+    static bool described = false;
+    if (described) return;
+    described = true;
+    describe_record(kChooseColorSize, shown_record);
+    describe_message(HELPMSGSTRING);
+    describe_message(COLOROKSTRING);
+}
+
+// The dialog in Windows 3.1's dialog units, opened full; closed, it is cut at the spectrum.
+DialogTemplate color_template() {
+    DialogTemplate t;
+    t.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    t.x = 2, t.y = 0, t.cx = 298, t.cy = 184;
+    t.caption = "Color";
+    auto item = [&](const char* cls, const char* text, WORD id, DWORD style, int x, int y, int cx, int cy) {
+        DialogItemTemplate i;
+        i.class_name = cls;
+        i.text.text = text;
+        i.id = id;
+        i.style = WS_CHILD | WS_VISIBLE | style;
+        i.x = std::int16_t(x), i.y = std::int16_t(y), i.cx = std::int16_t(cx), i.cy = std::int16_t(cy);
+        t.items.push_back(i);
+    };
+    constexpr WORD kLabel = 0xFFFF;
+    constexpr DWORD kField = WS_BORDER | WS_TABSTOP | ES_LEFT;
+    item("STATIC", "&Basic Colors:", kLabel, SS_LEFT, 4, 4, 140, 9);
+    item("STATIC", "", kBasicBoxes, SS_SIMPLE | WS_TABSTOP | WS_GROUP, 4, 14, 140, 86);
+    item("STATIC", "&Custom Colors:", kLabel, SS_LEFT, 4, 106, 140, 9);
+    item("STATIC", "", kCustomBoxes, SS_SIMPLE | WS_TABSTOP | WS_GROUP, 4, 116, 140, 28);
+    item("BUTTON", "&Define Custom Colors >>", kDefineCustom, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 4, 150, 138, 14);
+    item("BUTTON", "OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 4, 166, 44, 14);
+    item("BUTTON", "Cancel", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 52, 166, 44, 14);
+    item("BUTTON", "&Help", kHelpButton, BS_PUSHBUTTON | WS_TABSTOP, 100, 166, 44, 14);
+    item("STATIC", "", kRainbow, SS_SIMPLE, 152, 4, 118, 116);
+    item("STATIC", "", kLumScroll, SS_SIMPLE, 280, 4, 14, 116);
+    item("STATIC", "", kCurrent, SS_SIMPLE, 152, 124, 40, 26);
+    item("STATIC", "Color|S&olid", kLabel, SS_LEFT, 152, 151, 44, 9);
+    item("STATIC", "Hu&e:", kLabel, SS_RIGHT, 194, 126, 20, 9);
+    item("EDIT", "", kHueField, kField | WS_GROUP, 216, 124, 18, 12);
+    item("STATIC", "&Sat:", kLabel, SS_RIGHT, 194, 140, 20, 9);
+    item("EDIT", "", kSatField, kField, 216, 138, 18, 12);
+    item("STATIC", "&Lum:", kLabel, SS_RIGHT, 194, 154, 20, 9);
+    item("EDIT", "", kLumField, kField, 216, 152, 18, 12);
+    item("STATIC", "&Red:", kLabel, SS_RIGHT, 243, 126, 24, 9);
+    item("EDIT", "", kRedField, kField | WS_GROUP, 269, 124, 18, 12);
+    item("STATIC", "&Green:", kLabel, SS_RIGHT, 243, 140, 24, 9);
+    item("EDIT", "", kGreenField, kField, 269, 138, 18, 12);
+    item("STATIC", "Bl&ue:", kLabel, SS_RIGHT, 243, 154, 24, 9);
+    item("EDIT", "", kBlueField, kField, 269, 152, 18, 12);
+    item("BUTTON", "&Add to Custom Colors", kAddCustom, BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 152, 166, 142, 14);
+    return t;
+}
+
+constexpr WORD kPanes[] = {kBasicBoxes, kCustomBoxes, kRainbow, kLumScroll, kCurrent};
+constexpr WORD kFields[] = {kHueField, kSatField, kLumField, kRedField, kGreenField, kBlueField};
+
+// The dialogs open now (a hook may open another), by window; under 0 the one being made, which
+// learns its handle at WM_INITDIALOG.
+std::map<WORD, ColorDialog*>& open_dialogs() {
+    static std::map<WORD, ColorDialog*> dialogs;
+    return dialogs;
+}
+
+Window* item_of(Window* dialog, WORD id) {
+    for (Window* c : dialog->children)
+        if (c->id == id) return c;
+    return nullptr;
+}
+
+// The controls of the right half: shown and reached by Tab only while the dialog is open full.
+bool in_right_half(const Window* dialog, const Window* c) {
+    const Window* rainbow = nullptr;
+    for (const Window* k : dialog->children)
+        if (k->id == kRainbow) rainbow = k;
+    return rainbow && c->rect.left >= rainbow->rect.left;
+}
+
+// The fields show the colour; all but `except`, the one being typed in, which keeps what was
+// typed and its caret. Their EN_CHANGE meanwhile is the dialog's own doing.
+void show_fields(Window* dialog, ColorDialog& d, WORD except = 0) {
+    const HWND h = dialog->handle;
+    const int values[] = {d.hls.hue, d.hls.sat, d.hls.lum, GetRValue(d.current), GetGValue(d.current), GetBValue(d.current)};
+    d.filling_fields = true;
+    for (std::size_t i = 0; i < std::size(kFields); ++i) {
+        if (kFields[i] == except) continue;
+        if (!(dialog = User::get().window(h))) break;
+        if (Window* f = item_of(dialog, kFields[i])) edit_set_text(f, std::to_string(values[i]), false);
+    }
+    d.filling_fields = false;
+}
+
+// "Define Custom Colors >>": the right half shown at the template's full width.
+void open_full(Window* dialog, ColorDialog& d) {
+    const HWND h = dialog->handle;
+    d.full = true;
+    std::vector<HWND> right;
+    for (Window* c : dialog->children)
+        if (in_right_half(dialog, c)) right.push_back(c->handle);
+    for (HWND c : right)
+        if (Window* w = User::get().window(c)) {
+            enable_window(w, true);
+            if ((w = User::get().window(c))) show_window(w, SW_SHOWNA);
+        }
+    if (!(dialog = User::get().window(h))) return;
+    if (dialog->rect.width() != d.full_width)
+        set_window_rect(dialog, {dialog->rect.left, dialog->rect.top, dialog->rect.left + d.full_width, dialog->rect.bottom});
+    if (!(dialog = User::get().window(h))) return;
+    if (Window* define = item_of(dialog, kDefineCustom)) enable_window(define, false);
+}
+
+// The dialog cut at the spectrum's left edge, with the right half's controls hidden and disabled.
+void close_half(Window* dialog) {
+    const HWND h = dialog->handle;
+    Window* rainbow = item_of(dialog, kRainbow);
+    if (!rainbow) return;
+    const int cut = rainbow->rect.left - dialog_units_to_pixels({0, 0, 4, 0}).right;
+    std::vector<HWND> right;
+    for (Window* c : dialog->children)
+        if (in_right_half(dialog, c)) right.push_back(c->handle);
+    for (HWND c : right)
+        if (Window* w = User::get().window(c)) {
+            show_window(w, SW_HIDE);
+            if ((w = User::get().window(c))) enable_window(w, false);
+        }
+    if (!(dialog = User::get().window(h))) return;
+    Box box = dialog->rect;
+    box.right = cut + (dialog->rect.right - dialog->client.right);
+    set_window_rect(dialog, box);
+}
+
+ColorDialog* from_handle(HWND h) {
+    auto it = open_dialogs().find(h.value);
+    return it == open_dialogs().end() ? nullptr : it->second;
+}
+
+// A field that the user typed in: its number (clamped to the field's range) makes the colour.
+void field_changed(Window* dialog, ColorDialog& d, WORD id) {
+    Window* f = item_of(dialog, id);
+    const Edit* edit = control_of<Edit>(f);
+    if (!edit) return;
+    const std::string& text = edit->model().text();
+    const int limit = id >= kRedField ? kRgbMax : id == kHueField ? kHlsMax - 1 : kHlsMax;
+    const int v = std::clamp(int(std::strtol(text.c_str(), nullptr, 10)), 0, limit);
+    Hls hls = d.hls;
+    COLORREF rgb = d.current;
+    switch (id) {
+        case kHueField: hls.hue = v; break;
+        case kSatField: hls.sat = v; break;
+        case kLumField: hls.lum = v; break;
+        case kRedField: rgb = RGB(v, GetGValue(rgb), GetBValue(rgb)); break;
+        case kGreenField: rgb = RGB(GetRValue(rgb), v, GetBValue(rgb)); break;
+        default: rgb = RGB(GetRValue(rgb), GetGValue(rgb), v); break;
+    }
+    if (id >= kRedField) {
+        d.current = rgb;
+        d.hls = hls_of(rgb);
+    } else {
+        d.hls = hls;
+        d.current = rgb_of(hls);
+    }
+    const HWND h = dialog->handle;
+    show_fields(dialog, d, id);
+    if ((dialog = User::get().window(h)))
+        for (WORD pane : {kRainbow, kLumScroll, kCurrent}) repaint_pane(dialog, pane);
+}
+
+void end(Window* dialog, int result) {
+    if (Dialog* state = dialog_of(dialog)) {
+        state->ended = true;
+        state->result = result;
+    }
+}
+
+// OK: the hook may keep the dialog open (COLOROKSTRING); else the results go into the record.
+void confirm(Window* dialog, ColorDialog& d) {
+    const HWND h = dialog->handle;
+    CHOOSECOLOR& cc = *d.record;
+    const COLORREF before = cc.rgbResult;
+    cc.rgbResult = d.current;
+    if (d.hook && call_hook(d.hook, h, common_message(COLOROKSTRING), 0, record_lparam(&cc))) {
+        cc.rgbResult = before;
+        return;
+    }
+    std::copy(d.custom.begin(), d.custom.end(), cc.lpCustColors);
+    if ((dialog = User::get().window(h))) end(dialog, IDOK);
+}
+
+bool command(Window* dialog, ColorDialog& d, WORD id, WORD code) {
+    const HWND h = dialog->handle;
+    switch (id) {
+        case IDOK: confirm(dialog, d); return true;
+        case IDCANCEL: end(dialog, IDCANCEL); return true;
+        case kHelpButton:
+            if (Window* owner = User::get().window(d.record->hwndOwner))
+                send_message(owner, common_message(HELPMSGSTRING), h.value, record_lparam(d.record));
+            return true;
+        case kDefineCustom:
+            if (d.full) return true;
+            open_full(dialog, d);
+            if ((dialog = User::get().window(h)))
+                if (Window* hue = item_of(dialog, kHueField)) set_dialog_focus(hue);
+            return true;
+        case kAddCustom: {
+            // Into the selected custom box (the first when none is), and the next one selected.
+            const int slot = std::max(d.custom_selected, 0);
+            d.custom[std::size_t(slot)] = d.current;
+            d.custom_selected = (slot + 1) % kCustomColors;
+            repaint_pane(dialog, kCustomBoxes);
+            return true;
+        }
+        default:
+            if (code == EN_CHANGE && !d.filling_fields && std::find(std::begin(kFields), std::end(kFields), id) != std::end(kFields))
+                field_changed(dialog, d, id);
+            return false;
+    }
+}
+
+void init(Window* dialog, ColorDialog& d) {
+    const HWND h = dialog->handle;
+    for (WORD pane : kPanes) subclass_control(dialog, pane, color_pane_proc);
+    for (WORD field : kFields)
+        if (Edit* e = control_of<Edit>(item_of(dialog, field))) e->set_limit(3);
+    const DWORD flags = d.record->Flags;
+    if (!(flags & CC_SHOWHELP))
+        if (Window* help = item_of(dialog, kHelpButton)) show_window(help, SW_HIDE);
+    if (!(dialog = User::get().window(h))) return;
+    if (flags & CC_PREVENTFULLOPEN)
+        if (Window* define = item_of(dialog, kDefineCustom)) enable_window(define, false);
+    if (!(dialog = User::get().window(h))) return;
+    d.full_width = dialog->rect.width();
+    show_fields(dialog, d);
+    if (!(dialog = User::get().window(h))) return;
+    if (flags & CC_FULLOPEN)
+        open_full(dialog, d);
+    else
+        close_half(dialog);
+}
+
+BOOL CALLBACK color_dialog_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    ColorDialog* d = from_handle(msg == WM_INITDIALOG ? HWND{} : hwnd);
+    if (msg == WM_INITDIALOG) {
+        open_dialogs().erase(0);
+        if (!d) return TRUE;
+        open_dialogs()[hwnd.value] = d;
+        if (Window* w = User::get().window(hwnd)) init(w, *d);
+        // The hook hears WM_INITDIALOG with the record once the dialog is ready; its answer says
+        // whether the first control takes the focus.
+        if (d->hook) return BOOL(call_hook(d->hook, hwnd, msg, wp, record_lparam(d->record)));
+        return TRUE;
+    }
+    if (!d) return FALSE;
+    if (d->hook && call_hook(d->hook, hwnd, msg, wp, lp)) return TRUE;
+    if (!(d = from_handle(hwnd))) return FALSE;
+    Window* w = User::get().window(hwnd);
+    if (!w) return FALSE;
+    if (msg == WM_COMMAND) return command(w, *d, WORD(wp), HIWORD(lp));
+    if (msg == common_message(SETRGBSTRING) && msg >= 0xC000) {
+        d->choose(w, COLORREF(lp));
+        return TRUE;
+    }
+    if (msg == WM_DESTROY) open_dialogs().erase(hwnd.value);
+    return FALSE;
+}
+
+// The checks before anything is shown: the CDERR_ code that fails the call, or 0.
+DWORD check(const CHOOSECOLOR& cc) {
+    if (cc.lStructSize != kChooseColorSize) return CDERR_STRUCTSIZE;
+    if (cc.hwndOwner && !User::get().window(cc.hwndOwner)) return CDERR_DIALOGFAILURE;
+    if (!cc.lpCustColors || !writable(cc.lpCustColors, kCustomColors * sizeof(COLORREF))) return CDERR_INITIALIZATION;
+    if ((cc.Flags & CC_ENABLEHOOK) && !cc.lpfnHook) return CDERR_NOHOOK;
+    return 0;
+}
+
+}  // namespace
+
+namespace win16::commdlg {
+
+ColorDialog* color_dialog_of(const Window* w) {
+    for (; w; w = w->parent)
+        if (ColorDialog* d = from_handle(w->handle)) return d;
+    return nullptr;
+}
+
+void ColorDialog::choose(Window* dialog, COLORREF rgb) {
+    current = rgb & 0x00FFFFFF;
+    hls = hls_of(current);
+    const HWND h = dialog->handle;
+    show_fields(dialog, *this);
+    if (!(dialog = User::get().window(h))) return;
+    for (WORD pane : kPanes) repaint_pane(dialog, pane);
+}
+
+void ColorDialog::choose(Window* dialog, const Hls& c) {
+    hls = c;
+    current = rgb_of(c);
+    const HWND h = dialog->handle;
+    show_fields(dialog, *this);
+    if (!(dialog = User::get().window(h))) return;
+    for (WORD pane : kPanes) repaint_pane(dialog, pane);
+}
+
+}  // namespace win16::commdlg
+
+BOOL WINAPI ChooseColor(CHOOSECOLOR FAR* lpcc) {
+    const bool ok = writable(lpcc, sizeof *lpcc);
+    describe_messages();
+    ApiCall call("ChooseColor", [&] { return ok ? choosecolor(*lpcc) : fmt::pointer(lpcc); });
+    set_extended_error(0);
+    auto fail = [&](DWORD error) {
+        set_extended_error(error);
+        return call.returns<BOOL>(FALSE, "0");
+    };
+    if (call.failing()) return fail(CDERR_DIALOGFAILURE);
+    if (!ok) return fail(CDERR_INITIALIZATION);
+    CHOOSECOLOR& cc = *lpcc;
+    if (DWORD error = check(cc)) return fail(error);
+    DWORD error = 0;
+    TemplateChoice choice{(cc.Flags & CC_ENABLETEMPLATE) != 0 && !(cc.Flags & CC_ENABLETEMPLATEHANDLE),
+                          (cc.Flags & CC_ENABLETEMPLATEHANDLE) != 0, HINSTANCE(cc.hInstance.value), cc.lpTemplateName};
+    const std::optional<DialogTemplate> t = choose_template(color_template(), choice, error);
+    if (!t) return fail(error);
+
+    ColorDialog d;
+    d.record = &cc;
+    d.hook = (cc.Flags & CC_ENABLEHOOK) ? cc.lpfnHook : nullptr;
+    std::copy(cc.lpCustColors, cc.lpCustColors + kCustomColors, d.custom.begin());
+    d.current = (cc.Flags & CC_RGBINIT) ? (cc.rgbResult & 0x00FFFFFF) : RGB(0, 0, 0);
+    d.hls = hls_of(d.current);
+    auto basic = std::find(kBasicColors.begin(), kBasicColors.end(), d.current);
+    d.basic_selected = basic == kBasicColors.end() ? -1 : int(basic - kBasicColors.begin());
+
+    open_dialogs()[0] = &d;
+    const HINSTANCE instance = choice.by_name ? choice.instance : caller_instance();
+    DLGPROC proc = win16_abi::procedure_cast<std::remove_pointer_t<DLGPROC>>(&color_dialog_proc);
+    Window* w = create_dialog_from_template(*t, {instance, cc.hwndOwner, proc, 0, true});
+    open_dialogs().erase(0);
+    if (!w) {
+        for (auto it = open_dialogs().begin(); it != open_dialogs().end();)
+            it = it->second == &d ? open_dialogs().erase(it) : std::next(it);
+        return fail(CDERR_INITIALIZATION);
+    }
+    const int result = run_dialog_box(w->handle);
+    for (auto it = open_dialogs().begin(); it != open_dialogs().end();)
+        it = it->second == &d ? open_dialogs().erase(it) : std::next(it);
+    if (result != IDOK) return call.returns<BOOL>(FALSE, "0");
+    return call.returns<BOOL>(TRUE, "1", ", " + choosecolor(cc));
+}
