@@ -305,11 +305,12 @@ BOOL CALLBACK color_dialog_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         if (Window* w = User::get().window(hwnd)) init(w, *d);
         // The hook hears WM_INITDIALOG with the record once the dialog is ready; its answer says
         // whether the first control takes the focus.
-        if (d->hook) return BOOL(call_hook(d->hook, hwnd, msg, wp, record_lparam(d->record)));
-        return TRUE;
+        if (!d->hook) return TRUE;
+        d->hook_started = true;
+        return BOOL(call_hook(d->hook, hwnd, msg, wp, record_lparam(d->record)));
     }
     if (!d) return FALSE;
-    if (d->hook && call_hook(d->hook, hwnd, msg, wp, lp)) return TRUE;
+    if (d->hook_started && call_hook(d->hook, hwnd, msg, wp, lp)) return TRUE;
     if (!(d = from_handle(hwnd))) return FALSE;
     Window* w = User::get().window(hwnd);
     if (!w) return FALSE;

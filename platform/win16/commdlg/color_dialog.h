@@ -38,6 +38,7 @@ enum ColorControl : WORD {
 struct ColorDialog {
     CHOOSECOLOR* record = nullptr;
     HookProc hook = nullptr;
+    bool hook_started = false;  // the hook hears nothing before its WM_INITDIALOG
     COLORREF current = 0;
     Hls hls;
     std::array<COLORREF, kCustomColors> custom{};

@@ -146,6 +146,7 @@ DialogTemplate replace_template() {
 struct FindDialog {
     FINDREPLACE* record = nullptr;
     HookProc hook = nullptr;
+    bool hook_started = false;  // the hook hears nothing before its WM_INITDIALOG
     bool replace = false;
 };
 
@@ -278,12 +279,13 @@ BOOL CALLBACK find_dialog_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         open_dialogs()[hwnd.value] = std::move(held);
         if (Window* w = User::get().window(hwnd)) init(w, *d);
         if (!(d = from_handle(hwnd))) return TRUE;
-        if (d->hook) return BOOL(call_hook(d->hook, hwnd, msg, wp, record_lparam(d->record)));
-        return TRUE;
+        if (!d->hook) return TRUE;
+        d->hook_started = true;
+        return BOOL(call_hook(d->hook, hwnd, msg, wp, record_lparam(d->record)));
     }
     FindDialog* d = from_handle(hwnd);
     if (!d) return FALSE;
-    if (d->hook && call_hook(d->hook, hwnd, msg, wp, lp)) return TRUE;
+    if (d->hook_started && call_hook(d->hook, hwnd, msg, wp, lp)) return TRUE;
     if (msg == WM_NCDESTROY) {
         open_dialogs().erase(hwnd.value);
         return FALSE;
