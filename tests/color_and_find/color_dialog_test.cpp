@@ -211,8 +211,11 @@ TEST_F(HookedPicker, ClicksChooseABoxAndAPointOfTheSpectrum) {
     ASSERT_EQ(r.trace.calls("ChooseColor").size(), 2u) << r.out;
     EXPECT_EQ(returned(r.trace, 0)["rgbResult"], "0x0080FF80");
     EXPECT_EQ(returned(r.trace, 1)["rgbResult"], "0x008080FF");
-    // Opened, the spectrum shows (the top left is the reddest hue at full saturation).
+    // Opened, the spectrum shows (the top left is the reddest hue at full saturation), and the
+    // dialog, wider now, is painted whole: nothing of the owner's text under it shows through.
     Snapshot shot = r.snapshot("opened.png");
+    const Box margin{basic.left - 3, basic.top - 20, basic.left, basic.top};
+    EXPECT_TRUE(shot.all(margin, vga::white)) << shot.dump(margin);
     EXPECT_GT(shot.count({spectrum.left, spectrum.top, spectrum.left + 4, spectrum.top + 4}, vga::red), 0)
         << shot.dump({spectrum.left, spectrum.top, spectrum.left + 8, spectrum.top + 8});
 }

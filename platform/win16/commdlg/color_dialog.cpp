@@ -149,10 +149,13 @@ void show_fields(Window* dialog, ColorDialog& d, WORD except = 0) {
     d.filling_fields = false;
 }
 
-// "Define Custom Colors >>": the right half shown at the template's full width.
+// "Define Custom Colors >>": the dialog at the template's full width, then the right half shown.
 void open_full(Window* dialog, ColorDialog& d) {
     const HWND h = dialog->handle;
     d.full = true;
+    if (dialog->rect.width() != d.full_width)
+        set_window_rect(dialog, {dialog->rect.left, dialog->rect.top, dialog->rect.left + d.full_width, dialog->rect.bottom});
+    if (!(dialog = User::get().window(h))) return;
     std::vector<HWND> right;
     for (Window* c : dialog->children)
         if (in_right_half(dialog, c)) right.push_back(c->handle);
@@ -162,10 +165,13 @@ void open_full(Window* dialog, ColorDialog& d) {
             if ((w = User::get().window(c))) show_window(w, SW_SHOWNA);
         }
     if (!(dialog = User::get().window(h))) return;
-    if (dialog->rect.width() != d.full_width)
-        set_window_rect(dialog, {dialog->rect.left, dialog->rect.top, dialog->rect.left + d.full_width, dialog->rect.bottom});
-    if (!(dialog = User::get().window(h))) return;
     if (Window* define = item_of(dialog, kDefineCustom)) enable_window(define, false);
+    // The whole dialog is painted again: what the screen kept of the windows under the narrow
+    // dialog must not show through the wide one.
+    if ((dialog = User::get().window(h))) {
+        invalidate(dialog, nullptr, true);
+        for (Window* c : dialog->children) invalidate(c, nullptr, true);
+    }
 }
 
 // The dialog cut at the spectrum's left edge, with the right half's controls hidden and disabled.
