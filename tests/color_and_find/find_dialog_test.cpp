@@ -143,6 +143,11 @@ TEST_F(Seeker, FailuresReturnNullWithTheirExtendedError) {
         ASSERT_NE(shown, npos);
         EXPECT_EQ(r.trace[shown].args[3], expected[i]);
     }
+    // Failed on request, the call fails as a dialog that cannot be made does.
+    SessionResult failed = run_session({.program = "./seeker", .options = {"--fail", "FindText"},
+                                        .script = "menu Search Find...\nclose\n", .folder = *folder_});
+    ASSERT_EQ(failed.status, 0) << failed.err;
+    EXPECT_EQ(painted(failed.trace), "\"Refused FFFF\"");
 }
 
 }  // namespace

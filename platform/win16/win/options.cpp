@@ -38,6 +38,8 @@ constexpr std::string_view kInputOperations[] = {
 };
 
 // Text, the keyboard and the caret.
+// COMMDLG's Color, Find and Replace dialogs.
+constexpr std::string_view kColorFindOperations[] = {"ChooseColor", "FindText", "ReplaceText"};
 constexpr std::string_view kTextOperations[] = {"CreateCaret", "DrawText", "ExtTextOut", "TabbedTextOut"};
 // USER's clipboard.
 constexpr std::string_view kClipboardOperations[] = {
@@ -69,7 +71,8 @@ bool is_operation(std::string_view name) {
                               std::span<const std::string_view>(kInputOperations),
                               std::span<const std::string_view>(kDirListOperations),
                               std::span<const std::string_view>(kGdiOperations),
-                              std::span<const std::string_view>(kScrollOperations)})
+                              std::span<const std::string_view>(kScrollOperations),
+                              std::span<const std::string_view>(kColorFindOperations)})
         if (std::find(names.begin(), names.end(), name) != names.end()) return true;
     return false;
 }
