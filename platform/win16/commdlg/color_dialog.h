@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace win16 {
 struct Window;
@@ -59,6 +60,13 @@ template <class T>
 LPARAM record_lparam(T* record) {
     return LPARAM(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(record)));
 }
+
+// The dialog in dialog units, opened full; closed, it is cut at the spectrum.
+DialogTemplate color_template();
+// The record as the trace shows it, {field=value, ...}; and the record behind a far pointer ("" when
+// it cannot be read).
+std::string choosecolor_text(const CHOOSECOLOR& cc);
+std::string choosecolor_record(std::uint32_t far);
 
 // The dialog of a window (the dialog itself or one of its panes), or null.
 ColorDialog* color_dialog_of(const Window* w);
