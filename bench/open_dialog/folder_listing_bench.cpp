@@ -1,5 +1,5 @@
-// The Open dialog's listing of a large folder (every file matched, sorted without regard to case)
-// beside the least a listing can do: readdir and a sort of the names.
+// The Open dialog's listing of a large folder (every file's DOS name, most of them aliases, matched
+// and sorted) beside the least a listing can do: readdir and a sort of the names.
 #include "folder_listing.h"
 
 #include <benchmark/benchmark.h>
@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -63,12 +64,12 @@ BENCHMARK(PlainReaddirAndSort)->Unit(benchmark::kMillisecond);
 void OpenDialogListing(benchmark::State& state) {
     const std::string& dir = big_folder();
     for (auto _ : state) {
-        win16::files::Listing l = win16::files::read_folder(dir, "*.*");
-        if (l.files.size() != std::size_t(kFiles)) {
+        std::optional<win16::files::Listing> l = win16::files::read_folder(dir, "*.*");
+        if (!l || l->files.size() != std::size_t(kFiles)) {
             state.SkipWithError("the listing does not hold every file");
             break;
         }
-        benchmark::DoNotOptimize(l.files.data());
+        benchmark::DoNotOptimize(l->files.data());
     }
 }
 BENCHMARK(OpenDialogListing)->Unit(benchmark::kMillisecond);

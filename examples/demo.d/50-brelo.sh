@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # make demo, brelo: a scripted session of the file open demonstration in a folder holding brelo's
-# own sources. File, Open; the C++ file type; brelo.cpp taken from the list; then a second Open
-# that starts with that path. Snapshots and the trace go to OUT_DIR/brelo.
+# own sources, which is drive C:. File, Open (the tree of c:\ with its folder include, the Drives
+# list, Read Only); the C++ file type; brelo.cpp taken from the list, which comes back as
+# c:\brelo.cpp; then a second Open that starts with that path. Snapshots and the trace go to
+# OUT_DIR/brelo.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 out=$(cd "$2" && pwd)

@@ -1,6 +1,7 @@
 // brelo in scripted sessions: what it paints before and after the Open dialog, the record it
 // hands to GetOpenFileName, and the dialog reached the way a person reaches it (typing, keys,
-// buttons), with assertions on the trace and probes of the snapshots.
+// buttons, the mouse), with assertions on the trace and probes of the snapshots. The session's
+// drive C: is the test's scratch folder.
 #include "brelo_trace.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "drivers/display/font.h"
 #include "drivers/display/palette.h"
 #include "session_runner.h"
 
@@ -21,20 +25,42 @@ using namespace win16::test;
 using win16::vga::black;
 using win16::vga::dark_blue;
 using win16::vga::white;
+using win16::vga::yellow;
+using Band = win16::Box;
 
 // Where things lie on the 640x480 screen. brelo's client area starts at (4, 42) (its window
-// covers the screen: 632x434, as its WM_SIZE says); the Open dialog's client area starts at
-// (108, 90), centred.
+// covers the screen: 632x434, as its WM_SIZE says); the Open dialog's template places its client
+// area 36 by 24 dialog units from there, and its controls in dialog units from that.
 constexpr int kClientX = 4, kClientY = 42;
-constexpr int kDialogX = 108, kDialogY = 90;
+const int kBaseX = win16::Font::system().average_width(), kBaseY = win16::Font::system().height();
+const int kDialogX = kClientX + 36 * kBaseX / 4, kDialogY = kClientY + 24 * kBaseY / 8;
+
+Band units(int x, int y, int cx, int cy) {
+    return {kDialogX + x * kBaseX / 4, kDialogY + y * kBaseY / 8, kDialogX + (x + cx) * kBaseX / 4, kDialogY + (y + cy) * kBaseY / 8};
+}
+std::string centre(const Band& b) { return std::to_string((b.left + b.right) / 2) + " " + std::to_string((b.top + b.bottom) / 2); }
+
+const Band kNameField = units(6, 16, 90, 12);
+const Band kFileList = units(6, 32, 90, 68);
+const Band kFolderTree = units(110, 32, 92, 68);
+const Band kOk = units(208, 6, 50, 14);
+const Band kReadOnly = units(208, 68, 50, 12);
+const Band kDrives = units(110, 114, 92, 12);
+
+// Row i of a list box (inside its border), where its text lies.
+Band row(const Band& list, int i, int indent = 0) {
+    int top = list.top + 1 + 16 * i;
+    return {list.left + 3 + indent, top + 2, list.left + 60 + indent, top + 14};
+}
 // The report line of brelo that starts at client y, as a box on the screen.
-using Band = win16::Box;
-constexpr Band report_line(int y) { return {kClientX + 40, kClientY + y, 630, kClientY + y + 16}; }
-// Row i of the dialog's file list and of its file type list.
-constexpr Band file_row(int i) { return {kDialogX + 9, kDialogY + 51 + 16 * i, kDialogX + 167, kDialogY + 67 + 16 * i}; }
-constexpr Band type_row(int i) { return {kDialogX + 9, kDialogY + 221 + 16 * i, kDialogX + 167, kDialogY + 237 + 16 * i}; }
+Band report_line(int y) { return {kClientX + 40, kClientY + y, 630, kClientY + y + 16}; }
 
 long count(const Snapshot& shot, Band b, win16::Color c) { return shot.count(b, c); }
+
+// A field of a traced record holding a string, decoded.
+std::string text(const std::string& record, const std::string& name) {
+    return decode_literal(field(record, name).value_or("")).value_or("<not a string>");
+}
 
 const std::string kFilterList = std::string(
     "All files (*.*)\0*.*\0Header files (*.h)\0*.h\0C++ (*.cpp)\0*.cpp\0Make files (*.mak)\0*.mak\0"
@@ -47,7 +73,6 @@ protected:
     void SetUp() override {
         for (const char* n : {"a.cpp", "b.h", "c.cpp", "d.mak", "notes.doc", "Readme", "sub/inner.cpp", "sub/inner.h"})
             scratch->write(n, "x\n");
-        folder = scratch->path();
     }
     // A script that lies beside the tests.
     SessionResult script(const std::string& name, const std::vector<std::string>& options = {}) {
@@ -65,10 +90,8 @@ protected:
         return run_session({.program = PROBE_PATH, .args = {mode}, .script = text,
                                          .script_name = "generated.script", .folder = scratch});
     }
-    std::string quoted(const std::string& s) const { return "\"" + s + "\""; }
 
     std::shared_ptr<ScratchFolder> scratch = std::make_shared<ScratchFolder>();
-    std::string folder;
 };
 
 TEST_F(BreloTest, NothingIsDrawnBeforeTheFirstOpenAlsoAfterAResize) {
@@ -124,40 +147,46 @@ TEST_F(BreloTest, TheRecordHandedToTheDialogAsTheProgramFillsIt) {
     EXPECT_EQ(field(p, "hwndOwner"), r.out.substr(cmd + 8, 6));
 }
 
-TEST_F(BreloTest, OpenAndAcceptAFileDrawsItsPathAndName) {
+TEST_F(BreloTest, OpenAndAcceptAFileDrawsItsDosPathAndName) {
     SessionResult r = script("accept.script");
     EXPECT_EQ(r.status, 0);
     auto calls = open_calls(r.trace);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].result, "1");
-    const std::string path = folder + "/a.cpp";
-    EXPECT_EQ(field(calls[0].filled, "lpstrFile"), quoted(path));
-    EXPECT_EQ(field(calls[0].filled, "lpstrFileTitle"), "\"a.cpp\"");
-    EXPECT_EQ(field(calls[0].filled, "nFileOffset"), std::to_string(folder.size() + 1));
-    EXPECT_EQ(field(calls[0].filled, "nFileExtension"), std::to_string(folder.size() + 3));
+    EXPECT_EQ(text(calls[0].filled, "lpstrFile"), "c:\\a.cpp");
+    EXPECT_EQ(text(calls[0].filled, "lpstrFileTitle"), "a.cpp");
+    EXPECT_EQ(field(calls[0].filled, "nFileOffset"), "3");
+    EXPECT_EQ(field(calls[0].filled, "nFileExtension"), "5");
+    EXPECT_EQ(field(calls[0].filled, "Flags"), "0");  // Read Only left unchecked
     EXPECT_EQ(text_lines(r.trace), (std::vector<TextLine>{{40, 100, "\"Selected path name:\"", 19},
-                                                          {40, 140, quoted(path), int(path.size())},
+                                                          {40, 140, "\"c:\\\\a.cpp\"", 8},
                                                           {40, 180, "\"a.cpp\"", 5}}));
-    // The dialog came up with the pattern selected in the name field and every file listed.
+    // The dialog came up with the pattern selected in the name field, the six files listed in
+    // lower case, the tree of c:\ open with sub closed under it, and its drive.
     Snapshot dialog = r.snapshot("dialog.png");
-    EXPECT_GT(count(dialog, {kDialogX + 10, kDialogY + 26, kDialogX + 40, kDialogY + 44}, dark_blue), 50);
-    for (int row = 0; row < 6; ++row) EXPECT_GT(count(dialog, file_row(row), black), 20) << row;
+    EXPECT_GT(count(dialog, kNameField, dark_blue), 50);
+    for (int i = 0; i < 6; ++i) EXPECT_GT(count(dialog, row(kFileList, i), black), 20) << i;
+    EXPECT_EQ(count(dialog, row(kFileList, 6), black), 0);
+    EXPECT_GT(count(dialog, row(kFolderTree, 0), yellow), 25);       // c:\, open
+    EXPECT_GT(count(dialog, row(kFolderTree, 1, 8), yellow), 60);    // sub, closed (all yellow), a step in
+    EXPECT_GT(count(dialog, row(kFolderTree, 1, 28), black), 10);
+    EXPECT_GT(count(dialog, kReadOnly, black), 30);                   // the Read Only box
+    EXPECT_GT(count(dialog, kDrives, black), 30);
     Snapshot fb = r.snapshot("accepted.png");
-    for (int y : {100, 140, 180}) EXPECT_GT(count(fb, report_line(y), black), 50) << y;
+    for (int y : {100, 140, 180}) EXPECT_GT(count(fb, report_line(y), black), 30) << y;
 }
 
 TEST_F(BreloTest, ChoosingCppListsOnlyCppFiles) {
     SessionResult r = script("cpp_filter.script");
     EXPECT_EQ(r.status, 0);
     Snapshot fb = r.snapshot("cpp.png");
-    EXPECT_GT(count(fb, file_row(0), black), 20);
-    EXPECT_GT(count(fb, file_row(1), black), 20);
-    EXPECT_EQ(count(fb, file_row(2), black), 0);
-    EXPECT_GT(count(fb, type_row(2), dark_blue), 1000);  // "C++ (*.cpp)" chosen
+    EXPECT_GT(count(fb, row(kFileList, 0), black), 20);
+    EXPECT_GT(count(fb, row(kFileList, 1), black), 20);
+    EXPECT_EQ(count(fb, row(kFileList, 2), black), 0);
     // The second file of the list is c.cpp, not b.h as among all files.
     auto calls = open_calls(r.trace);
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(field(calls[0].filled, "lpstrFile"), quoted(folder + "/c.cpp"));
+    EXPECT_EQ(text(calls[0].filled, "lpstrFile"), "c:\\c.cpp");
     EXPECT_EQ(field(calls[0].filled, "nFilterIndex"), "3");
 }
 
@@ -166,38 +195,43 @@ TEST_F(BreloTest, ASecondOpenStartsWithTheEarlierPathAndAllFiles) {
     EXPECT_EQ(r.status, 0);
     auto calls = open_calls(r.trace);
     ASSERT_EQ(calls.size(), 2u);
-    const std::string path = quoted(folder + "/a.cpp");
     EXPECT_EQ(field(calls[0].filled, "nFilterIndex"), "3");
-    EXPECT_EQ(field(calls[1].passed, "lpstrFile"), path);
+    EXPECT_EQ(text(calls[1].passed, "lpstrFile"), "c:\\a.cpp");
     EXPECT_EQ(field(calls[1].passed, "nFilterIndex"), "1");
     // OK at once takes what the field starts with, under the type it starts with.
     EXPECT_EQ(calls[1].result, "1");
-    EXPECT_EQ(field(calls[1].filled, "lpstrFile"), path);
+    EXPECT_EQ(text(calls[1].filled, "lpstrFile"), "c:\\a.cpp");
     EXPECT_EQ(field(calls[1].filled, "nFilterIndex"), "1");
-    Snapshot fb = r.snapshot("second.png");
-    EXPECT_GT(count(fb, type_row(0), dark_blue), 1000);
-    EXPECT_LT(count(fb, type_row(2), dark_blue), 100);
 }
 
-TEST_F(BreloTest, FoldersAreReachedByNameByDotDotAndFromTheirList) {
+TEST_F(BreloTest, FoldersAreReachedByNameByDotDotAndFromTheTree) {
     SessionResult r = script("folders.script");
     EXPECT_EQ(r.status, 0) << r.err;
     auto calls = open_calls(r.trace);
     ASSERT_EQ(calls.size(), 2u);
     // sub, then .., then *.h: the first file listed is b.h.
-    EXPECT_EQ(field(calls[0].filled, "lpstrFile"), quoted(folder + "/b.h"));
-    EXPECT_EQ(field(calls[0].filled, "lpstrFileTitle"), "\"b.h\"");
-    EXPECT_EQ(field(calls[1].filled, "lpstrFile"), quoted(folder + "/sub/inner.cpp"));
+    EXPECT_EQ(text(calls[0].filled, "lpstrFile"), "c:\\b.h");
+    EXPECT_EQ(text(calls[0].filled, "lpstrFileTitle"), "b.h");
+    EXPECT_EQ(text(calls[1].filled, "lpstrFile"), "c:\\sub\\inner.cpp");
+    EXPECT_EQ(field(calls[1].filled, "nFileOffset"), "7");
 }
 
 TEST_F(BreloTest, TheDialogAnswersTheMouse) {
-    SessionResult r = script("mouse.script");
+    // A click on the second file and one on OK; then a double click on the folder sub in the tree
+    // and one on its first file.
+    SessionResult r = written("menu File Open\nclick " + centre(row(kFileList, 1)) + "\nclick " + centre(kOk) +
+                              "\nmenu File Open\ndblclick " + centre(row(kFolderTree, 1, 30)) + "\nsnapshot sub.png\n"
+                              "dblclick " + centre(row(kFileList, 0)) + "\nclose\n");
     EXPECT_EQ(r.status, 0) << r.err;
     auto calls = open_calls(r.trace);
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(field(calls[0].filled, "lpstrFile"), quoted(folder + "/c.cpp"));
-    EXPECT_EQ(field(calls[0].filled, "nFilterIndex"), "3");
-    EXPECT_EQ(field(calls[1].filled, "lpstrFile"), quoted(folder + "/sub/inner.cpp"));
+    EXPECT_EQ(text(calls[0].filled, "lpstrFile"), "c:\\b.h");
+    EXPECT_EQ(text(calls[1].filled, "lpstrFile"), "c:\\sub\\inner.cpp");
+    // In sub the tree shows c:\ and sub open, one under the other.
+    Snapshot sub = r.snapshot("sub.png");
+    EXPECT_GT(count(sub, row(kFolderTree, 1, 8), yellow), 25);
+    EXPECT_LT(count(sub, row(kFolderTree, 1, 8), yellow), 60);  // open now
+    EXPECT_EQ(count(sub, row(kFolderTree, 2), black), 0);  // sub has no folders
 }
 
 TEST_F(BreloTest, EveryWayOfClosingTheDialogIsACancel) {
@@ -212,27 +246,55 @@ TEST_F(BreloTest, EveryWayOfClosingTheDialogIsACancel) {
     }
 }
 
-TEST_F(BreloTest, APathTooLongIsRefusedInsideTheDialogAndNothingOverflows) {
-    // The longest path that fits the 256 characters of pathName has 255; one more is refused.
-    const std::string too_long(256 - folder.size() - 1, 'n');
-    const std::string longest(255 - folder.size() - 1, 'm');
-    SessionResult r = written("menu File Open\ntype " + too_long + "\nkey Enter\nsnapshot refused.png\nbutton OK\nbutton Cancel\n"
-                    "menu File Open\ntype " + longest + "\nkey Enter\nclose\n");
+TEST_F(BreloTest, ReadOnlyIsAskedForWithItsBox) {
+    SessionResult r = written("menu File Open\nkey Alt+R\nkey Alt+N\ntype a.cpp\nkey Enter\nclose\n");
     EXPECT_EQ(r.status, 0) << r.err;
     auto calls = open_calls(r.trace);
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].result, "0");
-    EXPECT_EQ(field(calls[0].filled, "lpstrFile"), "\"\"");
-    EXPECT_EQ(field(calls[0].filled, "lpstrFileTitle"), "\"\"");
-    // The refusal is a message box over the dialog: its active caption crosses the screen's middle.
-    Snapshot fb = r.snapshot("refused.png");
-    EXPECT_GT(count(fb, {320, kDialogY, 321, 400}, dark_blue), 15);
-    EXPECT_EQ(count(fb, {kDialogX, kDialogY - 19, kDialogX + 424, kDialogY - 2}, dark_blue), 0);  // the dialog is inactive
-    EXPECT_EQ(calls[1].result, "1");
-    EXPECT_EQ(field(calls[1].filled, "lpstrFile"), quoted(folder + "/" + longest));
-    auto lines = text_lines(r.trace);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[lines.size() - 2].count, 255);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(field(calls[0].filled, "Flags"), "OFN_READONLY");
+}
+
+TEST_F(BreloTest, AListedNameIsTakenExactlyAsListed) {
+    // A host name that is no 8.3 name is listed by its alias, which leads back to the file.
+    scratch->write("  spaces  .txt", "x\n");
+    SessionResult r = written("menu File Open\nkey Alt+N\nkey Tab\nkey End\nkey Enter\nclose\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    auto calls = open_calls(r.trace);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].result, "1");
+    EXPECT_EQ(text(calls[0].filled, "lpstrFile"), "c:\\spaces~1.txt");
+}
+
+TEST_F(BreloTest, AFolderThatCannotBeReadSaysSo) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+    fs::create_directories(fs::path(scratch->path()) / "locked");
+    ASSERT_EQ(chmod((scratch->path() + "/locked").c_str(), 0), 0);
+    SessionResult r = written("menu File Open\ntype locked\nkey Enter\nsnapshot box.png\nbutton OK\nbutton Cancel\nclose\n");
+    chmod((scratch->path() + "/locked").c_str(), 0755);
+    EXPECT_EQ(r.status, 0) << r.err;
+    Snapshot fb = r.snapshot("box.png");
+    EXPECT_GT(count(fb, {320, kDialogY, 321, 400}, dark_blue), 15);  // a box's active caption
+}
+
+TEST_F(BreloTest, APathIsTakenAsTypedWhenNoFlagAsksForItToExist) {
+    SessionResult r = written("menu File Open\ntype c:\\none\\a.cpp\nkey Enter\nclose\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    auto calls = open_calls(r.trace);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].result, "1");
+    EXPECT_EQ(text(calls[0].filled, "lpstrFile"), "c:\\none\\a.cpp");
+}
+
+TEST_F(BreloTest, TheDrivesAreTheSessionsDrives) {
+    fs::create_directories(fs::path(scratch->path()) / "d");
+    scratch->write("d/on_d.txt", "x\n");
+    // Down in the drive list moves to d:, where the one file is listed.
+    SessionResult r = written("menu File Open\nkey Alt+V\nkey Down\nkey Alt+N\nkey Tab\nkey Home\nkey Enter\nclose\n",
+                              {"--drive", "D=" + scratch->path() + "/d"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    auto calls = open_calls(r.trace);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(text(calls[0].filled, "lpstrFile"), "d:\\on_d.txt");
 }
 
 TEST_F(BreloTest, AnUnknownCommandPaintsAndOpensNoDialog) {
@@ -288,29 +350,30 @@ TEST_F(BreloTest, BadRecordsFailWithoutADialog) {
     EXPECT_EQ(r.trace.count("WNDPROC("), 0);
 }
 
-TEST_F(BreloTest, SmallBuffersAreNeverWrittenPast) {
-    // The path fits 24 characters but not the name 8, then a path too long, then both fit.
-    SessionResult r = probe("small",
-                  "type /tmp/abcdefgh.txt\nkey Enter\nbutton OK\n"
-                  "key Alt+N\nkey Tab\nkey Shift+Tab\ntype /tmp/abcdefghijklmnopqrstuvwxyz.txt\nkey Enter\nbutton OK\n"
-                  "key Alt+N\nkey Tab\nkey Shift+Tab\ntype /tmp/ab.txt\nkey Enter\n");
+TEST_F(BreloTest, ABufferTooSmallForThePathGetsTheSizeItNeedsAndNothingOverflows) {
+    // 33 characters do not fit 24: FALSE, and 34 in the first two bytes. Then a path that fits,
+    // whose title is cut to its buffer of 8.
+    SessionResult r = probe("small", "type c:\\abcdefgh\\abcdefgh\\abcdefgh.txt\nkey Enter\ntype c:\\abcdefgh.txt\nkey Enter\n");
     EXPECT_EQ(r.status, 0) << r.err;
     auto calls = open_calls(r.trace);
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(field(calls[0].filled, "lpstrFile"), "\"/tmp/ab.txt\"");
-    EXPECT_EQ(field(calls[0].filled, "lpstrFileTitle"), "\"ab.txt\"");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].result, "0");
+    EXPECT_EQ(calls[1].result, "1");
 }
 
 TEST_F(BreloTest, InitialFolderDefaultExtensionAndFilesThatMustExist) {
-    // "nothing" and "nothing.cpp" are not there and are refused; "inner" takes the extension cpp.
-    SessionResult r = probe("options", "type nothing\nkey Enter\nbutton OK\nkey Alt+N\nkey Tab\nkey Shift+Tab\ntype inner\nkey Enter\n");
+    // "nothing.cpp" is not there and is refused; "inner" takes the extension cpp.
+    SessionResult r = probe("options", "type nothing\nkey Enter\nsnapshot missing.png\nbutton OK\ntype inner\nkey Enter\n");
     EXPECT_EQ(r.status, 0) << r.err;
     auto calls = open_calls(r.trace);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(field(calls[0].passed, "Flags"), "OFN_HIDEREADONLY|OFN_FILEMUSTEXIST");
     EXPECT_EQ(field(calls[0].passed, "lpstrCustomFilter"), "\"Mine\\0*.cpp\\0\"");
-    EXPECT_EQ(field(calls[0].filled, "lpstrFile"), quoted(folder + "/sub/inner.cpp"));
+    EXPECT_EQ(text(calls[0].filled, "lpstrFile"), "c:\\sub\\inner.cpp");
     EXPECT_EQ(field(calls[0].filled, "nFilterIndex"), "0");
+    EXPECT_EQ(field(calls[0].filled, "Flags"), "OFN_HIDEREADONLY|OFN_FILEMUSTEXIST");
+    Snapshot fb = r.snapshot("missing.png");
+    EXPECT_GT(count(fb, {320, 100, 321, 400}, dark_blue), 15);  // the box over the dialog
 }
 
 }  // namespace

@@ -6,9 +6,9 @@ namespace brelo_test {
 using win16::test::TraceLine;
 using win16::test::TraceView;
 
-std::vector<OpenCall> open_calls(const TraceView& trace) {
+std::vector<OpenCall> open_calls(const TraceView& trace, const std::string& name) {
     std::vector<OpenCall> calls;
-    for (std::size_t i : trace.calls("GetOpenFileName")) {
+    for (std::size_t i : trace.calls(name)) {
         // " = RESULT, {RECORD}" on the call's own line, or on its closing line when the dialog
         // made calls of its own.
         const TraceLine& end = trace.result_line(i);

@@ -10,13 +10,14 @@
 
 namespace brelo_test {
 
-// One GetOpenFileName call: the record as passed, the result, and the record as filled.
+// One GetOpenFileName (or GetSaveFileName) call: the record as passed, the result, and the record
+// as filled.
 struct OpenCall {
     std::string passed;
     std::string result;
     std::string filled;
 };
-std::vector<OpenCall> open_calls(const win16::test::TraceView& trace);
+std::vector<OpenCall> open_calls(const win16::test::TraceView& trace, const std::string& name = "GetOpenFileName");
 
 // A field of a traced record ("{a=1, b="x"}"), as it is written there; nullopt when absent.
 std::optional<std::string> field(const std::string& record, const std::string& name);

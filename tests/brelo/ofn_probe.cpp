@@ -4,12 +4,32 @@
 //   small    buffers of 24 and 8 characters between guard bytes, for a script to fill
 //   options  an initial folder "sub", a caption, the default extension "cpp", OFN_FILEMUSTEXIST
 //            and a custom filter
+//   save     Save As with OFN_OVERWRITEPROMPT, OFN_NOCHANGEDIR and the default extension "txt"
+//   multi    the Open dialog with OFN_ALLOWMULTISELECT and OFN_FILEMUSTEXIST
+//   hook     a hook that checks its WM_INITDIALOG and refuses the first name it is told of
+//   title    GetFileTitle's answers
 // The exit status is 0 when every check held, else the number of the first that failed.
 #include <windows.h>
 #include <commdlg.h>
 
 #include <cstring>
 #include <initializer_list>
+
+// The hook's record and what it saw.
+static OPENFILENAME hooked;
+static int told = 0;
+static int init_seen = 0;
+
+UINT FAR PASCAL _export OfnHook(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    (void)hwnd;
+    (void)wParam;
+    if (msg == WM_INITDIALOG) {
+        init_seen = lParam == (LPARAM)&hooked ? 1 : -1;
+        return TRUE;
+    }
+    if (msg == RegisterWindowMessage(FILEOKSTRING)) return ++told == 1;  /* the first name is refused */
+    return FALSE;
+}
 
 namespace {
 
@@ -71,6 +91,8 @@ bool intact(const Guarded& g) {
     return true;
 }
 
+// The first path is too long for 24 characters: FALSE, with the size it needs (34) in the first
+// two bytes. The second fits, and its title is cut to the 8 characters of its buffer.
 int small() {
     Guarded file, title;
     std::memset(&file, '#', sizeof file);
@@ -81,8 +103,49 @@ int small() {
     o.nMaxFileTitle = 8;
     BOOL ok = GetOpenFileName(&o);
     if (!intact(file) || !intact(title)) return 1;
-    if (!ok) return 2;
-    if (std::strlen(file.buffer) > 23 || std::strlen(title.buffer) > 7) return 3;
+    if (ok || file.buffer[0] != 34 || file.buffer[1] != 0) return 2;
+    file.buffer[0] = '\0';
+    ok = GetOpenFileName(&o);
+    if (!intact(file) || !intact(title)) return 3;
+    if (!ok || std::strcmp(file.buffer, "c:\\abcdefgh.txt") != 0 || std::strcmp(title.buffer, "abcdefg") != 0) return 4;
+    return 0;
+}
+
+int save() {
+    char file[128] = "";
+    OPENFILENAME o = base(file, sizeof file);
+    o.lpstrFilter = "Text (*.txt)\0*.txt\0";
+    o.lpstrDefExt = "txt";
+    o.Flags = OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
+    return GetSaveFileName(&o) ? 0 : 1;
+}
+
+int multi() {
+    char file[128] = "";
+    OPENFILENAME o = base(file, sizeof file);
+    o.lpstrFilter = "Sources (*.cpp)\0*.cpp\0";
+    o.Flags = OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST;
+    return GetOpenFileName(&o) ? 0 : 1;
+}
+
+int hook() {
+    char file[128] = "";
+    hooked = base(file, sizeof file);
+    hooked.Flags = OFN_ENABLEHOOK;
+    hooked.lpfnHook = (LPOFNHOOKPROC)OfnHook;
+    hooked.lCustData = 0x1234;
+    if (!GetOpenFileName(&hooked)) return 1;
+    if (init_seen != 1) return 2;
+    return told == 2 ? 0 : 3;
+}
+
+int title() {
+    char buffer[16];
+    std::memset(buffer, '#', sizeof buffer);
+    if (GetFileTitle("c:\\sub\\a.cpp", buffer, 13) != 0 || std::strcmp(buffer, "a.cpp") != 0) return 1;
+    if (GetFileTitle("a.cpp", buffer, 3) != 6) return 2;        /* too small: the size it needs */
+    if (GetFileTitle("c:\\sub\\", buffer, 13) >= 0) return 3;  /* a folder */
+    if (GetFileTitle("*.cpp", buffer, 13) >= 0) return 4;        /* a pattern */
     return 0;
 }
 
@@ -106,5 +169,9 @@ int PASCAL WinMain(HINSTANCE, HINSTANCE, LPSTR lpszCmdLine, int) {
     if (std::strcmp(lpszCmdLine, "records") == 0) return records();
     if (std::strcmp(lpszCmdLine, "small") == 0) return small();
     if (std::strcmp(lpszCmdLine, "options") == 0) return options();
+    if (std::strcmp(lpszCmdLine, "save") == 0) return save();
+    if (std::strcmp(lpszCmdLine, "multi") == 0) return multi();
+    if (std::strcmp(lpszCmdLine, "hook") == 0) return hook();
+    if (std::strcmp(lpszCmdLine, "title") == 0) return title();
     return 99;
 }

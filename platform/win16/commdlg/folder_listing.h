@@ -1,39 +1,26 @@
-// What the Open dialog knows of the file system: DOS wildcard matching, this machine's paths
-// (with '/'), and reading one folder into the names its lists show.
+// What the file dialogs know of the file system: a drive's folder read as MS-DOS shows it (8.3
+// names in lower case, through the session's drive mapping), and DOS file patterns.
 #pragma once
 
-#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace win16::files {
 
-// DOS wildcard matching without regard to case: '*' any run of characters, '?' any one; "*.*"
-// matches every name, also one without a dot, and "NAME.*" matches "NAME".
-bool wildcard_match(std::string_view pattern, std::string_view name);
-// A filter's pattern list, e.g. "*.c;*.h": true when any of its patterns matches.
+// A file type's pattern list, e.g. "*.c;*.h": true when any of its DOS patterns matches the name.
 bool filter_match(std::string_view patterns, std::string_view name);
 bool has_wildcard(std::string_view text);
 
-// `name` against the folder `folder`: an absolute name stands alone; '.' and '..' are resolved
-// by the text alone; no trailing '/' but on "/" itself.
-std::string resolve(const std::string& folder, std::string_view name);
-// The part after the last '/', and the part before it ("/" for a name right under the root).
-std::string_view base_name(std::string_view path);
-std::string folder_of(std::string_view path);
-
 struct Listing {
-    std::vector<std::string> files;    // every matching file, sorted
-    std::vector<std::string> folders;  // ".." first unless at the root, then subfolders, sorted
-    std::string error;                 // why the folder could not be read; empty when it could
+    std::vector<std::string> files;    // the DOS names of the matching files, lower case, sorted
+    std::vector<std::string> folders;  // the DOS names of the subfolders, lower case, sorted
 };
 
-// Reads `folder` whole. Names that start with '.', hold control characters or are longer than
-// 255 bytes are left out, as they cannot be shown or typed. Lists sort without regard to case.
-Listing read_folder(const std::string& folder, std::string_view patterns);
-
-enum class Kind { missing, file, folder, other };
-Kind kind_of(const std::string& path);
+// Reads the host folder whole: every entry's DOS name made once, over one readdir. Hidden
+// entries (a host name starting with '.') are left out, as the dialogs list no hidden files.
+// Nothing when the folder cannot be read.
+std::optional<Listing> read_folder(const std::string& host_folder, std::string_view patterns);
 
 }  // namespace win16::files

@@ -161,8 +161,25 @@ typedef OPENFILENAME FAR* LPOPENFILENAME;
 #define OFN_NOREADONLYRETURN 0x00008000L
 #define OFN_NOTESTFILECREATE 0x00010000L
 
+/* The Open and Save As dialogs, GetFileTitle and the messages they send. */
+#define OFN_SHAREFALLTHROUGH 2
+#define OFN_SHARENOWARN 1
+#define OFN_SHAREWARN 0
+
+#define LBSELCHSTRING "commdlg_LBSelChangedNotify"
+#define SHAREVISTRING "commdlg_ShareViolation"
+#define FILEOKSTRING "commdlg_FileNameOK"
+#define HELPMSGSTRING "commdlg_help"
+
+#define CD_LBSELNOITEMS (-1)
+#define CD_LBSELCHANGE 0
+#define CD_LBSELSUB 1
+#define CD_LBSELADD 2
+
 WIN16_BEGIN_C
 BOOL WINAPI GetOpenFileName(OPENFILENAME FAR* lpofn);
+BOOL WINAPI GetSaveFileName(OPENFILENAME FAR* lpofn);
+short WINAPI GetFileTitle(LPCSTR lpszFile, LPSTR lpszTitle, UINT cbBuf);
 WIN16_END_C
 
 /* The Color dialog. In the 16-bit layout a CHOOSECOLOR is 32 bytes, which is what lStructSize */

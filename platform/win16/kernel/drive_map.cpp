@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -40,36 +41,49 @@ std::vector<std::string> entries_of(const std::string& folder) {
     return names;
 }
 
-// Every entry's DOS name in a folder: 8.3 names as themselves (the first of names that differ
-// only in case), then aliases BASE~N.EXT for the rest, N counting up past names already taken.
-std::vector<std::pair<std::string, std::string>> dos_names_of(const std::string& folder) {
-    std::vector<std::string> names = entries_of(folder);
-    std::vector<std::pair<std::string, std::string>> out;
+// The DOS name of each of a folder's names (given in byte order), index for index: 8.3 names as
+// themselves (the first of names that differ only in case), then aliases BASE~N.EXT for the
+// rest, N counting up past names already taken. Names only get taken, so each base and extension
+// goes on from the number it reached last: thousands of long names cost one pass.
+std::vector<std::string> dos_names_among(const std::vector<std::string>& names) {
+    std::vector<std::string> out(names.size());
     std::set<std::string> taken;
-    std::vector<std::string> rest;
-    for (const std::string& n : names) {
-        std::string d = dos_file_name(n);
+    std::vector<std::size_t> rest;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::string d = dos_file_name(names[i]);
         if (!d.empty() && taken.insert(d).second)
-            out.emplace_back(n, d);
+            out[i] = std::move(d);
         else
-            rest.push_back(n);
+            rest.push_back(i);
     }
-    for (const std::string& n : rest) {
+    std::map<std::string, int> last_number;  // "BASE.EXT" -> the N given last
+    for (std::size_t i : rest) {
+        const std::string& n = names[i];
         std::size_t dot = n.find_last_of('.');
         bool has_ext = dot != std::string::npos && dot > 0;
         std::string base = alias_part(std::string_view(n).substr(0, has_ext ? dot : n.size()), 6);
         std::string ext = has_ext ? alias_part(std::string_view(n).substr(dot + 1), 3) : "";
         if (base.empty()) base = "_";
-        for (int k = 1;; ++k) {
+        int& k = last_number[base + "." + ext];
+        for (++k;; ++k) {
             std::string number = "~" + std::to_string(k);
             std::string d = base.substr(0, std::min(base.size(), 8 - number.size())) + number;
             if (!ext.empty()) d += "." + ext;
             if (taken.insert(d).second) {
-                out.emplace_back(n, d);
+                out[i] = std::move(d);
                 break;
             }
         }
     }
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> dos_names_of(const std::string& folder) {
+    std::vector<std::string> names = entries_of(folder);
+    std::vector<std::string> dos = dos_names_among(names);
+    std::vector<std::pair<std::string, std::string>> out;
+    out.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) out.emplace_back(std::move(names[i]), std::move(dos[i]));
     return out;
 }
 
@@ -182,6 +196,10 @@ std::string DriveMap::letters() const {
 
 std::vector<std::pair<std::string, std::string>> DriveMap::dos_names(const std::string& host_folder) {
     return dos_names_of(host_folder);
+}
+
+std::vector<std::string> DriveMap::dos_names_among(const std::vector<std::string>& sorted_host_names) {
+    return win16::dos_names_among(sorted_host_names);
 }
 
 std::string DriveMap::dos_name(const std::string& host_folder, const std::string& host_name) {

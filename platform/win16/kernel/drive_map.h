@@ -49,6 +49,9 @@ public:
     static std::string dos_name(const std::string& host_folder, const std::string& host_name);
     // Every entry of `host_folder` with its DOS name (host name, DOS name), in one reading.
     static std::vector<std::pair<std::string, std::string>> dos_names(const std::string& host_folder);
+    // The same for a folder's entries already read: every one of them, sorted in byte order; the
+    // DOS name of each, index for index.
+    static std::vector<std::string> dos_names_among(const std::vector<std::string>& sorted_host_names);
 
     // The current directory, fully qualified ("C:\"); relative paths start from it.
     const std::string& current_directory() const { return current_; }

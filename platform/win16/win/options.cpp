@@ -37,6 +37,9 @@ constexpr std::string_view kInputOperations[] = {
     "CloseWindow", "OpenIcon",
 };
 
+// COMMDLG's file dialogs.
+constexpr std::string_view kFileDialogOperations[] = {"GetSaveFileName", "GetFileTitle"};
+
 // Text, the keyboard and the caret.
 // COMMDLG's Color, Find and Replace dialogs.
 constexpr std::string_view kColorFindOperations[] = {"ChooseColor", "FindText", "ReplaceText"};
@@ -70,6 +73,7 @@ bool is_operation(std::string_view name) {
                               std::span<const std::string_view>(kClipboardOperations),
                               std::span<const std::string_view>(kInputOperations),
                               std::span<const std::string_view>(kDirListOperations),
+                              std::span<const std::string_view>(kFileDialogOperations),
                               std::span<const std::string_view>(kGdiOperations),
                               std::span<const std::string_view>(kScrollOperations),
                               std::span<const std::string_view>(kColorFindOperations)})
