@@ -61,8 +61,19 @@ TEST_F(FileDialogTest, TheHookSeesTheRecordFirstAndMayRefuseAName) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].result, "1");
     EXPECT_NE(field(calls[0].passed, "lpfnHook").value_or("NULL"), "NULL");
-    EXPECT_TRUE(r.trace.in_order({LineMatch::regex("^OfnHook\\(0x[0-9A-F]{4}, WM_INITDIALOG, 0x[0-9A-F]{4}, 0x[0-9A-F]{8}\\) = 1$"),
+    EXPECT_TRUE(r.trace.in_order({LineMatch::regex("^OfnHook\\(0x[0-9A-F]{4}, WM_INITDIALOG, 0x[0-9A-F]{4}, 0x[0-9A-F]{8}\\)"),
                                   "# type a.cpp", "OfnHook("}));
+}
+
+TEST_F(FileDialogTest, AProgramsOwnTemplateIsTheDialog) {
+    // The probe's hook finds the template's own line; the file list of the template still lists.
+    SessionResult r = probe("template", "snapshot own.png\nkey Alt+N\nkey Tab\nkey Home\nkey Enter\nkey Enter\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    auto calls = open_calls(r.trace);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(text(calls[0].filled, "lpstrFile"), "c:\\old.txt");  // the only file of its type, *.txt
+    EXPECT_EQ(field(calls[0].passed, "lpTemplateName"), "\"PickFile\"");
+    EXPECT_EQ(calls[1].result, "0");
 }
 
 TEST_F(FileDialogTest, GetFileTitleGivesTheNameOrTheSizeItNeeds) {

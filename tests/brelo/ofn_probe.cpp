@@ -7,6 +7,8 @@
 //   save     Save As with OFN_OVERWRITEPROMPT, OFN_NOCHANGEDIR and the default extension "txt"
 //   multi    the Open dialog with OFN_ALLOWMULTISELECT and OFN_FILEMUSTEXIST
 //   hook     a hook that checks its WM_INITDIALOG and refuses the first name it is told of
+//   template the program's own template PickFile (its line 999 there for the hook to find),
+//            with the hook
 //   title    GetFileTitle's answers
 // The exit status is 0 when every check held, else the number of the first that failed.
 #include <windows.h>
@@ -19,12 +21,13 @@
 static OPENFILENAME hooked;
 static int told = 0;
 static int init_seen = 0;
+static int own_line = 0;
 
 UINT FAR PASCAL _export OfnHook(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    (void)hwnd;
     (void)wParam;
     if (msg == WM_INITDIALOG) {
         init_seen = lParam == (LPARAM)&hooked ? 1 : -1;
+        own_line = GetDlgItem(hwnd, 999) != NULL;
         return TRUE;
     }
     if (msg == RegisterWindowMessage(FILEOKSTRING)) return ++told == 1;  /* the first name is refused */
@@ -50,7 +53,7 @@ int records() {
     int check = 1;
     for (DWORD size : {DWORD(0), DWORD(60), DWORD(76), DWORD(144)}) {  // 72 is right
         o.lStructSize = size;
-        if (GetOpenFileName(&o)) return check;
+        if (GetOpenFileName(&o) || CommDlgExtendedError() != CDERR_STRUCTSIZE) return check;
     }
     ++check;
     o = base(nullptr, 64);
@@ -65,7 +68,7 @@ int records() {
     ++check;
     o = base(file, sizeof file);
     o.Flags = OFN_ENABLEHOOK;
-    if (GetOpenFileName(&o)) return check;
+    if (GetOpenFileName(&o) || CommDlgExtendedError() != CDERR_NOHOOK) return check;
     ++check;
     if (GetOpenFileName(nullptr)) return check;
     ++check;
@@ -103,11 +106,12 @@ int small() {
     o.nMaxFileTitle = 8;
     BOOL ok = GetOpenFileName(&o);
     if (!intact(file) || !intact(title)) return 1;
-    if (ok || file.buffer[0] != 34 || file.buffer[1] != 0) return 2;
+    if (ok || file.buffer[0] != 34 || file.buffer[1] != 0 || CommDlgExtendedError() != FNERR_BUFFERTOOSMALL) return 2;
     file.buffer[0] = '\0';
     ok = GetOpenFileName(&o);
     if (!intact(file) || !intact(title)) return 3;
     if (!ok || std::strcmp(file.buffer, "c:\\abcdefgh.txt") != 0 || std::strcmp(title.buffer, "abcdefg") != 0) return 4;
+    if (CommDlgExtendedError() != 0) return 5;
     return 0;
 }
 
@@ -139,6 +143,21 @@ int hook() {
     return told == 2 ? 0 : 3;
 }
 
+int own_template(HINSTANCE instance) {
+    char file[128] = "";
+    hooked = base(file, sizeof file);
+    hooked.hInstance = instance;
+    hooked.lpTemplateName = "PickFile";
+    hooked.Flags = OFN_ENABLEHOOK | OFN_ENABLETEMPLATE;
+    hooked.lpfnHook = (LPOFNHOOKPROC)OfnHook;
+    if (!GetOpenFileName(&hooked)) return 1;
+    if (init_seen != 1 || !own_line) return 2;
+    /* A template that is not there fails, and says why. */
+    hooked.lpTemplateName = "NoSuchDialog";
+    if (GetOpenFileName(&hooked) || CommDlgExtendedError() != CDERR_FINDRESFAILURE) return 3;
+    return 0;
+}
+
 int title() {
     char buffer[16];
     std::memset(buffer, '#', sizeof buffer);
@@ -165,7 +184,7 @@ int options() {
 
 }  // namespace
 
-int PASCAL WinMain(HINSTANCE, HINSTANCE, LPSTR lpszCmdLine, int) {
+int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpszCmdLine, int) {
     if (std::strcmp(lpszCmdLine, "records") == 0) return records();
     if (std::strcmp(lpszCmdLine, "small") == 0) return small();
     if (std::strcmp(lpszCmdLine, "options") == 0) return options();
@@ -173,5 +192,6 @@ int PASCAL WinMain(HINSTANCE, HINSTANCE, LPSTR lpszCmdLine, int) {
     if (std::strcmp(lpszCmdLine, "multi") == 0) return multi();
     if (std::strcmp(lpszCmdLine, "hook") == 0) return hook();
     if (std::strcmp(lpszCmdLine, "title") == 0) return title();
+    if (std::strcmp(lpszCmdLine, "template") == 0) return own_template(hInstance);
     return 99;
 }

@@ -5,7 +5,6 @@
 #include "controls/listbox.h"
 #include "dialog.h"
 #include "drive_map.h"
-#include "extended_error.h"
 #include "folder_listing.h"
 #include "user.h"
 
