@@ -85,7 +85,7 @@ private:
     std::vector<TreeItem> tree_;
     HWND dialog_{};
     DWORD error_ = 0;
-    bool up_ = false;          // WM_INITDIALOG has been handled: messages boxes may be shown
+    bool up_ = false;          // WM_INITDIALOG has been handled: message boxes may be shown
     std::optional<ScopedFarPointer> far_record_;
 };
 

@@ -5,7 +5,6 @@
 #include "drive_map.h"
 
 #include <algorithm>
-#include <cctype>
 #include <dirent.h>
 #include <memory>
 #include <sys/stat.h>
@@ -32,8 +31,10 @@ struct DirCloser {
     void operator()(DIR* d) const { closedir(d); }
 };
 
+// DOS names are ASCII.
 std::string lowered(std::string s) {
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     return s;
 }
 
@@ -71,13 +72,14 @@ std::optional<Listing> read_folder(const std::string& host_folder, std::string_v
     std::sort(entries.begin(), entries.end());
     std::vector<std::string> names;
     names.reserve(entries.size());
-    for (const Entry& e : entries) names.push_back(e.name);
+    for (Entry& e : entries) names.push_back(std::move(e.name));
     std::vector<std::string> dos = DriveMap::dos_names_among(names);
+    const bool every_file = patterns == "*.*" || patterns == "*";
     Listing out;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].kind == EntryKind::folder)
             out.folders.push_back(lowered(std::move(dos[i])));
-        else if (entries[i].kind == EntryKind::file && filter_match(patterns, dos[i]))
+        else if (entries[i].kind == EntryKind::file && (every_file || filter_match(patterns, dos[i])))
             out.files.push_back(lowered(std::move(dos[i])));
     }
     // The DOS names are their own sort keys: lower case, and unique in the folder.

@@ -4,10 +4,9 @@
 #include "windows_directory.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
-#include <map>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace fs = std::filesystem;
 
@@ -15,11 +14,13 @@ namespace win16 {
 
 namespace {
 
+// DOS names are ASCII: letters, digits and these marks.
 bool dos_char(unsigned char c) {
-    return std::isalnum(c) || std::string_view("_-$~!#%&{}()@'`^").find(char(c)) != std::string_view::npos;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("_-$~!#%&{}()@'`^").find(char(c)) != std::string_view::npos;
 }
 
-char upper(char c) { return char(std::toupper(static_cast<unsigned char>(c))); }
+char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
 // The characters of `s` that a DOS name may hold, upper-cased, at most `n` of them.
 std::string alias_part(std::string_view s, std::size_t n) {
@@ -47,16 +48,20 @@ std::vector<std::string> entries_of(const std::string& folder) {
 // goes on from the number it reached last: thousands of long names cost one pass.
 std::vector<std::string> dos_names_among(const std::vector<std::string>& names) {
     std::vector<std::string> out(names.size());
-    std::set<std::string> taken;
+    // The names taken so far, as views of `out`, whose strings stay where they are.
+    std::unordered_set<std::string_view> taken;
+    taken.reserve(names.size());
     std::vector<std::size_t> rest;
     for (std::size_t i = 0; i < names.size(); ++i) {
         std::string d = dos_file_name(names[i]);
-        if (!d.empty() && taken.insert(d).second)
+        if (!d.empty() && !taken.count(d)) {
             out[i] = std::move(d);
-        else
+            taken.insert(out[i]);
+        } else {
             rest.push_back(i);
+        }
     }
-    std::map<std::string, int> last_number;  // "BASE.EXT" -> the N given last
+    std::unordered_map<std::string, int> last_number;  // "BASE.EXT" -> the N given last
     for (std::size_t i : rest) {
         const std::string& n = names[i];
         std::size_t dot = n.find_last_of('.');
@@ -69,8 +74,9 @@ std::vector<std::string> dos_names_among(const std::vector<std::string>& names) 
             std::string number = "~" + std::to_string(k);
             std::string d = base.substr(0, std::min(base.size(), 8 - number.size())) + number;
             if (!ext.empty()) d += "." + ext;
-            if (taken.insert(d).second) {
+            if (!taken.count(d)) {
                 out[i] = std::move(d);
+                taken.insert(out[i]);
                 break;
             }
         }
