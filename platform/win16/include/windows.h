@@ -2080,6 +2080,12 @@ WIN16_API(USER, BOOL, GetUpdateRect, (HWND hwnd, RECT FAR* lprc, BOOL fErase), (
 WIN16_API(USER, int, GetUpdateRgn, (HWND hwnd, HRGN hrgn, BOOL fErase), (hwnd, hrgn, fErase))
 WIN16_API(USER, HDC, GetWindowDC, (HWND hwnd), (hwnd))
 
+/* USER: scrolling a device context's pixels. */
+WIN16_API(USER, BOOL, ScrollDC,
+          (HDC hdc, int dx, int dy, const RECT FAR* lprcScroll, const RECT FAR* lprcClip, HRGN hrgnUpdate,
+           RECT FAR* lprcUpdate),
+          (hdc, dx, dy, lprcScroll, lprcClip, hrgnUpdate, lprcUpdate))
+
 /* The program's entry point, called by the start-up. */
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow);
 

@@ -6,6 +6,7 @@
 #include "frame.h"
 #include "look.h"
 #include "screen.h"
+#include "timers.h"
 #include "user.h"
 
 #include <algorithm>
@@ -41,9 +42,7 @@ void paint_bar(const Window* w, int bar, int pos, Framebuffer& fb, const Region&
     const ScrollBar* sb = scroll_bar_of(const_cast<Window*>(w), bar);
     Box box = bar_box(w, bar);
     if (!sb || box.empty()) return;
-    look::ScrollState state{sb->min, sb->max, pos};
-    if (sb->disabled == ESB_DISABLE_BOTH) state.max = state.min;  // drawn without a thumb, arrows grey
-    look::paint_scroll_bar(fb, clip, box, is_vertical(w, bar), state);
+    look::paint_scroll_bar(fb, clip, box, is_vertical(w, bar), sb->look(pos));
 }
 
 // The bar drawn with its thumb at `pos` (while it is dragged), where the window shows.
@@ -97,14 +96,50 @@ void show_window_scroll_bar(Window* w, bool vertical, bool show) {
     const DWORD bit = vertical ? WS_VSCROLL : WS_HSCROLL;
     if (((w->style & bit) != 0) == show) return;
     w->style = show ? (w->style | bit) : (w->style & ~bit);
+    const HWND h = w->handle;
     const Box before = w->client;
-    compute_client(w);
-    if (!w->visible) return;
-    w->frame_dirty = true;
-    invalidate_screen_area(before, nullptr);
-    invalidate(w, nullptr, true);
+    set_window_rect(w, w->rect, SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A window still being made gets its first WM_SIZE when it is made.
+    if (!(w = User::get().window(h)) || !w->sized_once) return;
     if (w->client.width() != before.width() || w->client.height() != before.height()) send_size(w);
 }
+
+namespace {
+
+// The system timer that repeats a held arrow or page area, one per window.
+constexpr UINT kRepeatTimer = 0xFFF0;
+
+// Whether the pointer is still on the part pressed (for a page area: on its side of the thumb,
+// which the program may have moved).
+bool still_on(Window* w, int bar, int code, int x, int y) {
+    const ScrollBar* sb = scroll_bar_of(w, bar);
+    if (!sb || !sb->usable()) return false;
+    const bool vertical = is_vertical(w, bar);
+    const look::ScrollLayout l = look::layout_scroll_bar(bar_box(w, bar), vertical, sb->look(sb->pos));
+    switch (code) {
+        case SB_LINEUP: return l.back_arrow.contains(x, y) && !(sb->disabled & ESB_DISABLE_LTUP);
+        case SB_LINEDOWN: return l.forward_arrow.contains(x, y) && !(sb->disabled & ESB_DISABLE_RTDN);
+        case SB_PAGEUP: return l.track.contains(x, y) && (vertical ? y < l.thumb.top : x < l.thumb.left);
+        case SB_PAGEDOWN: return l.track.contains(x, y) && (vertical ? y >= l.thumb.bottom : x >= l.thumb.right);
+        default: return false;
+    }
+}
+
+// Repeats `code` while the button stays down on its part: the first time after the longer
+// delay, then at the repeat rate.
+void start_repeat(HWND h, HTASK task, int bar, int code, const Target& target) {
+    auto tick = [h, task, bar, code, target] {
+        Timers::get().set_system(h, task, kRepeatTimer, kScrollRepeat, [h, bar, code, target] {
+            User& u = User::get();
+            if (Window* w = u.window(h); w && still_on(w, bar, code, u.mouse_x, u.mouse_y)) send_scroll(target, code, 0);
+        });
+        User& u = User::get();
+        if (Window* w = u.window(h); w && still_on(w, bar, code, u.mouse_x, u.mouse_y)) send_scroll(target, code, 0);
+    };
+    Timers::get().set_system(h, task, kRepeatTimer, kScrollFirstRepeat, tick);
+}
+
+}  // namespace
 
 void track_scroll_bar(Window* w, int bar, int x, int y) {
     User& u = User::get();
@@ -112,7 +147,7 @@ void track_scroll_bar(Window* w, int bar, int x, int y) {
     ScrollBar* sb = scroll_bar_of(w, bar);
     if (!sb || !sb->usable()) return;
     const bool vertical = is_vertical(w, bar);
-    const look::ScrollLayout l = look::layout_scroll_bar(bar_box(w, bar), vertical, {sb->min, sb->max, sb->pos});
+    const look::ScrollLayout l = look::layout_scroll_bar(bar_box(w, bar), vertical, sb->look(sb->pos));
     const Target target = target_of(w, bar);
     int code = -1;
     bool thumb = false;
@@ -128,7 +163,10 @@ void track_scroll_bar(Window* w, int bar, int x, int y) {
     if (code < 0 && !thumb) return;
     const int grab = vertical ? y - l.thumb.top : x - l.thumb.left;
     int tracked = sb->pos;
-    if (code >= 0) send_scroll(target, code, 0);
+    if (code >= 0) {
+        start_repeat(h, w->task, bar, code, target);
+        send_scroll(target, code, 0);
+    }
 
     // The bar has the mouse until the button comes up; what else comes is dispatched.
     Window* before = u.capture;
@@ -161,6 +199,7 @@ void track_scroll_bar(Window* w, int bar, int x, int y) {
         dispatch_message(m);
     }
     u.capture = u.window(capture_before);
+    Timers::get().kill_system(h, kRepeatTimer);
     if (thumb) send_scroll(target, SB_THUMBPOSITION, tracked);
     send_scroll(target, SB_ENDSCROLL, 0);
     if (Window* cw = u.window(h)) repaint_scroll_bar(cw, bar);

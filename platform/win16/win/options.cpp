@@ -64,7 +64,7 @@ constexpr std::string_view kGdiOperations[] = {
 };
 // USER's scroll bars.
 constexpr std::string_view kScrollOperations[] = {
-    "EnableScrollBar", "GetScrollPos", "GetScrollRange", "ScrollWindow", "SetScrollPos", "SetScrollRange", "ShowScrollBar",
+    "EnableScrollBar", "GetScrollPos", "GetScrollRange", "ScrollDC", "ScrollWindow", "SetScrollPos", "SetScrollRange", "ShowScrollBar",
 };
 
 bool is_operation(std::string_view name) {

@@ -50,8 +50,8 @@ void ScrollBarControl::paint_bar(Window* w) {
         if (size_box(w)) {
             fb.fill(w->rect, scheme::button_face, dc->clip);
         } else {
-            look::ScrollState state{bar.min, bar.max, bar.pos};
-            if (bar.disabled == ESB_DISABLE_BOTH || !w->enabled) state.max = state.min;
+            look::ScrollState state = bar.look(bar.pos);
+            if (!w->enabled) state = {bar.min, bar.min, bar.pos};
             look::paint_scroll_bar(fb, dc->clip, w->rect, vertical(w), state, colors.background);
         }
     }

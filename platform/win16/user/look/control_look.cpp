@@ -238,13 +238,14 @@ void paint_scroll_bar(Framebuffer& fb, const Region& clip, const Box& box, bool 
     const ScrollLayout l = layout_scroll_bar(box, vertical, state);
     fb.fill(l.track, track, clip);
     fb.frame(box, scheme::window_frame, clip);
-    const Color arrow_color = state.enabled() ? vga::black : scheme::gray_text;
     for (const Box* a : {&l.back_arrow, &l.forward_arrow}) {
         if (a->empty()) continue;
         fb.frame(*a, scheme::window_frame, clip);
         const Box face = a->inset(1, 1);
         paint_bevel(fb, clip, face, false);
         const bool back = a == &l.back_arrow;
+        const bool grey = !state.enabled() || (back ? state.back_grey : state.forward_grey);
+        const Color arrow_color = grey ? scheme::gray_text : vga::black;
         if (vertical) {
             triangle(fb, clip, face.left + (face.width() - 2) / 2, face.top + (face.height() - 2) / 2 - 2, 4, back,
                      arrow_color);

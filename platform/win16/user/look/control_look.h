@@ -55,6 +55,7 @@ void paint_combo_box(Framebuffer& fb, const Region& clip, const Box& box, std::s
 // Scroll bars: arrows at both ends, the track between, and the thumb at pos within [min, max].
 struct ScrollState {
     int min = 0, max = 0, pos = 0;
+    bool back_grey = false, forward_grey = false;  // one arrow disabled (EnableScrollBar)
     bool enabled() const { return max > min; }
 };
 struct ScrollLayout {
