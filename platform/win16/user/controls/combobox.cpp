@@ -285,6 +285,12 @@ void ComboBox::key_down(WPARAM key) {
     if (Window* l = list()) send_message(l, WM_KEYDOWN, key, 0);
 }
 
+bool ComboBox::field_key(WPARAM key) {
+    if (key != VK_F4 && key != VK_UP && key != VK_DOWN) return false;
+    key_down(key);
+    return true;
+}
+
 void ComboBox::paint() {
     Window* w = window();
     if (!w) return;
@@ -343,6 +349,11 @@ LRESULT ComboBox::handle(UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         }
         case WM_KEYDOWN: key_down(wp); return 0;
+        case WM_CTLCOLOR: {
+            // The field and the list are coloured by the combo box's parent.
+            Window* w = window();
+            return w && w->parent ? send_message(w->parent, msg, wp, lp) : (w ? default_window_proc(w, msg, wp, lp) : 0);
+        }
         case WM_CHAR:
             if (Window* l = list(); l && kind() == CBS_DROPDOWNLIST) send_message(l, WM_CHAR, wp, lp);
             return 0;

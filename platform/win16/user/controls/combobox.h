@@ -15,6 +15,9 @@ namespace win16 {
 class ComboBox : public Control {
 public:
     LRESULT on_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) override;
+    // A key down in the edit field that is the combo box's: F4 and Alt+Down open or close the
+    // list and the arrows move its selection, as on the combo box itself. True when it took it.
+    bool field_key(WPARAM key);
 
 private:
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);

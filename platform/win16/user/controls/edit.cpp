@@ -2,6 +2,7 @@
 #include "user/controls/edit.h"
 
 #include "drivers/display/font.h"
+#include "user/controls/combobox.h"
 #include "far_pointers.h"
 #include "kernel.h"
 #include "user.h"
@@ -37,6 +38,13 @@ void Edit::start(Window* w) {
 
 std::string Edit::text_for_program() const {
     return format_lines_ && multiline() ? model_.text_with_soft_breaks() : model_.text();
+}
+
+// The edit field of a combo box leaves the keys of the list to the combo box.
+bool Edit::combo_key(Window* w, WPARAM key) {
+    std::shared_ptr<Control> parent = w->parent ? w->parent->control : nullptr;
+    ComboBox* combo = dynamic_cast<ComboBox*>(parent.get());
+    return combo && combo->field_key(key);
 }
 
 bool Edit::tell(Window*& w, WORD code) {
@@ -158,7 +166,9 @@ LRESULT Edit::handle(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
             return LRESULT(n);
         }
         case WM_GETTEXTLENGTH: return LRESULT(text_for_program().size());
-        case WM_KEYDOWN: return key_down(w, wp);
+        case WM_KEYDOWN:
+            if (combo_key(w, wp)) return 0;
+            return key_down(w, wp);
         case WM_CHAR: return character(w, static_cast<unsigned char>(wp));
         case WM_SYSKEYDOWN:
             // Alt+Backspace takes the last change back.
@@ -166,6 +176,7 @@ LRESULT Edit::handle(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
                 if (!read_only()) change(w, [&] { return model_.undo(); });
                 return 0;
             }
+            if (wp == VK_DOWN && combo_key(w, wp)) return 0;  // Alt+Down
             return default_window_proc(w, msg, wp, lp);
         case WM_SYSCHAR:
             if (wp == '\b') return 0;
@@ -175,7 +186,7 @@ LRESULT Edit::handle(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_MOUSEMOVE:
         case WM_LBUTTONUP: mouse(w, msg, wp, lp); return 0;
         case WM_HSCROLL:
-        case WM_VSCROLL: return scroll_message(w, msg, wp);
+        case WM_VSCROLL: return scroll_message(w, msg, wp, lp);
         case WM_CUT:
             if (!read_only() && copy(w)) change(w, [&] { return model_.replace_selection(""); });
             return 0;

@@ -54,9 +54,10 @@ private:
 
     // --- input (edit_input.cpp) ---
     LRESULT key_down(Window* w, WPARAM vk);
+    static bool combo_key(Window* w, WPARAM key);
     LRESULT character(Window* w, unsigned char c);
     void mouse(Window* w, UINT msg, WPARAM keys, LPARAM lp);
-    LRESULT scroll_message(Window* w, UINT msg, WPARAM code);
+    LRESULT scroll_message(Window* w, UINT msg, WPARAM code, LPARAM lp);
     bool copy(Window* w);
     void paste(Window* w);
 

@@ -106,7 +106,7 @@ void Edit::mouse(Window* w, UINT msg, WPARAM keys, LPARAM lp) {
     shown_changed(w);
 }
 
-LRESULT Edit::scroll_message(Window* w, UINT msg, WPARAM code) {
+LRESULT Edit::scroll_message(Window* w, UINT msg, WPARAM code, LPARAM lp) {
     if (!multiline()) return 0;
     if (!tell(w, msg == WM_VSCROLL ? EN_VSCROLL : EN_HSCROLL)) return 0;
     const int page = msg == WM_VSCROLL ? visible_lines(w) : format_rect(w).width();
@@ -119,6 +119,8 @@ LRESULT Edit::scroll_message(Window* w, UINT msg, WPARAM code) {
         case SB_PAGEDOWN: by = page; break;
         case SB_TOP: by = -0x7FFF; break;
         case SB_BOTTOM: by = 0x7FFF; break;
+        // The thumb let go: a line of the text, or pixels across (the field's own bars count so).
+        case SB_THUMBPOSITION: by = int(LOWORD(lp)) - (msg == WM_VSCROLL ? first_line_ : x_offset_); break;
         default: return 0;
     }
     if (msg == WM_VSCROLL) scroll_lines(w, by, 0);

@@ -2,6 +2,8 @@
 // offset scrolled to, the painting of text, selection and caret, and the points of the mouse.
 #include "user/controls/edit.h"
 
+#include "scroll_bars.h"
+
 #include "device_context.h"
 #include "drivers/display/font.h"
 #include "drivers/display/palette.h"
@@ -85,9 +87,24 @@ int Edit::index_at_point(const Window* w, int x, int y) const {
     return model_.index_at(line, x - line_left(w, line));
 }
 
-void Edit::update_scroll_bars(Window*) {
-    // The scroll bars of WS_VSCROLL and WS_HSCROLL edits follow the lines and the offset once
-    // windows have scroll bars of their own.
+// A multi-line field's own bars (WS_VSCROLL, WS_HSCROLL) follow the text: the vertical one counts
+// lines (the first shown of them all), the horizontal one pixels (the offset of the widest line
+// past the field's width). A bar whose text fits stays, without a thumb.
+void Edit::update_scroll_bars(Window* w) {
+    if (!multiline()) return;
+    auto follow = [&](int bar, int max, int pos) {
+        ScrollBar* sb = scroll_bar_of(w, bar);
+        if (!sb || !(w->style & (bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL))) return;
+        max = std::min(max, 32767);
+        pos = std::clamp(pos, 0, std::max(max, 0));
+        if (sb->min == 0 && sb->max == max && sb->pos == pos) return;
+        sb->min = 0, sb->max = std::max(max, 0), sb->pos = pos;
+        repaint_scroll_bar(w, bar);
+    };
+    follow(SB_VERT, model_.line_count() - 1, first_line_);
+    int widest = 0;
+    for (int line = 0; line < model_.line_count(); ++line) widest = std::max(widest, model_.line_width(line));
+    follow(SB_HORZ, widest - format_rect(w).width(), x_offset_);
 }
 
 void Edit::place_caret(Window* w) {
@@ -101,20 +118,26 @@ void Edit::place_caret(Window* w) {
 
 void Edit::paint(Window* w) {
     PAINTSTRUCT ps;
+    const HWND hwnd = w->handle;
     HDC hdc = begin_paint(w, ps);
+    if (!(w = alive(hwnd))) return;
+    // The parent colours the field (CTLCOLOR_EDIT): its brush for the background, the DC's text
+    // colour for the text.
+    const Colors colors = control_colors(w, hdc, CTLCOLOR_EDIT);
+    if (!(w = alive(hwnd))) return;
     DeviceContext* dc = Gdi::get().dc(hdc);
     if (!dc) return end_paint(w, ps);
     Framebuffer& fb = Screen::get().framebuffer();
     const Box client = w->client;
     const int dx = client.left, dy = client.top;
     Region clip = dc->clip;
-    fb.fill(client, scheme::window, clip);
+    fb.fill(client, colors.background, clip);
 
     const bool focused = User::get().focus == w;
     const bool show_selection = focused || (style_ & ES_NOHIDESEL);
     const int sel_a = show_selection ? model_.selection_start() : 0;
     const int sel_b = show_selection ? model_.selection_end() : 0;
-    const Color ink = w->enabled ? scheme::window_text : scheme::gray_text;
+    const Color ink = w->enabled ? colors.text : scheme::gray_text;
     Box r = format_rect(w);
     Box shown_box = r.offset(dx, dy);
     if (!multiline()) shown_box = {client.left, r.top + dy, client.right, r.bottom + dy};

@@ -24,6 +24,7 @@ struct ItemPainter {
     int origin_x, origin_y;
     HDC hdc;
     bool focused, enabled;
+    Color text;
 };
 
 void ListBox::redraw() {
@@ -56,7 +57,7 @@ void ListBox::paint_item(ItemPainter& p, int index) {
         return;
     }
     Box screen = offset(box, p.origin_x, p.origin_y);
-    Color text = !p.enabled ? scheme::gray_text : selected ? scheme::highlight_text : scheme::window_text;
+    Color text = !p.enabled ? scheme::gray_text : selected ? scheme::highlight_text : p.text;
     if (selected) p.fb.fill(screen, scheme::highlight, p.clip);
     Region inside = look::clip_to(p.clip, screen);
     int x = screen.left + 2, y = screen.top + (screen.height() - look::font().height()) / 2;
@@ -77,12 +78,20 @@ void ListBox::paint() {
     if (!w) return;
     PAINTSTRUCT ps;
     HDC hdc = begin_paint(w, ps);
+    if (!(w = window())) return;
+    // The parent colours the list (CTLCOLOR_LISTBOX): its brush for the background, the DC's
+    // text colour for the items' text.
+    Colors colors{scheme::window_text, scheme::window};
+    if (redraw_) {
+        colors = control_colors(w, hdc, CTLCOLOR_LISTBOX);
+        if (!(w = window())) return;
+    }
     DeviceContext* dc = Gdi::get().dc(hdc);
     if (dc && redraw_) {
         ItemPainter p{Screen::get().framebuffer(), dc->clip, w->client.left, w->client.top, hdc,
-                      User::get().focus == w, w->enabled};
+                      User::get().focus == w, w->enabled, colors.text};
         Box c = client();
-        p.fb.fill(offset(c, p.origin_x, p.origin_y), scheme::window, p.clip);
+        p.fb.fill(offset(c, p.origin_x, p.origin_y), colors.background, p.clip);
         for (int i = model_.top(); i < model_.count(); ++i) {
             Box b = item_box(i);
             if (b.top >= c.bottom || b.left >= c.right) break;
