@@ -124,4 +124,18 @@ TEST(Caret, ShownWhereTheProgramPutsItCountedHiddenAndGrey) {
     EXPECT_NE(grey.at(block.left, block.top), grey.at(block.left + 1, block.top));
 }
 
+TEST(Caret, ABitmapGivesItsShapeAndSizeAndIsDrawnByXor) {
+    SessionResult r = run_typist("type ab\nkey F3\nsnapshot bitmap.png\nclose\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.trace.in_order({"# key F3", "CreateBitmap(", "CreateCaret(0x0F34, 0x", "ShowCaret(0x0F34)"}));
+    // The bitmap's size, not CreateCaret's 0 by 0: its white pixels inverted, the old caret gone.
+    Snapshot shot = r.snapshot("bitmap.png");
+    const win16::Box caret{4 + 24, 23 + 10, 4 + 24 + 8, 23 + 10 + 4};
+    const auto black = win16::vga::black;
+    EXPECT_EQ(shot.bounds_of(black, {caret.left, caret.top, caret.left + 16, caret.top + 20}),
+              (win16::Box{caret.left, caret.top, caret.left + 4, caret.top + 3}))
+        << shot.dump({caret.left, caret.top, caret.left + 16, caret.top + 20});
+    EXPECT_EQ(shot.count(caret, black), 8);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // inverted, and put back when it goes unless something was drawn over it meanwhile.
 #include "caret.h"
 
+#include "gdi_object.h"
 #include "metrics.h"
 #include "screen.h"
 #include "user.h"
@@ -21,11 +22,13 @@ struct Caret {
     int width = 1, height = 1;
     int x = 0, y = 0;
     int hidden = 1;  // created hidden: the first ShowCaret shows it
+    // A bitmap caret: the colour index each pixel is XORed with, row by row; empty for the others.
+    std::vector<std::uint8_t> pattern;
 
-    // What is on the screen: each inverted pixel and what was there before.
+    // What is on the screen: each changed pixel, what was there before and what the caret made it.
     struct Pixel {
         int x, y;
-        Color before;
+        Color before, after;
     };
     std::vector<Pixel> drawn;
 };
@@ -54,8 +57,16 @@ void erase(Caret& c) {
     const Region everywhere = fb.everywhere();
     // A pixel painted over while the caret was drawn keeps what was painted.
     for (const Caret::Pixel& p : c.drawn)
-        if (fb.pixel(p.x, p.y) == vga::inverted(p.before)) fb.set_pixel(p.x, p.y, p.before, everywhere);
+        if (fb.pixel(p.x, p.y) == p.after) fb.set_pixel(p.x, p.y, p.before, everywhere);
     c.drawn.clear();
+}
+
+// A screen colour XORed with a colour index, as the 4-plane VGA screen does it (XOR 15 inverts).
+Color xored(Color c, std::uint8_t index) {
+    if (index == 15) return vga::inverted(c);
+    for (std::uint8_t i = 0; i < 16; ++i)
+        if (vga::palette[i] == c) return vga::palette[(i ^ index) & 15];
+    return vga::inverted(c);
 }
 
 void draw(Caret& c, const Window& owner) {
@@ -66,9 +77,14 @@ void draw(Caret& c, const Window& owner) {
         for (int px = box.left; px < box.right; ++px) {
             if (c.grey && ((px + py) & 1)) continue;  // every other pixel: a grey caret
             if (!clip.contains(px, py)) continue;
-            const Color before = fb.pixel(px, py);
-            fb.set_pixel(px, py, vga::inverted(before), clip);
-            c.drawn.push_back({px, py, before});
+            std::uint8_t with = 15;
+            if (!c.pattern.empty()) {
+                with = c.pattern[std::size_t(py - box.top) * std::size_t(c.width) + std::size_t(px - box.left)];
+                if (with == 0) continue;
+            }
+            const Color before = fb.pixel(px, py), after = xored(before, with);
+            fb.set_pixel(px, py, after, clip);
+            c.drawn.push_back({px, py, before, after});
         }
     }
 }
@@ -97,6 +113,17 @@ void create_caret(Window* owner, std::uint16_t shape, int width, int height) {
     c.grey = shape == kGreyCaret;
     c.width = width > 0 ? width : metrics::cx_border;
     c.height = height > 0 ? height : metrics::cy_border;
+    carets().by_task[owner->task.value] = c;
+}
+
+void create_bitmap_caret(Window* owner, const Bitmap& bitmap) {
+    destroy_caret();
+    Caret c;
+    c.owner = owner->handle;
+    c.width = bitmap.width;
+    c.height = bitmap.height;
+    c.pattern.reserve(bitmap.pixels.size());
+    for (std::uint8_t p : bitmap.pixels) c.pattern.push_back(bitmap.mono ? (p ? 15 : 0) : p);
     carets().by_task[owner->task.value] = c;
 }
 

@@ -1,5 +1,6 @@
-// The caret: one per queue (task), owned by one of its windows, a line, block or grey block at a
-// point of the owner's client area, drawn by inverting the screen while it is shown. Hidden as
+// The caret: one per queue (task), owned by one of its windows, a line, block, grey block or
+// bitmap at a point of the owner's client area, drawn by inverting the screen (a bitmap's: by
+// XOR with its pixels) while it is shown. Hidden as
 // often as shown (a count), and while its owner paints (BeginPaint to EndPaint). On the desktop
 // it blinks on the real clock; in scripted sessions a shown caret stays drawn, so that
 // snapshots show it.
@@ -15,6 +16,7 @@
 namespace win16 {
 
 struct Window;
+struct Bitmap;
 
 // The kind of caret CreateCaret's bitmap argument asks for: none (NULL) a solid one, 1 a grey one.
 inline constexpr std::uint16_t kGreyCaret = 1;
@@ -22,6 +24,9 @@ inline constexpr std::uint16_t kGreyCaret = 1;
 // A new caret for `owner` (the old one of the task goes first): `width` by `height` pixels
 // (0: a border's width or height), solid or grey; hidden until shown.
 void create_caret(Window* owner, std::uint16_t shape, int width, int height);
+// A caret of a bitmap's size and shape, a copy of its pixels: on the screen each pixel's colour
+// index is XORed with the bitmap's (a monochrome bitmap's white inverts, its black leaves alone).
+void create_bitmap_caret(Window* owner, const Bitmap& bitmap);
 void destroy_caret();
 // `w` null: whichever window of the task owns the caret; else only when `w` owns it.
 bool show_caret(Window* w);

@@ -3,6 +3,7 @@
 
 #include "api_call.h"
 #include "caret.h"
+#include "device_context.h"
 #include "far_pointers.h"
 #include "trace_format.h"
 #include "user.h"
@@ -14,8 +15,15 @@ void WINAPI CreateCaret(HWND hwnd, HBITMAP hbmp, int nWidth, int nHeight) {
         return fmt::handle(hwnd) + ", " + fmt::handle(hbmp) + ", " + fmt::integer(nWidth) + ", " + fmt::integer(nHeight);
     });
     Window* w = User::get().window(hwnd);
-    // A caret belongs to a window of the calling task.
+    // A caret belongs to a window of the calling task. Beyond NULL and 1 (grey), the bitmap is
+    // the caret's shape and size; a handle that is no bitmap makes none.
     if (call.failing() || !w || w->task != current_task_handle()) return call.done();
+    if (hbmp.value > kGreyCaret) {
+        GdiObject* o = Gdi::get().object_of(HGDIOBJ(hbmp), GdiObject::Kind::Bitmap);
+        if (!o || !o->bitmap) return call.done();
+        create_bitmap_caret(w, *o->bitmap);
+        return call.done();
+    }
     create_caret(w, hbmp.value, nWidth, nHeight);
     call.done();
 }

@@ -106,6 +106,16 @@ long FAR PASCAL _export WndProc(HWND hwnd, UINT message, UINT wParam, LONG lPara
     case WM_KEYDOWN:
         if (wParam == VK_F2)
             ShowCaret(hwnd);
+        if (wParam == VK_F3)
+        {
+            /* A caret of a bitmap: the white of rows 0 and 2's left half inverts, the black
+               leaves the screen alone */
+            static BYTE bits[] = { 0xF0, 0, 0, 0, 0xF0, 0, 0, 0 };
+            HBITMAP hbm = CreateBitmap(8, 4, 1, 1, bits);
+            CreateCaret(hwnd, hbm, 0, 0);
+            PlaceCaret(hwnd);
+            ShowCaret(hwnd);
+        }
         GetKeyState(VK_SHIFT);
         GetKeyState(VK_CAPITAL);
         GetKeyNameText(lParam, szName, sizeof szName);
