@@ -47,7 +47,7 @@ TEST(AboutBox, TheDialogProcedureHearsInitThenOkAndDialogBoxGivesEndDialogsResul
                             LineMatch::regex("^DefDlgProc\\(" + kHandle + ", WM_ERASEBKGND, 0x[0-9A-F]{4}, 0x00000000\\) \\{$"),
                             LineMatch::regex("^AboutDlgProc\\(" + kHandle + ", WM_CTLCOLOR, 0x[0-9A-F]{4}, 0x0004[0-9A-F]{4}\\) = 0$"),
                             LineMatch::regex("^\\} = 1$"),
-                            LineMatch::regex("^SetWindowLong\\(" + kHandle + ", 0, 0x00000001\\) = 0x00000000$"),  // DWL_MSGRESULT
+                            LineMatch::regex("^SetWindowLong\\(" + kHandle + ", DWL_MSGRESULT, 0x00000001\\) = 0x00000000$"),
                             LineMatch::regex("^WndProc\\(" + kHandle + ", WM_ENTERIDLE, 0x0000, "),
                             "# button OK",
                             LineMatch::regex("^AboutDlgProc\\(" + kHandle + ", WM_COMMAND, 0x0001, 0x0000[0-9A-F]{4}\\) \\{$"),
@@ -137,17 +137,17 @@ TEST_F(Finder, TheDefaultButtonIsTheOneDmSetDefIdNames) {
     SessionResult r = run("key Enter\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const TraceView& t = r.trace;
-    EXPECT_TRUE(t.in_order({LineMatch::regex("^SendMessage\\(" + kHandle + ", 0x0401, 0x0002, 0x00000000\\) \\{$"),
-                            LineMatch::regex("^FindDlgProc\\(" + kHandle + ", 0x0401, 0x0002, 0x00000000\\) = 0$"),
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^SendMessage\\(" + kHandle + ", DM_SETDEFID, 0x0002, 0x00000000\\) \\{$"),
+                            LineMatch::regex("^FindDlgProc\\(" + kHandle + ", DM_SETDEFID, 0x0002, 0x00000000\\) = 0$"),
                             "# key Enter",
-                            // the dialog procedure leaves DM_GETDEFID (WM_USER's number) to the defaults
-                            LineMatch::regex("^FindDlgProc\\(" + kHandle + ", WM_USER, 0x0000, 0x00000000\\) = 0$"),
+                            // the dialog procedure leaves DM_GETDEFID to the defaults
+                            LineMatch::regex("^FindDlgProc\\(" + kHandle + ", DM_GETDEFID, 0x0000, 0x00000000\\) = 0$"),
                             LineMatch::regex("^FindDlgProc\\(" + kHandle + ", WM_COMMAND, 0x0002, 0x0000[0-9A-F]{4}\\) \\{$")}));
     SessionResult typed = run("type x\nkey Enter\n");
     ASSERT_EQ(typed.status, 0) << typed.err;
     const TraceView& u = typed.trace;
     EXPECT_TRUE(u.in_order({"# type x", LineMatch::regex("^FindDlgProc\\(" + kHandle + ", WM_COMMAND, 0x0065, 0x0300[0-9A-F]{4}\\) \\{$"),
-                            LineMatch::regex("^SendMessage\\(" + kHandle + ", 0x0401, 0x0001, 0x00000000\\) \\{$"),
+                            LineMatch::regex("^SendMessage\\(" + kHandle + ", DM_SETDEFID, 0x0001, 0x00000000\\) \\{$"),
                             "# key Enter", LineMatch::regex("^FindDlgProc\\(" + kHandle + ", WM_COMMAND, 0x0001, "),
                             // WM_NEXTDLGCTL with a handle puts the focus back in the field
                             LineMatch::regex("^SendMessage\\(" + kHandle + ", WM_NEXTDLGCTL, 0x[0-9A-F]{4}, 0x00000001\\) \\{$")}));

@@ -107,25 +107,25 @@ TEST(Edit, TheProgramsQuestionsOfTheWrappedNoteAndItsFields) {
     // The note wraps at its width between words, and keeps the space it broke at; "end" follows
     // a line end. Its selection is "end", selected by Shift+Home.
     EXPECT_TRUE(t.in_order({
-        to(f.notes, "0x040A, 0x0000, 0x00000000) = 3"),  // EM_GETLINECOUNT
-        to(f.notes, "0x040B, 0x0000, 0x00000000) = 0"),  // EM_LINEINDEX
+        to(f.notes, "EM_GETLINECOUNT, 0x0000, 0x00000000) = 3"),
+        to(f.notes, "EM_LINEINDEX, 0x0000, 0x00000000) = 0"),
         "SetWindowText(" + f.code + ", \"the quick brown fox \")",
-        to(f.notes, "0x040B, 0x0001, 0x00000000) = 20"),
+        to(f.notes, "EM_LINEINDEX, 0x0001, 0x00000000) = 20"),
         "SetWindowText(" + f.code + ", \"jumps over the lazy dog\")",
-        to(f.notes, "0x040B, 0x0002, 0x00000000) = 45"),
+        to(f.notes, "EM_LINEINDEX, 0x0002, 0x00000000) = 45"),
         "SetWindowText(" + f.code + ", \"end\")",
-        to(f.notes, "0x040B, 0xFFFF, 0x00000000) = 45"),  // the caret's line
-        to(f.notes, "0x0419, 0xFFFF, 0x00000000) = 2"),   // EM_LINEFROMCHAR of the selection
-        to(f.notes, "0x0411, 0x000C, 0x00000000) = 20"),  // EM_LINELENGTH
-        to(f.notes, "WM_USER, 0x0000, 0x00000000) = 3145773"),  // EM_GETSEL: 45 to 48
-        to(f.notes, "0x0408, 0x0000, 0x00000000) = 1"),   // EM_GETMODIFY
-        to(f.notes, "0x0416, 0x0000, 0x00000000) = 1"),   // EM_CANUNDO
+        to(f.notes, "EM_LINEINDEX, 0xFFFF, 0x00000000) = 45"),  // the caret's line
+        to(f.notes, "EM_LINEFROMCHAR, 0xFFFF, 0x00000000) = 2"),   // EM_LINEFROMCHAR of the selection
+        to(f.notes, "EM_LINELENGTH, 0x000C, 0x00000000) = 20"),
+        to(f.notes, "EM_GETSEL, 0x0000, 0x00000000) = 3145773"),  // EM_GETSEL: 45 to 48
+        to(f.notes, "EM_GETMODIFY, 0x0000, 0x00000000) = 1"),
+        to(f.notes, "EM_CANUNDO, 0x0000, 0x00000000) = 1"),
         to(f.notes, "WM_GETTEXTLENGTH, 0x0000, 0x00000000) = 48"),
-        to(f.notes, "0x041E, 0x0000, 0x00000000) = 0"),  // EM_GETFIRSTVISIBLELINE
+        to(f.notes, "EM_GETFIRSTVISIBLELINE, 0x0000, 0x00000000) = 0"),
         // the name field: copied whole, pasted after itself, one character taken back
         "GetWindowText(" + f.name + ", &buffer, 64) = 23, \"Hello, worldHello, worl\"",
-        to(f.pass, "0x0422, 0x0000, 0x00000000) = 42"),  // EM_GETPASSWORDCHAR: '*'
-        to(f.name, "0x0414, 0x0000, "),                 // EM_GETLINE of 5 characters
+        to(f.pass, "EM_GETPASSWORDCHAR, 0x0000, 0x00000000) = 42"),  // EM_GETPASSWORDCHAR: '*'
+        to(f.name, "EM_GETLINE, 0x0000, &buffer) = 5, \"Hello\""),  // 5 characters at most
     }));
     std::size_t get_line = t.calls("SendMessage", t.command("send WM_USER 0 0"), t.command("send 0x0401 0 0")).back();
     EXPECT_EQ(t.result_line(get_line).value(), "5");
@@ -140,38 +140,38 @@ TEST(Edit, TheProgramsChangesUndoSelectionClipboardLimitAndReadOnly) {
     std::size_t from = t.command("send 0x0401 0 0");
     ASSERT_NE(from, npos);
     EXPECT_TRUE(t.in_order({
-        to(f.name, "0x0401, 0x0000, 0x00050000) = 1"),  // EM_SETSEL 0 to 5
-        to(f.name, "0x0412, "),                          // EM_REPLACESEL "Goodbye"
+        to(f.name, "EM_SETSEL, 0x0000, 0x00050000) = 1"),  // EM_SETSEL 0 to 5
+        to(f.name, "EM_REPLACESEL, 0x0000, \"Goodbye\")"),
         notification(f, f.name, "0x0065", "0400"), notification(f, f.name, "0x0065", "0300"), "} = 0",
-        to(f.name, "WM_USER, 0x0000, 0x00000000) = 458759"),  // the caret after it: 7, 7
-        to(f.name, "0x0417, 0x0000, 0x00000000) {"), "} = 1",   // EM_UNDO
-        to(f.name, "0x0417, 0x0000, 0x00000000) {"), "} = 1",   // and the undo undone
-        to(f.name, "0x041D, 0x0000, 0x00000000) = 0"),         // EM_EMPTYUNDOBUFFER
-        to(f.name, "0x0416, 0x0000, 0x00000000) = 0"),         // nothing to undo
-        to(f.name, "0x0401, 0x0000, 0x00020008) = 1"),         // from 8 back to 2
-        to(f.name, "WM_USER, 0x0000, 0x00000000) = 524290"),  // reads 2 to 8
-        to(f.name, "0x0401, 0x0000, 0x7FFF0000) = 1"),
-        to(f.name, "WM_USER, 0x0000, 0x00000000) = 1638400"),  // 0 to its 25 characters
+        to(f.name, "EM_GETSEL, 0x0000, 0x00000000) = 458759"),  // the caret after it: 7, 7
+        to(f.name, "EM_UNDO, 0x0000, 0x00000000) {"), "} = 1",
+        to(f.name, "EM_UNDO, 0x0000, 0x00000000) {"), "} = 1",   // and the undo undone
+        to(f.name, "EM_EMPTYUNDOBUFFER, 0x0000, 0x00000000) = 0"),
+        to(f.name, "EM_CANUNDO, 0x0000, 0x00000000) = 0"),         // nothing to undo
+        to(f.name, "EM_SETSEL, 0x0000, 0x00020008) = 1"),         // from 8 back to 2
+        to(f.name, "EM_GETSEL, 0x0000, 0x00000000) = 524290"),  // reads 2 to 8
+        to(f.name, "EM_SETSEL, 0x0000, 0x7FFF0000) = 1"),
+        to(f.name, "EM_GETSEL, 0x0000, 0x00000000) = 1638400"),  // 0 to its 25 characters
         to(f.name, "WM_COPY, 0x0000, 0x00000000) = 0"), "IsClipboardFormatAvailable(CF_TEXT) = 1",
         // a password is neither cut nor copied
         to(f.pass, "WM_CUT, 0x0000, 0x00000000) = 0"), to(f.pass, "WM_GETTEXTLENGTH, 0x0000, 0x00000000) = 6"),
         // four characters at most: the paste is cut, upper-cased, and EN_MAXTEXT comes first
-        to(f.code, "0x0415, 0x0004, 0x00000000) = 0"), "SetWindowText(" + f.code + ", \"\")",
+        to(f.code, "EM_LIMITTEXT, 0x0004, 0x00000000) = 0"), "SetWindowText(" + f.code + ", \"\")",
         to(f.code, "WM_PASTE, 0x0000, 0x00000000) {"), notification(f, f.code, "0x0068", "0501"),
         notification(f, f.code, "0x0068", "0400"), notification(f, f.code, "0x0068", "0300"), "} = 0",
         "GetWindowText(" + f.code + ", &buffer, 64) = 4, \"GOOD\"",  // of "Goodbye, world..."
-        to(f.code, "0x041F, 0x0001, 0x00000000) = 1"),  // EM_SETREADONLY
+        to(f.code, "EM_SETREADONLY, 0x0001, 0x00000000) = 1"),
         // the program may still replace text in a read-only field, but this one is full
-        to(f.code, "0x0412, "), notification(f, f.code, "0x0068", "0501"), "} = 0",
+        to(f.code, "EM_REPLACESEL, "), notification(f, f.code, "0x0068", "0501"), "} = 0",
         to(f.code, "WM_CLEAR, 0x0000, 0x00000000) = 0"),  // the user's keys are refused
-        to(f.notes, "0x0409, 0x0000, 0x00000000) = 0"),
-        to(f.notes, "0x0418, 0x0001, 0x00000000) = 1"),  // EM_FMTLINES: soft breaks as CR CR LF
+        to(f.notes, "EM_SETMODIFY, 0x0000, 0x00000000) = 0"),
+        to(f.notes, "EM_FMTLINES, 0x0001, 0x00000000) = 1"),  // EM_FMTLINES: soft breaks as CR CR LF
         to(f.notes, "WM_GETTEXT, 0x0040, &buffer) = 51, \"the quick brown fox \\r\\r\\njumps over the lazy dog\\r\\nend\""),
-        to(f.notes, "0x0418, 0x0000, 0x00000000) = 0"),
+        to(f.notes, "EM_FMTLINES, 0x0000, 0x00000000) = 0"),
         // EM_GETRECT: the client area less the margins at the sides
         LineMatch::regex("^wsprintf\\(&buffer, \"%d %d %d %d\", .*\\) = \\d+, \"2 0 156 64\"$"),
-        to(f.notes, "0x0406, 0x0000, 0x00000001) = 1"), to(f.notes, "0x041E, 0x0000, 0x00000000) = 1"),
-        to(f.notes, "0x0406, 0x0000, 0x0000FFFB) = 1"), to(f.notes, "0x041E, 0x0000, 0x00000000) = 0"),
+        to(f.notes, "EM_LINESCROLL, 0x0000, 0x00000001) = 1"), to(f.notes, "EM_GETFIRSTVISIBLELINE, 0x0000, 0x00000000) = 1"),
+        to(f.notes, "EM_LINESCROLL, 0x0000, 0x0000FFFB) = 1"), to(f.notes, "EM_GETFIRSTVISIBLELINE, 0x0000, 0x00000000) = 0"),
     }, from));
     // SetWindowText changes the field too; the read-only field's own keys change nothing.
     EXPECT_EQ(t.count(notification(f, f.code, "0x0068", "0300"), from, t.command("send 0x0402 0 0")), 2u);
@@ -185,15 +185,15 @@ TEST(Edit, TheNotesBufferIsALocalBlockTheProgramReadsAndReplaces) {
     std::size_t from = t.command("send 0x0402 0 0");
     ASSERT_NE(from, npos);
     EXPECT_TRUE(t.in_order({
-        LineMatch::regex("^SendMessage\\(" + f.notes + ", 0x040D, 0x0000, 0x00000000\\) = [1-9]"),  // EM_GETHANDLE
+        LineMatch::regex("^SendMessage\\(" + f.notes + ", EM_GETHANDLE, 0x0000, 0x00000000\\) = [1-9]"),
         LineMatch::regex("^LocalLock\\(0x[0-9A-F]{4}\\) = "),
         "SetWindowText(" + f.code + ", \"the quick brown fox jumps over the lazy dog\\r\\nend\")",
-        LineMatch::regex("^SendMessage\\(" + f.notes + ", 0x040C, 0x0C0A, 0x00000000\\) = 0$"),  // EM_SETHANDLE
+        LineMatch::regex("^SendMessage\\(" + f.notes + ", EM_SETHANDLE, 0x0C0A, 0x00000000\\) = 0$"),
         "LocalFree(0x0C06) = NULL",
-        "SendMessage(" + f.notes + ", 0x040A, 0x0000, 0x00000000) = 2",
+        "SendMessage(" + f.notes + ", EM_GETLINECOUNT, 0x0000, 0x00000000) = 2",
         "GetWindowText(" + f.notes + ", &buffer, 64) = 11, \"new\\r\\nbuffer\"",
         // a single-line field hands out no buffer
-        "SendMessage(" + f.name + ", 0x040D, 0x0000, 0x00000000) = 0",
+        "SendMessage(" + f.name + ", EM_GETHANDLE, 0x0000, 0x00000000) = 0",
     }, from));
 }
 
@@ -202,9 +202,9 @@ TEST(Edit, TheMouseDragsASelectionAndADoubleClickSelectsAWord) {
     ASSERT_EQ(r.status, 0) << r.err;
     const TraceView& t = r.trace;
     const Fields f = fields(t);
-    EXPECT_TRUE(t.in_order({"# send 0x0403 0 0", "SendMessage(" + f.notes + ", WM_USER, 0x0000, 0x00000000) = 720896",  // 0 to 11
+    EXPECT_TRUE(t.in_order({"# send 0x0403 0 0", "SendMessage(" + f.notes + ", EM_GETSEL, 0x0000, 0x00000000) = 720896",  // 0 to 11
                             "# dblclick 30 92", "# send 0x0403 0 0",
-                            "SendMessage(" + f.notes + ", WM_USER, 0x0000, 0x00000000) = 720901"}));  // 5 to 11
+                            "SendMessage(" + f.notes + ", EM_GETSEL, 0x0000, 0x00000000) = 720901"}));  // 5 to 11
 }
 
 TEST(Edit, TheFocusedFieldShowsItsCaretAndItsSelectionAndTheOthersNone) {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "api_call.h"
+#include "dialog_manager.h"
 #include "far_pointers.h"
 #include "procedure_values.h"
 #include "trace_format.h"
@@ -33,6 +34,23 @@ constexpr fmt::Name class_fields[] = {
 // An index: a byte offset into the extra bytes, or a field by name.
 std::string index_name(int index, std::span<const fmt::Name> fields) {
     return index >= 0 ? fmt::integer(index) : fmt::named(std::uint32_t(index), fields);
+}
+
+// A dialog's first extra bytes are the dialog manager's: named by their DWL_ offset.
+constexpr fmt::Name dialog_fields[] = {
+    {std::uint32_t(DWL_MSGRESULT), "DWL_MSGRESULT"}, {std::uint32_t(DWL_DLGPROC), "DWL_DLGPROC"},
+    {std::uint32_t(DWL_USER), "DWL_USER"},
+};
+
+bool is_dialog(HWND hwnd) {
+    const Window* w = User::get().window(hwnd);
+    return w && w->cls && w->cls->name == kDialogClass;
+}
+
+std::string long_index_name(HWND hwnd, int index) {
+    if (is_dialog(hwnd) && (index == DWL_MSGRESULT || index == DWL_DLGPROC || index == DWL_USER))
+        return fmt::named(std::uint32_t(index), dialog_fields);
+    return index_name(index, window_fields);
 }
 
 // The extra bytes at `offset` for `size` bytes, or null when they lie outside.
@@ -74,7 +92,8 @@ std::string shown_word(int index, WORD v) {
     }
 }
 
-std::string shown_long(int index, LONG v) {
+std::string shown_long(HWND hwnd, int index, LONG v) {
+    if (index == DWL_DLGPROC && is_dialog(hwnd)) return fmt::proc(procedure_of(v));
     switch (index) {
     case GWL_WNDPROC: return fmt::proc(procedure_of(v));
     case GWL_STYLE: return fmt::flags(std::uint32_t(v), fmt::window_styles);
@@ -140,7 +159,7 @@ WORD WINAPI SetWindowWord(HWND hwnd, int nOffset, WORD wNewWord) {
 }
 
 LONG WINAPI GetWindowLong(HWND hwnd, int nOffset) {
-    ApiCall call("GetWindowLong", [&] { return fmt::handle(hwnd) + ", " + index_name(nOffset, window_fields); });
+    ApiCall call("GetWindowLong", [&] { return fmt::handle(hwnd) + ", " + long_index_name(hwnd, nOffset); });
     Window* w = User::get().window(hwnd);
     if (call.failing() || !w) return call.returns<LONG>(0, "0");
     LONG v = 0;
@@ -154,12 +173,12 @@ LONG WINAPI GetWindowLong(HWND hwnd, int nOffset) {
         v = read_extra<LONG>(at);
     else
         return call.returns<LONG>(0, "0");
-    return call.returns(v, shown_long(nOffset, v));
+    return call.returns(v, shown_long(hwnd, nOffset, v));
 }
 
 LONG WINAPI SetWindowLong(HWND hwnd, int nOffset, LONG lNewLong) {
     ApiCall call("SetWindowLong", [&] {
-        return fmt::handle(hwnd) + ", " + index_name(nOffset, window_fields) + ", " + shown_long(nOffset, lNewLong);
+        return fmt::handle(hwnd) + ", " + long_index_name(hwnd, nOffset) + ", " + shown_long(hwnd, nOffset, lNewLong);
     });
     Window* w = User::get().window(hwnd);
     if (call.failing() || !w) return call.returns<LONG>(0, "0");
@@ -183,7 +202,7 @@ LONG WINAPI SetWindowLong(HWND hwnd, int nOffset, LONG lNewLong) {
     } else {
         return call.returns<LONG>(0, "0");
     }
-    return call.returns(old, shown_long(nOffset, old));
+    return call.returns(old, shown_long(hwnd, nOffset, old));
 }
 
 namespace {
@@ -291,6 +310,7 @@ int WINAPI GetWindowTextLength(HWND hwnd) {
     ApiCall call("GetWindowTextLength", [&] { return fmt::handle(hwnd); });
     Window* w = User::get().window(hwnd);
     if (call.failing() || !w) return call.returns(0, "0");
-    int n = int(w->text.size());
+    // Another task's window is asked, with WM_GETTEXTLENGTH.
+    int n = w->task != current_task_handle() ? int(send_message(w, WM_GETTEXTLENGTH, 0, 0)) : int(w->text.size());
     return call.returns(n, fmt::integer(n));
 }

@@ -4,6 +4,7 @@
 #include "button.h"
 #include "edit.h"
 #include "combobox.h"
+#include "edit_message_names.h"
 #include "list_messages.h"
 #include "listbox.h"
 #include "scrollbar.h"
@@ -40,6 +41,7 @@ void register_control_classes(ClassRegistry& classes) {
     classes.add_system("LISTBOX", CS_DBLCLKS, control_proc<ListBox>, nullptr);
     classes.add_system("COMBOBOX", CS_DBLCLKS, control_proc<ComboBox>, nullptr);
     register_list_messages();
+    register_edit_and_dialog_messages();
     classes.add_system("SCROLLBAR", CS_DBLCLKS, control_proc<ScrollBarControl>, nullptr);
 }
 
