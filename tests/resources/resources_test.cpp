@@ -305,6 +305,8 @@ TEST_F(Kite, TheIconIsDrawnThroughItsMaskInTheNearestColours) {
     EXPECT_TRUE(shown.all({x + 16, y + 10, x + 28, y + 28}, win16::vga::blue));
     EXPECT_TRUE(shown.all({x + 4, y + 4, x + 28, y + 8}, win16::vga::yellow));  // 250, 250, 10 is shown yellow
     EXPECT_TRUE(shown.all({x, y, x + 32, y + 4}, win16::vga::white));            // the mask keeps the background
+    // A static control of SS_ICON shows it too, found by the name in its text.
+    EXPECT_TRUE(shown.all({4 + 150 + 4, y + 10, 4 + 150 + 16, y + 28}, win16::vga::red));
     Snapshot icon = result_->snapshot("icon.png");
     EXPECT_EQ(icon.count({0, 380, 640, 480}, win16::vga::red), 12 * 20);  // the minimized window shows it
 }

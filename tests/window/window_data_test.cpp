@@ -97,4 +97,21 @@ TEST(WindowData, QuestionsAboutTheFamilyAndThePlacesOfWindows) {
     EXPECT_EQ(result("WindowFromPoint", 1), button);
 }
 
+// Another task's window is asked for its text with WM_GETTEXTLENGTH and WM_GETTEXT, which run on
+// that task; the program's own windows answer without a message.
+TEST(WindowData, AnotherTasksWindowIsAskedForItsText) {
+    auto folder = built(WINDATA_DIR, "WINDATA.C");
+    SessionResult r = run_session({.program = "./windata", .script = "start ./windata\nclose\n", .folder = folder});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const TraceView& t = r.trace;
+    // Each message runs on the first instance's task, inside its wait for a message, before the
+    // second one's call returns.
+    EXPECT_TRUE(t.in_order({"# start ./windata", "FindWindow(\"WinData\", NULL) = 0x0F34",
+                            "WNDPROC(0x0F34, WM_GETTEXTLENGTH, 0x0000, 0x00000000) {", "} = 11",
+                            "GetWindowTextLength(0x0F34) = 11", "WNDPROC(0x0F34, WM_GETTEXT, 0x0040, &buffer) {",
+                            "} = 11, \"Window Data\"", "GetWindowText(0x0F34, &buffer, 64) = 11, \"Window Data\""}));
+    // Once each: nothing else asks.
+    EXPECT_EQ(t.count("WNDPROC(0x0F34, WM_GETTEXT"), 2u);
+}
+
 }  // namespace

@@ -49,6 +49,9 @@ int PASCAL WinMain (HANDLE hInstance, HANDLE hPrevInstance, LPSTR lpszCmdLine, i
 
      hwnd = CreateWindow ("Kite", "Kite", WS_OVERLAPPEDWINDOW,
                           0, 0, 300, 200, NULL, NULL, hInstance, NULL) ;
+     /* the same icon once more, shown by a static control that names it */
+     CreateWindow ("static", "Kite", WS_CHILD | WS_VISIBLE | SS_ICON,
+                   150, 10, 32, 32, hwnd, (HMENU) 1, hInstance, NULL) ;
      ShowWindow (hwnd, nCmdShow) ;
      UpdateWindow (hwnd) ;
 

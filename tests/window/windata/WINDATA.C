@@ -28,6 +28,14 @@ int PASCAL WinMain(HANDLE hInstance, HANDLE hPrevInstance, LPSTR lpszCmdLine, in
         wc.lpszClassName = "WinData";
         RegisterClass(&wc);
     }
+    if (hPrevInstance) {
+        /* A second instance reads the first one's title, and is done. */
+        char szTitle[64];
+        hwnd = FindWindow("WinData", NULL);
+        GetWindowTextLength(hwnd);
+        GetWindowText(hwnd, szTitle, sizeof szTitle);
+        return 0;
+    }
     hwnd = CreateWindow("WinData", "Window Data", WS_OVERLAPPEDWINDOW, 40, 40, 400, 300,
                         NULL, NULL, hInstance, NULL);
     ShowWindow(hwnd, nCmdShow);

@@ -4,6 +4,7 @@
 
 #include "icon.h"
 #include "look.h"
+#include "program_icons.h"
 
 #include <cstdlib>
 
@@ -42,12 +43,17 @@ void StaticControl::paint_static(Window* w) {
         const bool no_prefix = (w->style & SS_NOPREFIX) != 0;
         switch (k) {
             case SS_ICON: {
-                // The text names the icon: "#32513" and its kin are the system's; any other
-                // shows the application icon.
+                // The text names an icon of the program's, by name or as "#N"; else "#32513"
+                // and its kin are the system's, and anything else shows the application icon.
                 fb.fill(w->rect, colors.background, clip);
-                std::uintptr_t id = reinterpret_cast<std::uintptr_t>(IDI_APPLICATION);
-                if (w->text.size() > 1 && w->text[0] == '#') id = std::strtoul(w->text.c_str() + 1, nullptr, 10);
-                const Icon* icon = system_icon(id);
+                const Icon* icon = nullptr;
+                if (w->text.size() > 1 && w->text[0] == '#') {
+                    const unsigned long id = std::strtoul(w->text.c_str() + 1, nullptr, 10);
+                    if (id > 0 && id < 0x10000) icon = load_program_icon(w->instance, MAKEINTRESOURCE(WORD(id)));
+                    if (!icon) icon = system_icon(id);
+                } else if (!w->text.empty()) {
+                    icon = load_program_icon(w->instance, w->text.c_str());
+                }
                 if (!icon) icon = system_icon(reinterpret_cast<std::uintptr_t>(IDI_APPLICATION));
                 if (icon) icon->draw(fb, w->rect.left, w->rect.top, clip);
                 break;
