@@ -109,6 +109,7 @@ TEST_F(ScrollBars, ScrollDCMovesThePixelsAndSaysWhatToPaint) {
         // inside the clip region, the strip that came in from beyond it
         "= 1, {left=192, top=0, right=200, bottom=100}",
         ", 0, 0, NULL, NULL, NULL, NULL) = 1",
+        ", 0, 0, {left=-32000, top=-32000, right=32000, bottom=32000}, NULL, NULL, NULL) = 1",
         "ScrollDC(NULL, 0, -16, {left=0, top=0, right=100, bottom=160}, NULL, NULL, &RECT) = 0"}));
     // ScrollDC invalidates nothing: no paint follows.
     std::size_t key = t.command("key D");

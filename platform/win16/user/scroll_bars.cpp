@@ -128,15 +128,14 @@ bool still_on(Window* w, int bar, int code, int x, int y) {
 // Repeats `code` while the button stays down on its part: the first time after the longer
 // delay, then at the repeat rate.
 void start_repeat(HWND h, HTASK task, int bar, int code, const Target& target) {
-    auto tick = [h, task, bar, code, target] {
-        Timers::get().set_system(h, task, kRepeatTimer, kScrollRepeat, [h, bar, code, target] {
-            User& u = User::get();
-            if (Window* w = u.window(h); w && still_on(w, bar, code, u.mouse_x, u.mouse_y)) send_scroll(target, code, 0);
-        });
+    auto repeat = [h, bar, code, target] {
         User& u = User::get();
         if (Window* w = u.window(h); w && still_on(w, bar, code, u.mouse_x, u.mouse_y)) send_scroll(target, code, 0);
     };
-    Timers::get().set_system(h, task, kRepeatTimer, kScrollFirstRepeat, tick);
+    Timers::get().set_system(h, task, kRepeatTimer, kScrollFirstRepeat, [h, task, repeat] {
+        Timers::get().set_system(h, task, kRepeatTimer, kScrollRepeat, repeat);
+        repeat();
+    });
 }
 
 }  // namespace

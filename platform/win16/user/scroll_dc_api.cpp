@@ -66,9 +66,10 @@ BOOL WINAPI ScrollDC(HDC hdc, int dx, int dy, const RECT FAR* lprcScroll, const 
     landed.intersect(source);
 
     Framebuffer& fb = Screen::get().framebuffer();
-    if (!area.empty() && !landed.empty()) {
-        PixelBlock block = fb.save(area);
-        fb.blit(area.left + ddx, area.top + ddy, block, std::nullopt, landed);
+    // Only what may be drawn is read: a rectangle far larger than the screen costs nothing.
+    if (const Box from = area.intersect(whole); !from.empty() && !landed.empty()) {
+        PixelBlock block = fb.save(from);
+        fb.blit(from.left + ddx, from.top + ddy, block, std::nullopt, landed);
     }
 
     // To paint: the scrolled rectangle's visible part within the clip, less what was brought in.

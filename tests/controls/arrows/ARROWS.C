@@ -54,8 +54,12 @@ static void ScrollRows(HWND hwnd)
        is to be painted */
     IntersectClipRect(hdc, 0, 0, 200, 100);
     ScrollDC(hdc, -8, 0, NULL, NULL, hrgn, &rcUpdate);
-    /* nothing to give the update in, and a context that is none */
+    /* nothing to give the update in, a rectangle far past the screen, and a context that is
+       none */
     ScrollDC(hdc, 0, 0, NULL, NULL, NULL, NULL);
+    SetRect(&rcBox, -32000, -32000, 32000, 32000);
+    ScrollDC(hdc, 0, 0, &rcBox, NULL, NULL, NULL);
+    SetRect(&rcScroll, 0, 0, 100, 160);
     ScrollDC(NULL, 0, -16, &rcScroll, NULL, NULL, &rcUpdate);
     DeleteObject(hrgn);
     ReleaseDC(hwnd, hdc);
