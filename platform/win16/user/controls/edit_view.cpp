@@ -95,10 +95,10 @@ void Edit::update_scroll_bars(Window* w) {
     auto follow = [&](int bar, int max, int pos) {
         ScrollBar* sb = scroll_bar_of(w, bar);
         if (!sb || !(w->style & (bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL))) return;
-        max = std::min(max, 32767);
-        pos = std::clamp(pos, 0, std::max(max, 0));
+        max = std::clamp(max, 0, 32767);
+        pos = std::clamp(pos, 0, max);
         if (sb->min == 0 && sb->max == max && sb->pos == pos) return;
-        sb->min = 0, sb->max = std::max(max, 0), sb->pos = pos;
+        sb->min = 0, sb->max = max, sb->pos = pos;
         repaint_scroll_bar(w, bar);
     };
     follow(SB_VERT, model_.line_count() - 1, first_line_);
