@@ -8,6 +8,7 @@
 #include "gdi_object.h"
 #include "handle_table.h"
 #include "mapping.h"
+#include "realized_font.h"
 #include "drivers/printer/print_surface.h"
 
 #include <memory>
@@ -79,6 +80,11 @@ public:
     // TA_UPDATECP, which then moves past the text); false when the context cannot draw there.
     // Justified text uses up its breaks: the next run goes on where this one ended.
     bool text_out(int x, int y, std::string_view text, const TextOptions& options = {});
+    // The selected font as this context draws it: its height asked for in logical units.
+    RealizedFont realized_font() const;
+    // Device lengths as logical ones, and back, along x and y (sizes, not points).
+    int to_logical_width(int w) const;
+    int to_logical_height(int h) const;
     // The width of the text in the context's font, with its character extra and justification.
     int text_width(std::string_view text) const;
     // Each character's advance: its glyph's, the character extra, and a break character's share
@@ -94,6 +100,9 @@ public:
 
 private:
     Region clip_to(const std::optional<Box>& box) const;  // the context's clip, within a logical box
+    // draw_run at a point of the surface.
+    void draw_surface_run(int x0, int y0, std::string_view text, const std::vector<int>& advances,
+                          const RealizedFont& face, const Region& area);
     Kind kind_;
     Region effective_clip_;
 };

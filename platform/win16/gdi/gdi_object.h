@@ -46,6 +46,7 @@ struct GdiObject {
     int hatch = 0;        // HS_ of a hatched brush
     std::shared_ptr<Bitmap> bitmap;  // bitmaps; a pattern brush's copy of its 8 by 8 pattern
     Region region;                    // regions, device units
+    std::shared_ptr<const LOGFONT> logfont;  // fonts a program made: what it asked for (stock: none)
     int selections = 0;   // device contexts that have it selected: it cannot be deleted meanwhile
 };
 

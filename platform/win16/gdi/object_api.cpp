@@ -6,6 +6,7 @@
 #include "clipping.h"
 #include "device_context.h"
 #include "far_pointers.h"
+#include "font_trace.h"
 #include "gdi_names.h"
 #include "trace_format.h"
 
@@ -93,6 +94,10 @@ std::string record_of(const GdiObject& o, std::vector<std::uint8_t>& out) {
             return fmt::bitmap(b);
         }
         case Kind::Font: {
+            if (o.logfont) {
+                put(*o.logfont);
+                return fmt::logfont(*o.logfont);
+            }
             LOGFONT f{};
             f.lfHeight = 16;
             f.lfWidth = 7;

@@ -1,12 +1,11 @@
 // GDI's measuring of text and its placement: GetTextMetrics, GetTextExtent and GetTextFace of the
-// system font (every context draws with it), SetTextAlign and SetTextCharacterExtra.
+// context's font (in logical units), SetTextAlign and SetTextCharacterExtra.
 #include <windows.h>
 
 #include "api_call.h"
 #include "device_context.h"
-#include "drivers/display/font.h"
 #include "far_pointers.h"
-#include "screen.h"
+#include "font_trace.h"
 #include "trace_format.h"
 
 #include <algorithm>
@@ -15,8 +14,6 @@
 using namespace win16;
 
 namespace {
-
-constexpr char kFaceName[] = "System";
 
 // TA_ flags as the trace shows them: the horizontal, vertical and update parts, each by its name.
 std::string align_name(UINT a) {
@@ -34,43 +31,21 @@ std::string text_arg(LPCSTR s, int n) {
     return fmt::literal(std::string_view(s, std::size_t(n)));
 }
 
-std::string textmetric(const TEXTMETRIC& tm) {
-    return "{tmHeight=" + fmt::integer(tm.tmHeight) + ", tmAscent=" + fmt::integer(tm.tmAscent) +
-           ", tmDescent=" + fmt::integer(tm.tmDescent) + ", tmInternalLeading=" + fmt::integer(tm.tmInternalLeading) +
-           ", tmExternalLeading=" + fmt::integer(tm.tmExternalLeading) + ", tmAveCharWidth=" +
-           fmt::integer(tm.tmAveCharWidth) + ", tmMaxCharWidth=" + fmt::integer(tm.tmMaxCharWidth) +
-           ", tmWeight=" + fmt::integer(tm.tmWeight) + ", tmPitchAndFamily=" + fmt::hex4(tm.tmPitchAndFamily) +
-           ", tmCharSet=" + fmt::integer(tm.tmCharSet) + "}";
-}
-
 }  // namespace
 
 BOOL WINAPI GetTextMetrics(HDC hdc, TEXTMETRIC* lptm) {
     ApiCall call("GetTextMetrics", [&] { return fmt::handle(hdc) + ", &TEXTMETRIC"; });
     DeviceContext* dc = Gdi::get().dc(hdc);
     if (!dc || !writable(lptm, sizeof *lptm)) return call.returns<BOOL>(0, "0");
-    const Font& font = Screen::get().system_font();
-    TEXTMETRIC tm{};
-    tm.tmHeight = short(font.height());
-    tm.tmAscent = short(font.ascent());
-    tm.tmDescent = short(font.descent());
-    // The cell holds the accents above the capitals: the leading inside it, none between lines.
-    tm.tmInternalLeading = short(std::max(0, font.height() - 13));
-    tm.tmExternalLeading = 0;
-    tm.tmAveCharWidth = short(font.average_width());
-    tm.tmMaxCharWidth = short(font.max_width());
-    tm.tmWeight = FW_BOLD;
-    tm.tmFirstChar = 32;
-    tm.tmLastChar = 255;
-    tm.tmDefaultChar = 128;
-    tm.tmBreakChar = 32;
-    // The low bit set means a variable pitch, as the period's header notes.
-    tm.tmPitchAndFamily = VARIABLE_PITCH >> 1 | FF_SWISS;
-    tm.tmCharSet = ANSI_CHARSET;
-    tm.tmDigitizedAspectX = 96;
-    tm.tmDigitizedAspectY = 96;
+    TEXTMETRIC tm;
+    dc->realized_font().metrics(tm);
+    // Sizes in the context's logical units.
+    auto across = [&](short& v) { v = short(dc->to_logical_width(v)); };
+    auto down = [&](short& v) { v = short(dc->to_logical_height(v)); };
+    down(tm.tmHeight), down(tm.tmAscent), down(tm.tmDescent), down(tm.tmInternalLeading);
+    across(tm.tmAveCharWidth), across(tm.tmMaxCharWidth), across(tm.tmOverhang);
     *lptm = tm;
-    return call.returns<BOOL>(1, "1", ", " + textmetric(tm));
+    return call.returns<BOOL>(1, "1", ", " + fmt::textmetric(tm));
 }
 
 DWORD WINAPI GetTextExtent(HDC hdc, LPCSTR lpszString, int cbString) {
@@ -80,8 +55,8 @@ DWORD WINAPI GetTextExtent(HDC hdc, LPCSTR lpszString, int cbString) {
     DeviceContext* dc = Gdi::get().dc(hdc);
     if (!dc || cbString < 0 || !readable(lpszString, std::size_t(cbString)))
         return call.returns<DWORD>(0, "0");
-    const int width = dc->text_width(std::string_view(lpszString, std::size_t(cbString)));
-    const int height = Screen::get().system_font().height();
+    const int width = dc->to_logical_width(dc->text_width(std::string_view(lpszString, std::size_t(cbString))));
+    const int height = dc->to_logical_height(dc->realized_font().height());
     const DWORD extent = DWORD(MAKELONG(width, height));
     return call.returns(extent, "{cx=" + fmt::integer(width) + ", cy=" + fmt::integer(height) + "}");
 }
@@ -92,8 +67,9 @@ int WINAPI GetTextFace(HDC hdc, int cbBuffer, LPSTR lpszFace) {
     DeviceContext* dc = Gdi::get().dc(hdc);
     if (!dc || cbBuffer <= 0 || !writable(lpszFace, std::size_t(cbBuffer)))
         return call.returns(0, "0");
-    const int n = std::min(cbBuffer - 1, int(sizeof kFaceName - 1));
-    std::memcpy(lpszFace, kFaceName, std::size_t(n));
+    const char* face = dc->realized_font().face().name;
+    const int n = std::min(cbBuffer - 1, int(std::strlen(face)));
+    std::memcpy(lpszFace, face, std::size_t(n));
     lpszFace[n] = '\0';
     return call.returns(n, fmt::integer(n) + ", " + fmt::literal(std::string_view(lpszFace, std::size_t(n))));
 }

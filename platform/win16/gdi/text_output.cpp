@@ -2,7 +2,6 @@
 // program's own spacing), placement by the text alignment, and the drawing of a run of cells.
 #include "device_context.h"
 
-#include "drivers/display/font.h"
 #include "screen.h"
 
 #include <algorithm>
@@ -26,7 +25,7 @@ int break_share(int extra, int count, int k) {
 }  // namespace
 
 std::vector<int> DeviceContext::advances(std::string_view text) const {
-    const Font& face = Screen::get().system_font();
+    const RealizedFont face = realized_font();
     std::vector<int> out(text.size());
     int k = breaks_done;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -37,15 +36,25 @@ std::vector<int> DeviceContext::advances(std::string_view text) const {
 }
 
 int DeviceContext::text_width(std::string_view text) const {
-    if (char_extra == 0 && break_count == 0) return Screen::get().system_font().text_width(text);
+    if (char_extra == 0 && break_count == 0) return realized_font().text_width(text);
     const std::vector<int> a = advances(text);
     return std::accumulate(a.begin(), a.end(), 0);
 }
 
+namespace {
+
+// A logical rectangle on the surface, its corners through the mapping.
+Box surface_box(const DeviceContext& dc, const Box& b) {
+    const Point p = dc.to_surface(b.left, b.top), q = dc.to_surface(b.right, b.bottom);
+    return {std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
+}
+
+}  // namespace
+
 Region DeviceContext::clip_to(const std::optional<Box>& box) const {
     if (!box) return clip;
     Region r = clip;
-    r.intersect(box->offset(origin_x, origin_y));
+    r.intersect(surface_box(*this, *box));
     return r;
 }
 
@@ -55,13 +64,15 @@ void DeviceContext::draw_run(int left, int top, std::string_view text, const std
         if (job) job->text_out(left, top, text);
         return;
     }
-    Screen& screen = Screen::get();
-    const Font& face = screen.system_font();
-    const Region area = clip_to(box);
-    const int x0 = origin_x + left, y0 = origin_y + top;
+    const Point at = to_surface(left, top);
+    draw_surface_run(at.x, at.y, text, advance, realized_font(), clip_to(box));
+}
+
+void DeviceContext::draw_surface_run(int x0, int y0, std::string_view text, const std::vector<int>& advance,
+                                     const RealizedFont& face, const Region& area) {
+    Framebuffer& fb = Screen::get().framebuffer();
     const int width = std::accumulate(advance.begin(), advance.end(), 0);
-    if (bk_mode == OPAQUE && width > 0)
-        screen.framebuffer().fill(Box{x0, y0, x0 + width, y0 + face.height()}, color_of(bk_color), area);
+    if (bk_mode == OPAQUE && width > 0) fb.fill(Box{x0, y0, x0 + width, y0 + face.height()}, color_of(bk_color), area);
     const Color ink = color_of(text_color);
     // Characters at their glyph's own advance are drawn a run at a time; the others (spaced,
     // justified, a tab's blank) one by one at their pen position.
@@ -75,27 +86,27 @@ void DeviceContext::draw_run(int left, int top, std::string_view text, const std
             run_width += natural;
         }
         if (end > i) {
-            face.draw_text(screen.framebuffer(), at, y0, text.substr(i, end - i), ink, std::nullopt, area);
+            face.draw_text(fb, at, y0, text.substr(i, end - i), ink, area);
             at += run_width;
             i = end;
             continue;
         }
-        face.draw_text(screen.framebuffer(), at, y0, text.substr(i, 1), ink, std::nullopt, area);
+        face.draw_char(fb, at, y0, static_cast<unsigned char>(text[i]), ink, area);
         at += advance[i++];
     }
+    face.draw_lines(fb, x0, x0 + width, y0, ink, area);
 }
 
 void DeviceContext::underline(int left, int right, int top, const std::optional<Box>& box) {
     if (kind_ == Kind::Printer || right <= left) return;
-    Screen& screen = Screen::get();
-    const int y = origin_y + top + screen.system_font().ascent() + 1;
-    screen.framebuffer().hline(origin_x + left, origin_x + right, y, color_of(text_color), clip_to(box));
+    const Point at = to_surface(left, top);
+    const int y = at.y + realized_font().underline_row();
+    Screen::get().framebuffer().hline(at.x, at.x + (right - left), y, color_of(text_color), clip_to(box));
 }
 
 bool DeviceContext::text_out(int x, int y, std::string_view text, const TextOptions& options) {
     if (kind_ == Kind::Printer) return job && job->text_out(x, y, text);
-    Screen& screen = Screen::get();
-    const Font& face = screen.system_font();
+    const RealizedFont face = realized_font();
     if (text_align & TA_UPDATECP) {
         x = current_x;
         y = current_y;
@@ -108,29 +119,32 @@ bool DeviceContext::text_out(int x, int y, std::string_view text, const TextOpti
         if (break_count > 0)
             breaks_done += int(std::count(text.begin(), text.end(), kBreakChar));
     }
+    // The reference point goes through the mapping; the text is laid out in device pixels.
     const int width = std::accumulate(advance.begin(), advance.end(), 0);
-    int left = x;
+    const Point at = to_surface(x, y);
+    int left = at.x;
     switch (text_align & TA_CENTER) {
-        case TA_RIGHT: left = x - width; break;
-        case TA_CENTER: left = x - width / 2; break;
+        case TA_RIGHT: left = at.x - width; break;
+        case TA_CENTER: left = at.x - width / 2; break;
         default: break;
     }
-    int top = y;
+    int top = at.y;
     switch (text_align & TA_BASELINE) {
-        case TA_BOTTOM: top = y - face.height(); break;
-        case TA_BASELINE: top = y - face.ascent(); break;
+        case TA_BOTTOM: top = at.y - face.height(); break;
+        case TA_BASELINE: top = at.y - face.ascent(); break;
         default: break;
     }
     if (text_align & TA_UPDATECP) {
         // The position moves to the far side of the text from where it was drawn from.
         const UINT h = text_align & TA_CENTER;
-        current_x = h == TA_RIGHT ? left : h == TA_CENTER ? x : left + width;
+        const int logical_width = to_logical_width(width);
+        current_x = h == TA_RIGHT ? x - logical_width : h == TA_CENTER ? x : x + logical_width;
     }
     if ((options.flags & ETO_OPAQUE) && options.rect)
-        screen.framebuffer().fill(options.rect->offset(origin_x, origin_y), color_of(bk_color), clip);
-    std::optional<Box> inside;
-    if ((options.flags & ETO_CLIPPED) && options.rect) inside = options.rect;
-    draw_run(left, top, text, advance, inside);
+        Screen::get().framebuffer().fill(surface_box(*this, *options.rect), color_of(bk_color), clip);
+    Region area = clip;
+    if ((options.flags & ETO_CLIPPED) && options.rect) area.intersect(surface_box(*this, *options.rect));
+    draw_surface_run(left, top, text, advance, face, area);
     return true;
 }
 

@@ -2086,6 +2086,89 @@ WIN16_API(USER, BOOL, ScrollDC,
            RECT FAR* lprcUpdate),
           (hdc, dx, dy, lprcScroll, lprcClip, hrgnUpdate, lprcUpdate))
 
+/* GDI: fonts (logical fonts, the font mapper's choice, enumerating the faces of a device). */
+#define OUT_DEFAULT_PRECIS 0
+#define OUT_STRING_PRECIS 1
+#define OUT_CHARACTER_PRECIS 2
+#define OUT_STROKE_PRECIS 3
+#define OUT_TT_PRECIS 4
+#define OUT_DEVICE_PRECIS 5
+#define OUT_RASTER_PRECIS 6
+#define OUT_TT_ONLY_PRECIS 7
+#define CLIP_DEFAULT_PRECIS 0
+#define CLIP_CHARACTER_PRECIS 1
+#define CLIP_STROKE_PRECIS 2
+#define CLIP_MASK 0x0F
+#define CLIP_LH_ANGLES 0x10
+#define CLIP_TT_ALWAYS 0x20
+#define CLIP_EMBEDDED 0x80
+#define DEFAULT_QUALITY 0
+#define DRAFT_QUALITY 1
+#define PROOF_QUALITY 2
+#define DEFAULT_CHARSET 1
+#define SHIFTJIS_CHARSET 128
+#define HANGEUL_CHARSET 129
+#define CHINESEBIG5_CHARSET 136
+#define RASTER_FONTTYPE 0x0001
+#define DEVICE_FONTTYPE 0x0002
+#define TRUETYPE_FONTTYPE 0x0004
+#define LF_FULLFACESIZE 64
+#define NTM_REGULAR 0x00000040L
+#define NTM_BOLD 0x00000020L
+#define NTM_ITALIC 0x00000001L
+#pragma pack(push, 1)
+typedef struct tagENUMLOGFONT {
+    LOGFONT elfLogFont;
+    char elfFullName[LF_FULLFACESIZE];
+    char elfStyle[LF_FACESIZE];
+} ENUMLOGFONT;
+typedef ENUMLOGFONT FAR* LPENUMLOGFONT;
+typedef struct tagNEWTEXTMETRIC {
+    short tmHeight;
+    short tmAscent;
+    short tmDescent;
+    short tmInternalLeading;
+    short tmExternalLeading;
+    short tmAveCharWidth;
+    short tmMaxCharWidth;
+    short tmWeight;
+    BYTE tmItalic;
+    BYTE tmUnderlined;
+    BYTE tmStruckOut;
+    BYTE tmFirstChar;
+    BYTE tmLastChar;
+    BYTE tmDefaultChar;
+    BYTE tmBreakChar;
+    BYTE tmPitchAndFamily;
+    BYTE tmCharSet;
+    short tmOverhang;
+    short tmDigitizedAspectX;
+    short tmDigitizedAspectY;
+    DWORD ntmFlags;
+    UINT ntmSizeEM;
+    UINT ntmCellHeight;
+    UINT ntmAvgWidth;
+} NEWTEXTMETRIC;
+typedef NEWTEXTMETRIC FAR* LPNEWTEXTMETRIC;
+#pragma pack(pop)
+#ifdef STRICT
+typedef int (CALLBACK* OLDFONTENUMPROC)(const LOGFONT FAR*, const TEXTMETRIC FAR*, int, LPARAM);
+typedef int (CALLBACK* FONTENUMPROC)(const ENUMLOGFONT FAR*, const NEWTEXTMETRIC FAR*, int, LPARAM);
+#else
+typedef FARPROC OLDFONTENUMPROC;
+typedef FARPROC FONTENUMPROC;
+#endif
+WIN16_API(GDI, HFONT, CreateFont, (int nHeight, int nWidth, int nEscapement, int nOrientation, int fnWeight, BYTE fbItalic,
+          BYTE fbUnderline, BYTE fbStrikeOut, BYTE fbCharSet, BYTE fbOutputPrecision, BYTE fbClipPrecision,
+          BYTE fbQuality, BYTE fbPitchAndFamily, LPCSTR lpszFace),
+          (nHeight, nWidth, nEscapement, nOrientation, fnWeight, fbItalic, fbUnderline, fbStrikeOut, fbCharSet,
+           fbOutputPrecision, fbClipPrecision, fbQuality, fbPitchAndFamily, lpszFace))
+WIN16_API(GDI, HFONT, CreateFontIndirect, (const LOGFONT FAR* lplf), (lplf))
+WIN16_API(GDI, int, EnumFonts, (HDC hdc, LPCSTR lpszFace, OLDFONTENUMPROC fntenmprc, LPARAM lParam),
+          (hdc, lpszFace, fntenmprc, lParam))
+WIN16_API(GDI, int, EnumFontFamilies, (HDC hdc, LPCSTR lpszFamily, FONTENUMPROC fntenmprc, LPARAM lParam),
+          (hdc, lpszFamily, fntenmprc, lParam))
+
 /* The program's entry point, called by the start-up. */
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow);
 

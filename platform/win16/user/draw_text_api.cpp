@@ -67,8 +67,8 @@ int WINAPI DrawText(HDC hdc, LPCSTR lpsz, int cb, RECT FAR* lprc, UINT fuFormat)
     if (call.failing() || !dc || !lprc || !readable(lprc, sizeof *lprc) || (calc && !writable(lprc, sizeof *lprc)) ||
         !text_of(lpsz, cb, true, text))
         return call.returns(0, "0");
-    const Font& font = Screen::get().system_font();
-    const int line_height = font.height();  // the system font has no external leading
+    const RealizedFont font = dc->realized_font();
+    const int line_height = font.height();  // the display's fonts have no external leading
     const Box box{lprc->left, lprc->top, lprc->right, lprc->bottom};
     const std::vector<TextLine> lines = lay_out_text(text, fuFormat, box.width(), CharWidths(*dc));
     const int height = int(lines.size()) * line_height;
@@ -122,7 +122,7 @@ LONG WINAPI TabbedTextOut(HDC hdc, int xPosStart, int yPosStart, LPCSTR lpszStri
     TextOptions spaced;
     spaced.dx = line.advances.data();
     dc->text_out(xPosStart, yPosStart, line.text, spaced);
-    const int height = Screen::get().system_font().height();
+    const int height = dc->realized_font().height();
     return call.returns<LONG>(MAKELONG(line.width, height), extent(line.width, height));
 }
 
@@ -139,6 +139,6 @@ DWORD WINAPI GetTabbedTextExtent(HDC hdc, LPCSTR lpszString, int cbString, int c
         return call.returns<DWORD>(0, "0");
     const CharWidths widths(*dc);
     const TextLine line = expand_tabs(text, 0, TabStops::of(stops, lpnTabPositions, widths.average()), widths);
-    const int height = Screen::get().system_font().height();
+    const int height = dc->realized_font().height();
     return call.returns<DWORD>(DWORD(MAKELONG(line.width, height)), extent(line.width, height));
 }

@@ -35,7 +35,7 @@ void shown_cells(std::string_view line, bool prefix, std::vector<Cell>& out) {
 }  // namespace
 
 CharWidths::CharWidths(const DeviceContext& dc) {
-    const Font& font = Screen::get().system_font();
+    const RealizedFont font = dc.realized_font();
     for (int c = 0; c < 256; ++c) widths_[std::size_t(c)] = font.char_width(static_cast<unsigned char>(c)) + dc.char_extra;
     average_ = font.average_width();
 }

@@ -62,6 +62,8 @@ constexpr std::string_view kGdiOperations[] = {
     "PolyPolygon", "Polygon", "Polyline", "Rectangle", "RestoreDC", "RoundRect", "SaveDC", "SelectClipRgn",
     "SetMapMode", "SetPixel", "StretchBlt",
 };
+// GDI's fonts and the Font dialog.
+constexpr std::string_view kFontOperations[] = {"ChooseFont", "CreateFont", "CreateFontIndirect", "EnumFontFamilies", "EnumFonts"};
 // USER's scroll bars.
 constexpr std::string_view kScrollOperations[] = {
     "EnableScrollBar", "GetScrollPos", "GetScrollRange", "ScrollDC", "ScrollWindow", "SetScrollPos", "SetScrollRange", "ShowScrollBar",
@@ -76,7 +78,8 @@ bool is_operation(std::string_view name) {
                               std::span<const std::string_view>(kFileDialogOperations),
                               std::span<const std::string_view>(kGdiOperations),
                               std::span<const std::string_view>(kScrollOperations),
-                              std::span<const std::string_view>(kColorFindOperations)})
+                              std::span<const std::string_view>(kColorFindOperations),
+                              std::span<const std::string_view>(kFontOperations)})
         if (std::find(names.begin(), names.end(), name) != names.end()) return true;
     return false;
 }

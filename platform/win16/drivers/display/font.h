@@ -18,6 +18,8 @@ public:
     static const Font& system();
     // The small font, in which icon titles are written.
     static const Font& small();
+    // Any other converted strike (GDI's faces).
+    explicit Font(const FontData& data) : data_(data) {}
 
     int height() const;         // the cell: every line of text is this tall
     int ascent() const;         // cell top to baseline
@@ -32,6 +34,8 @@ public:
     int text_width(std::string_view text) const;
     // Whether the font has a glyph of its own for c (else c shows as the default box).
     bool has_glyph(unsigned char c) const;
+    // The converted table itself, for drawing that changes the glyphs (GDI's simulated styles).
+    const FontData& data() const { return data_; }
 
     // Draws text with the top left of its first cell at (x, y); with `background`, the cells are
     // filled first, as an opaque TextOut does. Returns the x after the last character.
@@ -47,7 +51,6 @@ public:
     static char mnemonic_of(std::string_view text);
 
 private:
-    explicit Font(const FontData& data) : data_(data) {}
     const FontData& data_;
 };
 
