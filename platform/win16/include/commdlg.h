@@ -212,9 +212,6 @@ typedef CHOOSECOLOR FAR* LPCHOOSECOLOR;
 /* open) and may send SETRGBSTRING to the dialog with a colour in lParam. */
 #define COLOROKSTRING "commdlg_ColorOK"
 #define SETRGBSTRING "commdlg_SetRGBColor"
-#ifndef HELPMSGSTRING
-#define HELPMSGSTRING "commdlg_help"
-#endif
 
 WIN16_BEGIN_C
 BOOL WINAPI ChooseColor(CHOOSECOLOR FAR* lpcc);
@@ -262,6 +259,68 @@ typedef FINDREPLACE FAR* LPFINDREPLACE;
 
 WIN16_API(COMMDLG, HWND, FindText, (FINDREPLACE FAR* lpfr), (lpfr))
 WIN16_API(COMMDLG, HWND, ReplaceText, (FINDREPLACE FAR* lpfr), (lpfr))
+
+/* The Font dialog. In the 16-bit layout a CHOOSEFONT is 46 bytes, which is what lStructSize must */
+/* say; its int fields are 16-bit (short) as in Windows 3.1. */
+typedef UINT(CALLBACK* LPCFHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
+
+typedef struct tagCHOOSEFONT {
+    DWORD lStructSize;
+    HWND hwndOwner;
+    HDC hDC;
+    LOGFONT FAR* lpLogFont;
+    short iPointSize;
+    DWORD Flags;
+    COLORREF rgbColors;
+    LPARAM lCustData;
+    LPCFHOOKPROC lpfnHook;
+    LPCSTR lpTemplateName;
+    HINSTANCE hInstance;
+    LPSTR lpszStyle;
+    UINT nFontType;
+    short nSizeMin;
+    short nSizeMax;
+} CHOOSEFONT;
+typedef CHOOSEFONT FAR* LPCHOOSEFONT;
+
+#define CF_SCREENFONTS 0x00000001L
+#define CF_PRINTERFONTS 0x00000002L
+#define CF_BOTH (CF_SCREENFONTS | CF_PRINTERFONTS)
+#define CF_SHOWHELP 0x00000004L
+#define CF_ENABLEHOOK 0x00000008L
+#define CF_ENABLETEMPLATE 0x00000010L
+#define CF_ENABLETEMPLATEHANDLE 0x00000020L
+#define CF_INITTOLOGFONTSTRUCT 0x00000040L
+#define CF_USESTYLE 0x00000080L
+#define CF_EFFECTS 0x00000100L
+#define CF_APPLY 0x00000200L
+#define CF_ANSIONLY 0x00000400L
+#define CF_NOVECTORFONTS 0x00000800L
+#define CF_NOOEMFONTS CF_NOVECTORFONTS
+#define CF_NOSIMULATIONS 0x00001000L
+#define CF_LIMITSIZE 0x00002000L
+#define CF_FIXEDPITCHONLY 0x00004000L
+#define CF_WYSIWYG 0x00008000L
+#define CF_FORCEFONTEXIST 0x00010000L
+#define CF_SCALABLEONLY 0x00020000L
+#define CF_TTONLY 0x00040000L
+#define CF_NOFACESEL 0x00080000L
+#define CF_NOSTYLESEL 0x00100000L
+#define CF_NOSIZESEL 0x00200000L
+
+/* nFontType, and the FontType of the enumerations, as ChooseFont returns them. */
+#define SIMULATED_FONTTYPE 0x8000
+#define PRINTER_FONTTYPE 0x4000
+#define SCREEN_FONTTYPE 0x2000
+#define BOLD_FONTTYPE 0x0100
+#define ITALIC_FONTTYPE 0x0200
+#define REGULAR_FONTTYPE 0x0400
+
+#define WM_CHOOSEFONT_GETLOGFONT (WM_USER + 1)
+
+WIN16_BEGIN_C
+BOOL WINAPI ChooseFont(CHOOSEFONT FAR* lpcf);
+WIN16_END_C
 
 #endif /* RC_INVOKED */
 

@@ -1,0 +1,50 @@
+// The Font dialog's working state: the fonts it offers (from the CHOOSEFONT's flags and
+// device), what is chosen in it, and the LOGFONT that the choice makes.
+#pragma once
+
+#include <commdlg.h>
+
+#include "font_faces.h"
+
+#include <string>
+#include <vector>
+
+namespace win16 {
+
+// One face of the Font list: a display face, or the printer's device font.
+struct OfferedFace {
+    std::string name;
+    const Face* display = nullptr;  // null: the printer's Courier
+    std::vector<int> sizes;         // point sizes, smallest first
+    BYTE pitch_and_family = 0;
+    int weight = FW_NORMAL;         // the weight its glyphs have
+};
+
+struct FontChoiceState {
+    CHOOSEFONT* cf = nullptr;
+    std::vector<OfferedFace> faces;
+    int face = 0;  // index into faces
+    bool bold = false, italic = false, underline = false, strikeout = false;
+    int points = 10;
+    COLORREF color = 0;
+    HGDIOBJ sample_font;  // the font the sample is drawn in
+};
+
+// The fonts the record asks for; empty when there are none (CFERR_NOFONTS).
+std::vector<OfferedFace> offered_faces(const CHOOSEFONT& cf);
+// The styles a face offers, in the order the Font Style list shows them (each: bold, italic).
+struct StyleEntry {
+    const char* name;
+    bool bold, italic;
+};
+std::vector<StyleEntry> styles_of(const OfferedFace& face, bool no_simulations);
+// The state's choice as a LOGFONT, its height in the display's pixels.
+LOGFONT chosen_logfont(const FontChoiceState& s);
+// Takes the initial choice from the record's LOGFONT (CF_INITTOLOGFONTSTRUCT) and style
+// (CF_USESTYLE); else the first face in its first style and smallest size.
+void initial_choice(FontChoiceState& s);
+
+// Runs the dialog; IDOK, IDCANCEL, or -1 when it could not be made (with the error set).
+int run_font_dialog(FontChoiceState& s);
+
+}  // namespace win16

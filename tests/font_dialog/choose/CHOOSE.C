@@ -1,0 +1,150 @@
+/* CHOOSE.C -- asks for a font through the common Font dialog, one group of flags per command
+   (WM_COMMAND 1 to 5), and writes what it got */
+
+#include <windows.h>
+#include <commdlg.h>
+#include <string.h>
+
+long FAR PASCAL _export WndProc(HWND, UINT, UINT, LONG);
+UINT FAR PASCAL _export FontHook(HWND, UINT, UINT, LONG);
+
+static LOGFONT lf;
+static char szStyle[LF_FACESIZE];
+
+UINT FAR PASCAL _export FontHook(HWND hDlg, UINT message, UINT wParam, LONG lParam)
+{
+    LOGFONT lfNow;
+
+    if (message == WM_INITDIALOG && ((LPCHOOSEFONT) lParam)->lCustData == 42L)
+    {
+        SendDlgItemMessage(hDlg, 0x472, CB_GETCOUNT, 0, 0L);
+        SendMessage(hDlg, WM_CHOOSEFONT_GETLOGFONT, 0, (LONG) (LPLOGFONT) &lfNow);
+        lstrlen(lfNow.lfFaceName);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+static void Ask(HWND hwnd, int nCase)
+{
+    CHOOSEFONT cf;
+    char szLine[80];
+    HDC hdc;
+    BOOL fOk;
+
+    memset(&cf, 0, sizeof cf);
+    cf.lStructSize = 46;
+    cf.hwndOwner = hwnd;
+    cf.lpLogFont = &lf;
+    cf.lpszStyle = szStyle;
+    switch (nCase)
+    {
+    case 1: /* from a LOGFONT and a style, with effects */
+        memset(&lf, 0, sizeof lf);
+        lf.lfHeight = -16;
+        lf.lfUnderline = 1;
+        lstrcpy(lf.lfFaceName, "Tms Rmn");
+        lstrcpy(szStyle, "Italic");
+        cf.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT | CF_USESTYLE;
+        cf.rgbColors = RGB(255, 0, 0);
+        break;
+    case 2: /* chosen by typing in the lists */
+        cf.Flags = CF_SCREENFONTS;
+        break;
+    case 3: /* a face that must exist */
+        cf.Flags = CF_SCREENFONTS | CF_FORCEFONTEXIST;
+        break;
+    case 4: /* the hook sees the record first; sizes limited */
+        memset(&lf, 0, sizeof lf);
+        lstrcpy(lf.lfFaceName, "MS Sans Serif");
+        cf.Flags = CF_SCREENFONTS | CF_ENABLEHOOK | CF_LIMITSIZE | CF_INITTOLOGFONTSTRUCT;
+        cf.lpfnHook = FontHook;
+        cf.lCustData = 42L;
+        cf.nSizeMin = 10;
+        cf.nSizeMax = 12;
+        break;
+    case 5: /* records the dialog refuses, each with its reason */
+        cf.lStructSize = 40;
+        ChooseFont(&cf);
+        CommDlgExtendedError();
+        cf.lStructSize = 46;
+        cf.Flags = CF_SCREENFONTS | CF_ENABLEHOOK;
+        ChooseFont(&cf);
+        CommDlgExtendedError();
+        cf.Flags = CF_SCREENFONTS | CF_LIMITSIZE;
+        cf.nSizeMin = 20;
+        cf.nSizeMax = 10;
+        ChooseFont(&cf);
+        CommDlgExtendedError();
+        cf.Flags = CF_PRINTERFONTS;
+        ChooseFont(&cf);
+        CommDlgExtendedError();
+        cf.Flags = CF_SCREENFONTS | CF_FIXEDPITCHONLY | CF_LIMITSIZE;
+        cf.nSizeMin = 16;
+        cf.nSizeMax = 18;
+        ChooseFont(&cf);
+        CommDlgExtendedError();
+        cf.lpLogFont = NULL;
+        cf.Flags = CF_SCREENFONTS;
+        ChooseFont(&cf);
+        CommDlgExtendedError();
+        return;
+    }
+    fOk = ChooseFont(&cf);
+    CommDlgExtendedError();
+    if (fOk)
+    {
+        hdc = GetDC(hwnd);
+        wsprintf(szLine, "%s %d %s  ", (LPSTR) lf.lfFaceName, cf.iPointSize / 10, (LPSTR) szStyle);
+        TextOut(hdc, 10, 10 + 20 * nCase, szLine, lstrlen(szLine));
+        ReleaseDC(hwnd, hdc);
+    }
+}
+
+long FAR PASCAL _export WndProc(HWND hwnd, UINT message, UINT wParam, LONG lParam)
+{
+    switch (message)
+    {
+    case WM_COMMAND:
+        Ask(hwnd, wParam);
+        return 0;
+
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+int PASCAL WinMain(HANDLE hInstance, HANDLE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow)
+{
+    static char szAppName[] = "Choose";
+    HWND hwnd;
+    MSG msg;
+    WNDCLASS wndclass;
+
+    if (!hPrevInstance)
+    {
+        wndclass.style = CS_HREDRAW | CS_VREDRAW;
+        wndclass.lpfnWndProc = WndProc;
+        wndclass.cbClsExtra = 0;
+        wndclass.cbWndExtra = 0;
+        wndclass.hInstance = hInstance;
+        wndclass.hIcon = LoadIcon(NULL, IDI_APPLICATION);
+        wndclass.hCursor = LoadCursor(NULL, IDC_ARROW);
+        wndclass.hbrBackground = GetStockObject(WHITE_BRUSH);
+        wndclass.lpszMenuName = NULL;
+        wndclass.lpszClassName = szAppName;
+        RegisterClass(&wndclass);
+    }
+    hwnd = CreateWindow(szAppName, "Choose", WS_OVERLAPPEDWINDOW, 0, 0, 640, 480,
+                        NULL, NULL, hInstance, NULL);
+    ShowWindow(hwnd, nCmdShow);
+    UpdateWindow(hwnd);
+    while (GetMessage(&msg, NULL, 0, 0))
+    {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    return msg.wParam;
+}
