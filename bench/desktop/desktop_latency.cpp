@@ -55,15 +55,26 @@ std::optional<Window> find(Display* d, Window parent, const std::string& title) 
     return found;
 }
 
-// The pixels of a band of the window.
-std::vector<unsigned long> band(Display* d, Window w, int y, int width, int height) {
+// The pixels of a band of the window, as the X server gives them: compared byte for byte, which
+// costs the probe far less than reading each pixel out.
+struct Band {
+    std::vector<char> bytes;
+    std::size_t row_bytes = 0;
+    bool operator==(const Band&) const = default;
+    bool row_differs(const Band& other, int r) const {
+        return !std::equal(bytes.begin() + long(r * row_bytes), bytes.begin() + long((r + 1) * row_bytes),
+                           other.bytes.begin() + long(r * row_bytes));
+    }
+};
+
+Band band(Display* d, Window w, int y, int width, int height) {
     XImage* img = XGetImage(d, w, 0, y, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
     if (!img) fail("cannot read the window's pixels");
-    std::vector<unsigned long> px(std::size_t(width) * height);
-    for (int r = 0; r < height; ++r)
-        for (int c = 0; c < width; ++c) px[std::size_t(r) * width + c] = XGetPixel(img, c, r);
+    Band out;
+    out.row_bytes = std::size_t(img->bytes_per_line);
+    out.bytes.assign(img->data, img->data + out.row_bytes * std::size_t(height));
     XDestroyImage(img);
-    return px;
+    return out;
 }
 
 }  // namespace
@@ -114,14 +125,14 @@ int main(int argc, char** argv) {
 
     // The rows that the first event changes are the ones to watch: reading the whole window at
     // every look would cost more than the session's own work.
-    std::vector<unsigned long> before = band(d, *w, 0, a.width, a.height);
+    Band before = band(d, *w, 0, a.width, a.height);
     send();
-    std::vector<unsigned long> after;
+    Band after;
     int top = -1, bottom = -1;
     for (auto deadline = Clock::now() + 5s; top < 0 && Clock::now() < deadline; std::this_thread::sleep_for(20ms)) {
         after = band(d, *w, 0, a.width, a.height);
         for (int r = 0; r < a.height; ++r)
-            if (!std::equal(before.begin() + long(r) * a.width, before.begin() + long(r + 1) * a.width, after.begin() + long(r) * a.width)) {
+            if (before.row_differs(after, r)) {
                 if (top < 0) top = r;
                 bottom = r + 1;
             }
@@ -130,12 +141,12 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(100ms);
 
     const int rows = bottom - top;
-    std::vector<unsigned long> last = band(d, *w, top, a.width, rows);
+    Band last = band(d, *w, top, a.width, rows);
     for (int i = 0; i < count; ++i) {
         auto t0 = Clock::now();
         send();
         for (;;) {
-            std::vector<unsigned long> now = band(d, *w, top, a.width, rows);
+            Band now = band(d, *w, top, a.width, rows);
             if (now != last) {
                 last = std::move(now);
                 break;

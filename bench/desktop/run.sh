@@ -2,7 +2,9 @@
 # Benchmark of the session on the desktop, under a virtual X display of its own (Xvfb): from a
 # desktop input event to the changed screen presented in the session's window. Two inputs: right
 # clicks in general (its count of clicks redrawn), and keys typed into brelo's Open dialog (the
-# name field redrawn). Target: under 16 ms (one frame) at the 95th percentile.
+# name field redrawn). Targets: under 5 ms at the 95th percentile; at most 2 ms of the session's
+# processor time per event (idle time between events included); at most 40 MiB peak memory.
+# Also shown: the session's threads and shared libraries at the end.
 set -euo pipefail
 build=$(cd "${1:-build/bench}" && pwd)
 work=$(mktemp -d)
@@ -29,14 +31,21 @@ measure() {
   local program=$1 input=$2 setup=$3
   (cd "$work" && exec "$build/bin/win" "$program") &
   session_pid=$!
+  xdotool search --sync --onlyvisible --name "Windows 3.1 session - $program" > /dev/null
+  sleep 0.3
   if [ -n "$setup" ]; then
     # shellcheck disable=SC2086
-    xdotool search --sync --onlyvisible --name "Windows 3.1 session - $program" > /dev/null
-    sleep 0.3
     xdotool key --delay 100 $setup
     sleep 0.3
   fi
-  "$build/bin/desktop_latency" --title "Windows 3.1 session - $program" --input "$input" --count 300 > "$work/$program.us"
+  local count=300 cpu_before cpu_after
+  cpu_before=$(cpu_ticks "$session_pid")
+  "$build/bin/desktop_latency" --title "Windows 3.1 session - $program" --input "$input" --count $count > "$work/$program.us"
+  cpu_after=$(cpu_ticks "$session_pid")
+  local peak threads libraries
+  peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$session_pid/status")
+  threads=$(ls "/proc/$session_pid/task" | wc -l)
+  libraries=$(grep -o '/[^ ]*\.so[^ ]*$' "/proc/$session_pid/maps" | sort -u | wc -l)
   kill "$session_pid" 2>/dev/null || true
   wait "$session_pid" 2>/dev/null || true
   session_pid=""
@@ -44,10 +53,21 @@ measure() {
     { v[NR] = $1 }
     END {
       p50 = v[int(NR * 0.50 + 0.5)] / 1000; p95 = v[int(NR * 0.95 + 0.5)] / 1000; max = v[NR] / 1000
-      printf "%s: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms over %d events (target: under 16 ms at the 95th percentile) %s\n",
-        what, p50, p95, max, NR, (p95 < 16 ? "PASS" : "MISS")
+      printf "%s: median %.2f ms, 95th percentile %.2f ms, worst %.2f ms over %d events (target: under 5 ms at the 95th percentile) %s\n",
+        what, p50, p95, max, NR, (p95 < 5 ? "PASS" : "MISS")
     }'
+  # The probe sends one event more than it times (the first finds the rows to watch).
+  awk -v ticks=$((cpu_after - cpu_before)) -v hz="$(getconf CLK_TCK)" -v n=$((count + 1)) -v kib="$peak" \
+      -v threads="$threads" -v libraries="$libraries" 'BEGIN {
+    cpu = ticks * 1000 / hz / n
+    printf "  processor time per event: %.2f ms (target: at most 2 ms) %s\n", cpu, (cpu <= 2 ? "PASS" : "MISS")
+    printf "  peak memory: %.1f MiB (target: at most 40 MiB) %s; %d threads, %d shared libraries\n",
+      kib / 1024, (kib <= 40 * 1024 ? "PASS" : "MISS"), threads, libraries
+  }'
 }
+
+# The processor time (user and system, in clock ticks) a process has used so far.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 # The mouse pointer rests in the middle of the window, where general counts right clicks.
 measure general click "" "right click in general to its count redrawn"

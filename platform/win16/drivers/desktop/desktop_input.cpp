@@ -104,11 +104,10 @@ void DesktopInput::release_held() {
     for (const InputEvent& e : held) deliver(e);
 }
 
-// The renderer maps window points to the screen's, but points beside the picture (the window
-// made larger than the scaled screen, a drag beyond the window) fall outside it.
+// A point of the window, as the screen's pixel under it (points beside the picture, in a window
+// made larger than the scaled screen or a drag beyond the window, as the nearest pixel).
 void DesktopInput::mouse_to(int x, int y, std::uint32_t time) {
-    x = std::clamp(x, 0, screen_.width() - 1);
-    y = std::clamp(y, 0, screen_.height() - 1);
+    window_->to_screen(x, y);
     if (x == mouse_x_ && y == mouse_y_) return;
     mouse_x_ = x;
     mouse_y_ = y;

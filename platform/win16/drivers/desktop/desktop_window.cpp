@@ -1,5 +1,7 @@
-// The desktop window: SDL's video subsystem, a window, a renderer and one streaming texture that
-// holds the screen.
+// The desktop window: SDL's video subsystem, a window and its picture (on X11 a shared-memory
+// image that the X server reads), into which the screen is scaled by the session itself: a
+// renderer would bring OpenGL, which without a graphics card is a software rasteriser of its
+// own (a dozen threads, a hundred megabytes) scaling the whole screen at every change.
 #include "desktop_window.h"
 
 #include "sdl_library.h"
@@ -78,7 +80,6 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int
     if (!SdlLibrary::get(why)) return nullptr;
     // Ctrl+C in the terminal ends the process as for any program; the session is left to the window.
     sdl().SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    sdl().SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // Closing the window is the person's request to end the session, which the session may refuse.
     sdl().SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // A click that activates the window is a click in it, as in Windows (WM_MOUSEACTIVATE).
@@ -98,7 +99,13 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int
         why = "cannot open the desktop display " + display_names() + ": " + sdl().GetError();
         return nullptr;
     }
+    const char* driver = sdl().GetCurrentVideoDriver();
+    const bool on_x11 = driver && std::string(driver) == "x11";
+    // On X11 the window's picture is an image of its own, not a renderer's texture. (SDL has no
+    // such image for Wayland: there it keeps a texture, drawn by the compositor's graphics card.)
+    if (on_x11) sdl().SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<DesktopWindow> w(new DesktopWindow);
+    w->on_x11_ = on_x11;
     w->width_ = width;
     w->height_ = height;
     const Fit fit = fit_for(width, height);
@@ -109,21 +116,10 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int
         w->shrunk_ = "the " + size_text(width, height) + " screen is larger than the monitor (" +
                      size_text(fit.monitor.w, fit.monitor.h) + "): shown at " + std::to_string(percent) +
                      "% of its size, smoothed, so its pixels are not sharp";
-        // Nearest-pixel scaling below 1 would drop whole rows and columns: one-pixel lines and
-        // strokes of text would vanish.
-        sdl().SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     }
     w->window_ = sdl().CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fit.width,
                                     fit.height, SDL_WINDOW_RESIZABLE);
-    if (w->window_) w->renderer_ = sdl().CreateRenderer(w->window_, -1, 0);
-    if (w->renderer_) {
-        sdl().SetRenderDrawColor(w->renderer_, 0, 0, 0, 255);
-        sdl().RenderSetLogicalSize(w->renderer_, width, height);  // also maps mouse points to the screen's
-        sdl().RenderSetIntegerScale(w->renderer_, fit.shrunk ? SDL_FALSE : SDL_TRUE);
-        // The framebuffer's 0x00RRGGBB pixels are SDL's RGB888.
-        w->texture_ = sdl().CreateTexture(w->renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    }
-    if (!w->texture_) {
+    if (!w->window_ || !w->take_surface(sdl().GetWindowSurface(w->window_))) {
         why = std::string("cannot open a window on the desktop: ") + sdl().GetError();
         return nullptr;
     }
@@ -134,8 +130,6 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int
     // the grab when the window gains the focus and gives it up when it loses it. (SDL's hint
     // SDL_HINT_GRAB_KEYBOARD is for SDL_SetWindowGrab, which would confine the mouse as well.)
     sdl().SetWindowKeyboardGrab(w->window_, SDL_TRUE);
-    const char* driver = sdl().GetCurrentVideoDriver();
-    w->on_x11_ = driver && std::string(driver) == "x11";
     // The session reads keys, not composed text: no input method in between.
     sdl().StopTextInput();
     return w;
@@ -143,8 +137,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const std::string& title, int
 
 DesktopWindow::~DesktopWindow() {
     for (auto& [key, cursor] : cursors_) sdl().FreeCursor(cursor);
-    if (texture_) sdl().DestroyTexture(texture_);
-    if (renderer_) sdl().DestroyRenderer(renderer_);
+    if (own_canvas_) sdl().FreeSurface(canvas_);
+    if (unscaled_) sdl().FreeSurface(unscaled_);
     if (window_) sdl().DestroyWindow(window_);
     // SDL stays up until the process ends, which follows at once: shutting it down would unload
     // the desktop's libraries, and memory they keep could then no longer be told from the session's.
@@ -199,21 +193,82 @@ void DesktopWindow::set_title(const std::string& title) {
     sdl().SetWindowTitle(window_, title_.c_str());
 }
 
-bool DesktopWindow::present(const Framebuffer& fb) {
-    const bool changed = !shown_any_ || fb.generation() != shown_generation_;
-    if (!changed && !damaged_) return false;
-    if (changed) {
-        if (fb.width() != width_ || fb.height() != height_) return false;  // the screen never changes size
-        colors_.resize(std::size_t(width_) * std::size_t(height_));
-        for (int y = 0; y < height_; ++y) fb.copy_row(y, 0, width_, colors_.data() + std::size_t(y) * std::size_t(width_));
-        sdl().UpdateTexture(texture_, nullptr, colors_.data(), width_ * int(sizeof(Color)));
-        shown_generation_ = fb.generation();
-        shown_any_ = true;
+// The screen's place in a window of that size: enlarged by the largest whole factor that fits
+// (at least 1) and centred, or for a screen shown smaller, as large as fits with its shape kept.
+bool DesktopWindow::take_surface(SDL_Surface* surface) {
+    if (!surface || surface->w <= 0 || surface->h <= 0) return false;
+    surface_ = surface;
+    surface_width_ = surface->w;
+    surface_height_ = surface->h;
+    const SDL_PixelFormat* f = surface->format;
+    if (own_canvas_) sdl().FreeSurface(canvas_);
+    own_canvas_ = f->BytesPerPixel != 4;
+    canvas_ = own_canvas_ ? sdl().CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_RGB888) : surface;
+    if (!canvas_) return false;
+    f = canvas_->format;
+    layout_ = {f->Rshift, f->Gshift, f->Bshift, f->Rloss, f->Gloss, f->Bloss, f->Amask};
+    if (shrunk_.empty()) {
+        picture_scale_ = std::max(1, std::min(surface->w / width_, surface->h / height_));
+        const int w = width_ * picture_scale_, h = height_ * picture_scale_;
+        picture_ = Box{0, 0, w, h}.offset(std::max(0, (surface->w - w) / 2), std::max(0, (surface->h - h) / 2));
+    } else {
+        picture_scale_ = 0;
+        const double factor = std::min(double(surface->w) / width_, double(surface->h) / height_);
+        const int w = std::max(1, int(width_ * factor)), h = std::max(1, int(height_ * factor));
+        picture_ = Box{0, 0, w, h}.offset((surface->w - w) / 2, (surface->h - h) / 2);
+        if (!unscaled_) unscaled_ = sdl().CreateRGBSurfaceWithFormat(0, width_, height_, 32, f->format);
+        if (!unscaled_) return false;
     }
-    sdl().RenderClear(renderer_);
-    sdl().RenderCopy(renderer_, texture_, nullptr, nullptr);
-    sdl().RenderPresent(renderer_);
+    sdl().FillRect(canvas_, nullptr, layout_(vga::black));
+    shown_.forget();
+    return true;
+}
+
+void DesktopWindow::to_screen(int& x, int& y) const {
+    const int dx = x - picture_.left, dy = y - picture_.top;
+    if (picture_scale_ > 0) {
+        x = dx < 0 ? -1 : dx / picture_scale_;
+        y = dy < 0 ? -1 : dy / picture_scale_;
+    } else {
+        x = dx < 0 ? -1 : int(std::int64_t(dx) * width_ / picture_.width());
+        y = dy < 0 ? -1 : int(std::int64_t(dy) * height_ / picture_.height());
+    }
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+}
+
+Box DesktopWindow::draw(const Framebuffer& fb, const Box& box) {
+    if (picture_scale_ > 0) {
+        auto* origin = static_cast<std::uint8_t*>(canvas_->pixels) + std::ptrdiff_t(picture_.top) * canvas_->pitch +
+                       std::ptrdiff_t(picture_.left) * 4;
+        copy_scaled(fb, box, picture_scale_, layout_, origin, canvas_->pitch);
+        const int s = picture_scale_;
+        return Box{box.left * s, box.top * s, box.right * s, box.bottom * s}.offset(picture_.left, picture_.top);
+    }
+    // Smoothing reads the pixels around each one: the whole picture is made again.
+    copy_scaled(fb, box, 1, layout_, static_cast<std::uint8_t*>(unscaled_->pixels), unscaled_->pitch);
+    SDL_Rect to{picture_.left, picture_.top, picture_.width(), picture_.height()};
+    sdl().SoftStretchLinear(unscaled_, nullptr, canvas_, &to);
+    return picture_;
+}
+
+bool DesktopWindow::present(const Framebuffer& fb) {
+    if (fb.width() != width_ || fb.height() != height_) return false;  // the screen never changes size
+    SDL_Surface* surface = sdl().GetWindowSurface(window_);
+    if (!surface) return false;
+    const bool fresh = surface != surface_ || surface->w != surface_width_ || surface->h != surface_height_;
+    if (fresh && !take_surface(surface)) return false;
+    if (!fresh && !damaged_ && fb.generation() == shown_generation_) return false;
+    shown_generation_ = fb.generation();
+    const Box changes = shown_.take_changes(fb);
+    Box sent = changes.empty() ? Box{} : draw(fb, changes);
+    // Uncovered or new, the window takes its whole picture again.
+    if (fresh || damaged_) sent = {0, 0, surface->w, surface->h};
     damaged_ = false;
+    if (sent.empty()) return false;
+    SDL_Rect rect{sent.left, sent.top, sent.width(), sent.height()};
+    if (own_canvas_) sdl().UpperBlit(canvas_, &rect, surface, &rect);
+    sdl().UpdateWindowSurfaceRects(window_, &rect, 1);
     return true;
 }
 

@@ -1,9 +1,12 @@
 // The session's screen in a window of the desktop (X11 or Wayland, through SDL2): the framebuffer
 // scaled by a whole factor so that its pixels stay crisp (or, for a screen larger than the
-// monitor, made smaller to fit), redrawn only when the screen changed.
+// monitor, made smaller to fit), drawn in software into the window's own picture, of which only
+// the box that changed is sent to the desktop.
 #pragma once
 
 #include "drivers/display/framebuffer.h"
+#include "drivers/display/scaled_copy.h"
+#include "drivers/display/shown_screen.h"
 
 #include <cstdint>
 #include <map>
@@ -12,8 +15,7 @@
 #include <vector>
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 struct SDL_Cursor;
 
 namespace win16 {
@@ -35,6 +37,8 @@ public:
     // The desktop uncovered or resized the window: show the last picture again at the next present.
     void damaged() { damaged_ = true; }
     void set_title(const std::string& title);
+    // The screen's pixel under a point of the window, or nearest to it for a point beside the picture.
+    void to_screen(int& x, int& y) const;
     // Takes the keyboard again while the window has the focus (see desktop_window.cpp).
     void hold_keyboard();
 
@@ -56,18 +60,32 @@ public:
 private:
     DesktopWindow() = default;
 
+    // A new picture of the window (the first, or one of a new size): where the screen goes in it.
+    bool take_surface(SDL_Surface* surface);
+    // Draws the box of the screen into the picture; returns the part of the window it covers.
+    Box draw(const Framebuffer& fb, const Box& box);
+
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
     std::uint32_t id_ = 0;
     int width_ = 0, height_ = 0, scale_ = 1;
     std::string title_;
     std::string shrunk_;
     bool on_x11_ = false;
-    bool shown_any_ = false;
     bool damaged_ = true;
     std::uint64_t shown_generation_ = 0;
-    std::vector<Color> colors_;  // the screen as colours, as the texture takes them
+    ShownScreen shown_;
+    // The window's picture as last seen (SDL makes a new one when the window's size changes), and
+    // the 32-bit picture drawn into: the window's own, or one converted into it.
+    SDL_Surface* surface_ = nullptr;
+    int surface_width_ = 0, surface_height_ = 0;
+    SDL_Surface* canvas_ = nullptr;
+    bool own_canvas_ = false;
+    PixelLayout layout_;
+    // Where the screen lies in the window, and its whole factor there (0: smoothed to fit, from
+    // the screen at its own size in `unscaled_`).
+    Box picture_;
+    int picture_scale_ = 1;
+    SDL_Surface* unscaled_ = nullptr;
     std::map<int, SDL_Cursor*> cursors_;
     int cursor_shown_ = -1;  // the key of the cursor shown, -1 for none
 };

@@ -11,13 +11,12 @@ namespace win16 {
 // The SDL functions that the desktop driver calls.
 #define WIN16_SDL_FUNCTIONS(X)                                                                     \
     X(SetHint) X(InitSubSystem) X(GetError) X(GetDisplayUsableBounds) X(CreateWindow)              \
-    X(CreateRenderer) X(SetRenderDrawColor) X(RenderSetLogicalSize) X(RenderSetIntegerScale)       \
-    X(CreateTexture) X(GetWindowID) X(SetWindowMinimumSize) X(StopTextInput) X(DestroyTexture)     \
-    X(DestroyRenderer) X(DestroyWindow) X(UpdateTexture) X(RenderClear) X(RenderCopy)              \
-    X(RenderPresent) X(WaitEventTimeout) X(PollEvent) X(SetWindowTitle) X(SetWindowKeyboardGrab)     \
-    X(GetCurrentVideoDriver) X(GetTicks) X(OpenAudioDevice) X(QueueAudio) X(PauseAudioDevice)     \
-    X(ClearQueuedAudio) X(CloseAudioDevice) X(QuitSubSystem) X(CreateCursor) X(SetCursor)          \
-    X(FreeCursor) X(ShowCursor)
+    X(GetWindowSurface) X(UpdateWindowSurfaceRects) X(CreateRGBSurfaceWithFormat) X(FreeSurface)   \
+    X(FillRect) X(UpperBlit) X(SoftStretchLinear) X(GetWindowID) X(SetWindowMinimumSize)           \
+    X(StopTextInput) X(DestroyWindow) X(WaitEventTimeout) X(PollEvent) X(SetWindowTitle)           \
+    X(SetWindowKeyboardGrab) X(GetCurrentVideoDriver) X(GetTicks) X(OpenAudioDevice) X(QueueAudio) \
+    X(PauseAudioDevice) X(ClearQueuedAudio) X(CloseAudioDevice) X(QuitSubSystem) X(CreateCursor)   \
+    X(SetCursor) X(FreeCursor) X(ShowCursor)
 
 struct SdlLibrary {
     // SDL, loaded on first use; null, with the reason in `why`, when it cannot be loaded.
