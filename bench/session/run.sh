@@ -22,9 +22,10 @@ send=$(median_rate SendMessageRoundTrip)
 cycle=$(median_rate PostGetDispatch)
 traced=$(median_rate SendMessageTraced)
 # A right click in a full-screen window as general's, with its repaint, and the erase of that
-# client area alone (nanoseconds a time).
+# client area alone (nanoseconds a time). Processor time: neither waits for anything, and on a
+# busy machine the time on the clock is mostly other programs'.
 median_time() {
-  awk -F, -v want="$1" '{ n = $1; gsub(/"/, "", n) } n == want "_median" { print $3 }' "$work/messages.csv"
+  awk -F, -v want="$1" '{ n = $1; gsub(/"/, "", n) } n == want "_median" { print $4 }' "$work/messages.csv"
 }
 click=$(median_time RightClickWithRepaint)
 erase=$(median_time EraseClientArea)

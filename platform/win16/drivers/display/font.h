@@ -2,6 +2,8 @@
 // font that Debian ships (see README.md), with the measuring and drawing that TextOut and USER need.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +21,7 @@ public:
     // The small font, in which icon titles are written.
     static const Font& small();
     // Any other converted strike (GDI's faces).
-    explicit Font(const FontData& data) : data_(data) {}
+    explicit Font(const FontData& data);
 
     int height() const;         // the cell: every line of text is this tall
     int ascent() const;         // cell top to baseline
@@ -30,7 +32,7 @@ public:
     const char* source() const;  // the font file it was converted from
     const char* copyright() const;
 
-    int char_width(unsigned char c) const;
+    int char_width(unsigned char c) const { return advance_[c]; }
     int text_width(std::string_view text) const;
     // Whether the font has a glyph of its own for c (else c shows as the default box).
     bool has_glyph(unsigned char c) const;
@@ -52,6 +54,12 @@ public:
 
 private:
     const FontData& data_;
+    std::array<std::uint8_t, 256> advance_{};  // each glyph's advance, asked for per character
+    // The rows of each glyph's cell that hold ink, from the first to the last: only those are drawn.
+    struct Inked {
+        std::uint8_t first = 0, count = 0;
+    };
+    std::array<Inked, 256> inked_{};
 };
 
 }  // namespace win16
