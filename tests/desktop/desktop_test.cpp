@@ -176,6 +176,47 @@ TEST_F(DesktopTest, TheScreenIsScaledByAWholeFactorThatFits) {
     }
 }
 
+// A window made larger than the screen needs shows it enlarged by the largest whole factor that
+// fits, centred on black, and the mouse still lands on the pixel under it.
+TEST_F(DesktopTest, AResizedWindowShowsTheScreenCentredAtAWholeFactor) {
+    Snapshot expected = *headless("general", "", "start.png", {"--screen", "320x200"});
+    DesktopRun r = start({"--trace", "-", "--screen", "320x200"}, "general", false, 320);
+    ASSERT_NE(r.window, 0u);
+    ASSERT_EQ(r.scale, 4);
+    // 700x500 holds the screen twice over (640x400), with 30 and 50 pixels to spare on each side.
+    display_->xdotool({"windowsize", std::to_string(r.window), "700", "500"});
+    WindowPlace picture{};
+    for (auto deadline = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(50ms)) {
+        auto place = display_->place(r.window);
+        if (place && place->width == 700 && place->height == 500) {
+            picture = {place->x + 30, place->y + 50, 640, 400};
+            break;
+        }
+    }
+    ASSERT_EQ(picture.width, 640) << "the window was not resized";
+    std::string why;
+    bool same = false;
+    for (auto deadline = std::chrono::steady_clock::now() + 10s; !same && std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(50ms))
+        same = test::shows(display_->capture(), picture, 2, expected, why);
+    EXPECT_TRUE(same) << why;
+    const ScreenImage screen = display_->capture();
+    EXPECT_EQ(screen.at(picture.x - 30, picture.y - 50) & 0xFFFFFF, 0u);  // the border is black
+    EXPECT_EQ(screen.at(picture.x + 640 + 29, picture.y + 400 + 49) & 0xFFFFFF, 0u);
+    DesktopRun shown;
+    shown.place = picture;
+    shown.scale = 2;
+    click(shown, {100, 60}, 3);
+    std::this_thread::sleep_for(500ms);
+    display_->request_close(r.window);
+    EXPECT_EQ(ended(r), 0) << r.win->err();
+    headless_trace_ = TraceView(r.win->out());
+    Point got = point_of("WM_RBUTTONDOWN");
+    EXPECT_EQ(got.x, 100);
+    EXPECT_EQ(got.y, 60);
+}
+
 // A screen larger than the monitor is shown smaller, whole, and the mouse still lands where the
 // person points; standard error says why the picture is not sharp.
 TEST_F(DesktopTest, AScreenLargerThanTheMonitorIsShownSmallerToFit) {

@@ -211,6 +211,9 @@ bool DesktopWindow::take_surface(SDL_Surface* surface) {
         picture_scale_ = std::max(1, std::min(surface->w / width_, surface->h / height_));
         const int w = width_ * picture_scale_, h = height_ * picture_scale_;
         picture_ = Box{0, 0, w, h}.offset(std::max(0, (surface->w - w) / 2), std::max(0, (surface->h - h) / 2));
+        // A window kept smaller than the screen (a tiling window manager may) shows its top left.
+        const Box fits = picture_.intersect({0, 0, surface->w, surface->h});
+        visible_ = {0, 0, fits.width() / picture_scale_, fits.height() / picture_scale_};
     } else {
         picture_scale_ = 0;
         const double factor = std::min(double(surface->w) / width_, double(surface->h) / height_);
@@ -241,9 +244,11 @@ Box DesktopWindow::draw(const Framebuffer& fb, const Box& box) {
     if (picture_scale_ > 0) {
         auto* origin = static_cast<std::uint8_t*>(canvas_->pixels) + std::ptrdiff_t(picture_.top) * canvas_->pitch +
                        std::ptrdiff_t(picture_.left) * 4;
-        copy_scaled(fb, box, picture_scale_, layout_, origin, canvas_->pitch);
+        const Box part = box.intersect(visible_);
+        if (part.empty()) return {};
+        copy_scaled(fb, part, picture_scale_, layout_, origin, canvas_->pitch);
         const int s = picture_scale_;
-        return Box{box.left * s, box.top * s, box.right * s, box.bottom * s}.offset(picture_.left, picture_.top);
+        return Box{part.left * s, part.top * s, part.right * s, part.bottom * s}.offset(picture_.left, picture_.top);
     }
     // Smoothing reads the pixels around each one: the whole picture is made again.
     copy_scaled(fb, box, 1, layout_, static_cast<std::uint8_t*>(unscaled_->pixels), unscaled_->pitch);

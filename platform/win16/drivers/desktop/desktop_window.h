@@ -85,6 +85,7 @@ private:
     // the screen at its own size in `unscaled_`).
     Box picture_;
     int picture_scale_ = 1;
+    Box visible_;  // the part of the screen that the window has room for, whole factor or not
     SDL_Surface* unscaled_ = nullptr;
     std::map<int, SDL_Cursor*> cursors_;
     int cursor_shown_ = -1;  // the key of the cursor shown, -1 for none
