@@ -7,7 +7,10 @@ build=$(cd "${1:-build/bench}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$build/bin/display_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+# Repetitions interleaved at random, so that a busy spell of the machine weighs on both sides of
+# the ratio alike.
+"$build/bin/display_bench" --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true \
+  --benchmark_report_aggregates_only=true \
   --benchmark_format=console --benchmark_out="$work/display.csv" --benchmark_out_format=csv
 
 # The median of the repetitions, in milliseconds, against each target.

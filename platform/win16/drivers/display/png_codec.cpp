@@ -57,15 +57,27 @@ void prepare_indexed(const Framebuffer& fb, Image& img) {
     const std::size_t w = static_cast<std::size_t>(img.width), h = static_cast<std::size_t>(img.height);
     std::array<int, 256> renumbered;
     renumbered.fill(-1);
+    std::array<png_byte, 256> numbers{};
+    bool all_numbered = false;
     const std::span<const Color> colours = fb.palette();
     img.data.resize(w * h);
+    img.rows.resize(h);
     for (std::size_t y = 0; y < h; ++y) {
         const std::uint8_t* in = fb.index_row(static_cast<int>(y));
-        png_byte* out = img.data.data() + y * w;
+        png_byte* out = img.rows[y] = img.data.data() + y * w;
         // Screens repeat rows (the inside of a window, the desktop): a row as the one above is
-        // renumbered as that one was.
+        // that one's renumbered row again.
         if (y > 0 && std::memcmp(in, fb.index_row(static_cast<int>(y - 1)), w) == 0) {
-            std::memcpy(out, out - w, w);
+            img.rows[y] = img.rows[y - 1];
+            continue;
+        }
+        // Once every colour of the screen's palette has its number, a row is a plain lookup.
+        if (img.palette.size() == colours.size()) {
+            if (!all_numbered) {
+                for (std::size_t i = 0; i < colours.size(); ++i) numbers[i] = static_cast<png_byte>(renumbered[i]);
+                all_numbered = true;
+            }
+            for (std::size_t x = 0; x < w; ++x) out[x] = numbers[in[x]];
             continue;
         }
         for (std::size_t x = 0; x < w; ++x) {
@@ -88,8 +100,6 @@ Image prepare(const Framebuffer& fb) {
     const std::size_t w = static_cast<std::size_t>(img.width), h = static_cast<std::size_t>(img.height);
     if (fb.indexed()) {
         prepare_indexed(fb, img);
-        img.rows.resize(h);
-        for (std::size_t y = 0; y < h; ++y) img.rows[y] = img.data.data() + y * w;
         return img;
     }
     std::vector<Color> colours;
