@@ -1,5 +1,6 @@
 // Resources read at run time by a program of the period: strings from its string tables, and
 // user-defined and RCDATA resources found by name, by number and by "#n", loaded and locked.
+#include "dib_files.h"
 #include "drivers/display/palette.h"
 #include "session_runner.h"
 
@@ -333,3 +334,81 @@ TEST(MenuTemplate, LoadMenuIndirectReadsTheProgramsBytesAndChangeMenuDoesEachOpe
                            load))
         << t.excerpt(load, load + 16);
 }
+
+namespace {
+
+// A program's own cursor (a 16 by 16 white square outlined in black, hot spot at 5, 3) and
+// bitmaps: an 8 by 8 checker of 2 by 2 black and white cells, and a 16 by 8 tile in 16 colours
+// (red on the left, a near-yellow on the right), with a note read through AccessResource.
+class Picture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        auto folder = std::make_shared<ScratchFolder>();
+        for (const auto& entry : fs::directory_iterator(PICTURE_DIR))
+            fs::copy_file(entry.path(), fs::path(folder->path()) / entry.path().filename());
+        auto square = [](int x, int y) { return x < 16 && y < 16; };
+        folder->write("HAND.CUR", cur_file(32, 32, 5, 3,
+                                           [&](int x, int y) { return square(x, y) && x % 15 && y % 15 ? 1u : 0u; },
+                                           [&](int x, int y) { return !square(x, y); }));
+        folder->write("CHECKER.BMP", bmp_file(8, 8, 1, {0x000000, 0xFFFFFF}, [](int x, int y) { return unsigned(x / 2 + y / 2) % 2; }));
+        folder->write("TILES.BMP", bmp_file(16, 8, 4, {0xFF0000, 0xF0F010}, [](int x, int) { return x < 8 ? 0u : 1u; }));
+        SessionResult b = run_session({.program = "wincc", .args = {"PICTURE.C", "PICTURE.DEF", "PICTURE.RC"}, .direct = true, .folder = folder});
+        EXPECT_EQ(b.status, 0) << b.err;
+        result_ = new SessionResult(run_session(
+            {.program = "./picture", .script = "snapshot shown.png\nmove 150 100\nclick 150 100\nclose\n", .folder = folder}));
+    }
+    static void TearDownTestSuite() {
+        delete result_;
+        result_ = nullptr;
+    }
+    static SessionResult* result_;
+};
+SessionResult* Picture::result_ = nullptr;
+
+TEST_F(Picture, LoadCursorGivesTheProgramsCursorOnceAndTheClassShowsIt) {
+    ASSERT_EQ(result_->status, 0) << result_->err;
+    const TraceView& t = result_->trace;
+    std::size_t first = t.find(LineMatch::regex("^LoadCursor\\(0x[0-9A-F]{4}, \"HAND\"\\) = 0x[0-9A-F]{4}$"));
+    ASSERT_NE(first, npos) << result_->out;
+    const std::string hand = t[first].value();
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^LoadCursor\\(0x[0-9A-F]{4}, \"hand\"\\) = " + hand + "$"),
+                            LineMatch::regex("^LoadCursor\\(0x[0-9A-F]{4}, IDC_ARROW\\) = NULL$")},
+                           first))
+        << t.excerpt(first, first + 4);
+    // Over the client area DefWindowProc's WM_SETCURSOR shows the class's cursor, which the
+    // program's own SetCursor then replaces.
+    EXPECT_TRUE(t.in_order({"# click", LineMatch::regex("^SetCursor\\(0x[0-9A-F]{4}\\) = " + hand + "$")}, first)) << result_->out;
+}
+
+TEST_F(Picture, LoadBitmapMakesMonochromeAndColourBitmapsDrawnInTheNearestColours) {
+    const TraceView& t = result_->trace;
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^LoadBitmap\\(0x[0-9A-F]{4}, \"CHECKER\"\\) = 0x[0-9A-F]{4}$"),
+                            LineMatch::regex("^LoadBitmap\\(0x[0-9A-F]{4}, \"Tiles\"\\) = 0x[0-9A-F]{4}$"),
+                            LineMatch::regex("^LoadBitmap\\(0x[0-9A-F]{4}, 5\\) = NULL$"),
+                            LineMatch::regex("^LoadBitmap\\(0x[0-9A-F]{4}, \"HAND\"\\) = NULL$"),
+                            LineMatch::regex("^GetObject\\(.*bmWidth=8, bmHeight=8, .*bmPlanes=1, bmBitsPixel=1"),
+                            LineMatch::regex("^GetObject\\(.*bmWidth=16, bmHeight=8, .*bmPlanes=4, bmBitsPixel=1")}))
+        << result_->out;
+    Snapshot shown = result_->snapshot("shown.png");
+    const int x = 4 + 10, y = 23 + 10;  // the client area's origin, then the checker's place in it
+    for (int cy = 0; cy < 4; ++cy)
+        for (int cx = 0; cx < 4; ++cx)
+            EXPECT_TRUE(shown.all({x + cx * 2, y + cy * 2, x + cx * 2 + 2, y + cy * 2 + 2},
+                                  (cx + cy) % 2 ? win16::vga::white : win16::vga::black))
+                << "cell " << cx << ", " << cy << "\n" << shown.dump({x, y, x + 8, y + 8});
+    EXPECT_TRUE(shown.all({x + 30, y, x + 38, y + 8}, win16::vga::red)) << shown.dump({x + 30, y, x + 46, y + 8});
+    EXPECT_TRUE(shown.all({x + 38, y, x + 46, y + 8}, win16::vga::yellow));
+}
+
+TEST_F(Picture, AccessResourceGivesAHandleThatReadsTheResourceOnly) {
+    const TraceView& t = result_->trace;
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^AccessResource\\(0x[0-9A-F]{4}, 0x[0-9A-F]{4}\\) = 5$"),
+                            "_lread(5, &buffer, 63) = 28",
+                            "lstrlen(\"A note kept with the program\") = 28",
+                            LineMatch::regex("^_lwrite\\(5, .*\\) = HFILE_ERROR$"),
+                            "_lclose(5) = 0",
+                            LineMatch::regex("^AccessResource\\(0x[0-9A-F]{4}, NULL\\) = -1$")}))
+        << result_->out;
+}
+
+}  // namespace

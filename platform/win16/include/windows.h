@@ -1223,6 +1223,10 @@ WIN16_API(USER, void, DrawMenuBar, (HWND hwnd), (hwnd))
 /* USER: icons. */
 WIN16_API(USER, BOOL, DrawIcon, (HDC hdc, int x, int y, HICON hicon), (hdc, x, y, hicon))
 
+/* KERNEL and USER: bitmaps from a program's resources, a resource read through a file handle. */
+WIN16_API(USER, HBITMAP, LoadBitmap, (HINSTANCE hinst, LPCSTR lpszBitmap), (hinst, lpszBitmap))
+WIN16_API(KERNEL, int, AccessResource, (HINSTANCE hinst, HRSRC hrsrc), (hinst, hrsrc))
+
 /* USER: dialog boxes from templates and the dialog manager. */
 #define DLGWINDOWEXTRA 30
 #define DWL_MSGRESULT 0

@@ -4,10 +4,14 @@
 #include "api_call.h"
 #include "far_pointers.h"
 #include "kernel.h"
+#include "open_files.h"
 #include "resources.h"
 #include "trace_format.h"
 
 #include <cstdint>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 using namespace win16;
 
@@ -67,4 +71,39 @@ DWORD WINAPI SizeofResource(HINSTANCE hinst, HRSRC hrsrc) {
     const ResourceEntry* e = Resources::get().entry(hinst, hrsrc);
     DWORD n = e ? DWORD(e->size) : 0;
     return call.returns(n, fmt::integer(long(n)));
+}
+
+namespace {
+
+// A read-only host file of the resource's bytes: sealed, so that writes through it fail as they
+// would on a program file opened for reading.
+int resource_file(const ResourceEntry& e) {
+    const int fd = memfd_create("resource", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (fd < 0) return -1;
+    std::size_t done = 0;
+    while (done < e.size) {
+        const ssize_t n = ::write(fd, e.data + done, e.size - done);
+        if (n <= 0) break;
+        done += std::size_t(n);
+    }
+    if (done != e.size || ::lseek(fd, 0, SEEK_SET) != 0 ||
+        fcntl(fd, F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+// An MS-DOS handle open for reading at the resource's first byte; it reads as far as the
+// resource goes, and _lclose closes it.
+int WINAPI AccessResource(HINSTANCE hinst, HRSRC hrsrc) {
+    ApiCall call("AccessResource", [&] { return fmt::handle(hinst) + ", " + fmt::handle(hrsrc); });
+    const ResourceEntry* e = Resources::get().entry(hinst, hrsrc);
+    const Task* task = Kernel::get().current_task();
+    if (call.failing() || !e || !task) return call.returns(-1, "-1");
+    const int fd = resource_file(*e);
+    const int handle = fd < 0 ? -1 : OpenFiles::get().add(fd, task->handle.value);
+    return call.returns(handle, fmt::integer(handle));
 }

@@ -2,6 +2,7 @@
 // period drew them; the I-beam inverts the screen under it, the cross is a thin black line.
 #include "cursors.h"
 
+#include "program_cursors.h"
 #include "user.h"
 
 #include <algorithm>
@@ -140,7 +141,7 @@ HCURSOR system_cursor_handle(int n) { return HCURSOR(WORD(User::get().arrow_curs
 
 const CursorPicture* cursor_picture(HCURSOR h) {
     int offset = int(h.value) - int(User::get().arrow_cursor.value);
-    if (offset < 0 || offset % 2 || offset / 2 >= kSystemCursors) return nullptr;
+    if (offset < 0 || offset % 2 || offset / 2 >= kSystemCursors) return program_cursor_picture(h);
     return &system_cursor(offset / 2);
 }
 

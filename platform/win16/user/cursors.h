@@ -20,7 +20,7 @@ struct CursorPicture {
 // 32516, then 32640 to 32645).
 inline constexpr int kSystemCursors = 11;
 const CursorPicture& system_cursor(int n);
-// The picture of a cursor handle, or null for a handle that is no cursor.
+// The picture of a cursor handle, the system's or a program's; null for a handle that is no cursor.
 const CursorPicture* cursor_picture(HCURSOR h);
 // The handle of the n-th system cursor.
 HCURSOR system_cursor_handle(int n);

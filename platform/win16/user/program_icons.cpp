@@ -5,6 +5,7 @@
 #include "program_icons.h"
 
 #include "kernel.h"
+#include "resource_bitmap.h"
 #include "resources.h"
 #include "user.h"
 
@@ -19,7 +20,6 @@ namespace win16 {
 namespace {
 
 std::uint16_t word_at(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
-std::uint32_t dword_at(const std::uint8_t* p) { return std::uint32_t(word_at(p)) | std::uint32_t(word_at(p + 2)) << 16; }
 
 // The palette colour nearest to an RGB colour, as the display driver maps a picture's colours.
 Color nearest_vga(Color c) {
@@ -51,39 +51,10 @@ std::uint16_t best_image(const ResourceEntry& group) {
 
 // The icon an RT_ICON image draws; nullopt when its bitmap is not one that can be read.
 std::optional<Icon> decode(const ResourceEntry& image) {
-    const std::uint8_t* d = image.data;
-    if (image.size < 40 || dword_at(d) < 40) return std::nullopt;
-    std::uint32_t header = dword_at(d);
-    int width = int(std::int32_t(dword_at(d + 4))), height = int(std::int32_t(dword_at(d + 8))) / 2;
-    int bits = word_at(d + 14);
-    std::uint32_t used = dword_at(d + 32);
-    if (width <= 0 || height <= 0 || width > 256 || height > 256 || (bits != 1 && bits != 4 && bits != 8) ||
-        header > image.size)
-        return std::nullopt;
-    std::size_t colours = used ? used : std::size_t(1) << bits;
-    std::size_t palette_at = header, pixels_at = palette_at + colours * 4;
-    std::size_t xor_stride = std::size_t((width * bits + 31) / 32 * 4), and_stride = std::size_t((width + 31) / 32 * 4);
-    std::size_t mask_at = pixels_at + xor_stride * std::size_t(height);
-    if (colours > 256 || mask_at + and_stride * std::size_t(height) > image.size) return std::nullopt;
-    std::vector<Color> palette(colours);
-    for (std::size_t i = 0; i < colours; ++i) {
-        const std::uint8_t* q = d + palette_at + i * 4;  // blue, green, red, unused
-        palette[i] = nearest_vga(rgb(q[2], q[1], q[0]));
-    }
-    std::vector<Color> picture;
-    std::vector<std::uint8_t> mask;
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = d + pixels_at + xor_stride * std::size_t(height - 1 - y);  // bottom-up
-        const std::uint8_t* mrow = d + mask_at + and_stride * std::size_t(height - 1 - y);
-        for (int x = 0; x < width; ++x) {
-            std::size_t index = bits == 8   ? row[x]
-                                : bits == 4 ? (row[x / 2] >> (x % 2 ? 0 : 4)) & 0x0F
-                                            : (row[x / 8] >> (7 - x % 8)) & 1;
-            picture.push_back(index < colours ? palette[index] : vga::black);
-            mask.push_back((mrow[x / 8] >> (7 - x % 8)) & 1);
-        }
-    }
-    return Icon(width, height, std::move(picture), std::move(mask));
+    std::optional<ResourceBitmap> b = read_masked_image({image.data, image.size});
+    if (!b || b->width > 256 || b->height > 256) return std::nullopt;
+    for (Color& c : b->pixels) c = nearest_vga(c);
+    return Icon(b->width, b->height, std::move(b->pixels), std::move(b->mask));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "menu.h"
 #include "message_params.h"
 #include "placement.h"
+#include "program_cursors.h"
 #include "program_icons.h"
 #include "sound.h"
 #include "trace_format.h"
@@ -276,8 +277,15 @@ HICON WINAPI LoadIcon(HINSTANCE hinst, LPCSTR pszIcon) {
 HCURSOR WINAPI LoadCursor(HINSTANCE hinst, LPCSTR pszCursor) {
     ApiCall call("LoadCursor", [&] { return fmt::handle(hinst) + ", " + fmt::resource(pszCursor, fmt::cursor_names); });
     auto id = reinterpret_cast<std::uintptr_t>(pszCursor);
-    bool system = !hinst && ((id >= 32512 && id <= 32516) || (id >= 32640 && id <= 32645));
-    if (call.failing() || !system) return call.returns(HCURSOR{}, "NULL");
+    if (call.failing()) return call.returns(HCURSOR{}, "NULL");
+    if (hinst) {
+        // A program's own cursor, by name or number.
+        bool named = HIWORD(id) != 0;
+        HCURSOR h = pszCursor && (!named || readable_string(pszCursor)) ? load_program_cursor(hinst, pszCursor) : HCURSOR{};
+        return call.returns(h, h ? fmt::handle(h) : "NULL");
+    }
+    bool system = (id >= 32512 && id <= 32516) || (id >= 32640 && id <= 32645);
+    if (!system) return call.returns(HCURSOR{}, "NULL");
     HCURSOR h = system_cursor_handle(int(id >= 32640 ? id - 32640 + 5 : id - 32512));
     return call.returns(h, fmt::handle(h));
 }

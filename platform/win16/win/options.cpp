@@ -64,6 +64,8 @@ constexpr std::string_view kGdiOperations[] = {
 };
 // GDI's fonts and the Font dialog.
 constexpr std::string_view kFontOperations[] = {"ChooseFont", "CreateFont", "CreateFontIndirect", "EnumFontFamilies", "EnumFonts"};
+// A program's resources beyond FindResource's family, and its menus' pictures.
+constexpr std::string_view kResourceOperations[] = {"AccessResource", "LoadBitmap"};
 // USER's scroll bars.
 constexpr std::string_view kScrollOperations[] = {
     "EnableScrollBar", "GetScrollPos", "GetScrollRange", "ScrollDC", "ScrollWindow", "SetScrollPos", "SetScrollRange", "ShowScrollBar",
@@ -79,7 +81,8 @@ bool is_operation(std::string_view name) {
                               std::span<const std::string_view>(kGdiOperations),
                               std::span<const std::string_view>(kScrollOperations),
                               std::span<const std::string_view>(kColorFindOperations),
-                              std::span<const std::string_view>(kFontOperations)})
+                              std::span<const std::string_view>(kFontOperations),
+                              std::span<const std::string_view>(kResourceOperations)})
         if (std::find(names.begin(), names.end(), name) != names.end()) return true;
     return false;
 }
