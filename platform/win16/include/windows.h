@@ -1227,6 +1227,11 @@ WIN16_API(USER, BOOL, DrawIcon, (HDC hdc, int x, int y, HICON hicon), (hdc, x, y
 WIN16_API(USER, HBITMAP, LoadBitmap, (HINSTANCE hinst, LPCSTR lpszBitmap), (hinst, lpszBitmap))
 WIN16_API(KERNEL, int, AccessResource, (HINSTANCE hinst, HRSRC hrsrc), (hinst, hrsrc))
 
+/* USER: the check marks of menu items, the program's own bitmaps in their place. */
+WIN16_API(USER, DWORD, GetMenuCheckMarkDimensions, (void), ())
+WIN16_API(USER, BOOL, SetMenuItemBitmaps, (HMENU hmenu, UINT idItem, UINT fuFlags, HBITMAP hbmUnchecked, HBITMAP hbmChecked),
+          (hmenu, idItem, fuFlags, hbmUnchecked, hbmChecked))
+
 /* USER: dialog boxes from templates and the dialog manager. */
 #define DLGWINDOWEXTRA 30
 #define DWL_MSGRESULT 0

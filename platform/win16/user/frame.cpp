@@ -3,6 +3,7 @@
 #include "frame.h"
 
 #include "menu.h"
+#include "menu_pictures.h"
 #include "metrics.h"
 #include "user.h"
 
@@ -28,7 +29,23 @@ look::FrameStyle frame_style(const Window* w) {
 
 Frame::Frame(const Window* w) : Frame(w, w->rect) {}
 
+std::vector<look::MenuBarEntry> menu_bar_entries(const Window* w) {
+    std::vector<look::MenuBarEntry> entries;
+    if (!w->menu) return entries;
+    for (const MenuItem& i : w->menu->items) {
+        look::MenuBarEntry e;
+        e.text = i.text;
+        if (i.flags & MF_BITMAP) e.picture_width = bitmap_size(i.bitmap).value_or(std::pair{0, 0}).first;
+        e.line_break = i.flags & (MF_MENUBREAK | MF_MENUBARBREAK);
+        e.help = i.flags & MF_HELP;
+        entries.push_back(std::move(e));
+    }
+    return entries;
+}
+
 Frame::Frame(const Window* w, const Box& rect) : window_(w), rect_(rect), style_(frame_style(w)) {
+    // A bar whose items do not fit on one line takes as many as they need.
+    if (style_.menu_bar) style_.menu_lines = look::menu_bar_lines(rect.width() - 2 * look::frame_width(style_), menu_bar_entries(w));
     // An icon has no frame: the whole of it is the client area, where its picture is painted.
     if (w->minimized()) layout_ = look::FrameLayout{.window = rect, .client = rect};
     else layout_ = look::layout_frame(rect, style_);
@@ -36,7 +53,7 @@ Frame::Frame(const Window* w, const Box& rect) : window_(w), rect_(rect), style_
 
 std::vector<Box> Frame::menu_bar_items() const {
     if (!style_.menu_bar || window_->minimized()) return {};
-    return look::layout_menu_bar(layout_.menu_bar, menu_bar_texts(window_->menu));
+    return look::layout_menu_bar(layout_.menu_bar, menu_bar_entries(window_));
 }
 
 int Frame::menu_bar_item_at(int x, int y) const {
@@ -90,6 +107,12 @@ look::FrameLook Frame::look(bool active) const {
     std::vector<std::string> texts;
     if (style_.menu_bar) texts = menu_bar_texts(window_->menu);
     look::FrameLook frame = look::make_frame_look(rect_, style_, active, window_->text, texts);
+    const std::vector<Box> boxes = menu_bar_items();
+    for (std::size_t i = 0; i < frame.menu_items.size() && i < boxes.size(); ++i) {
+        frame.menu_items[i].box = boxes[i];
+        const MenuItem& item = window_->menu->items[i];
+        if (item.flags & MF_BITMAP) frame.menu_items[i].picture = menu_picture(item.bitmap);
+    }
     frame.maximized = window_->maximized();
     frame.highlighted_item = menu_bar_highlight(window_);
     frame.pressed = pressed_caption_button(window_);

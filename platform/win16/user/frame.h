@@ -12,8 +12,10 @@ namespace win16 {
 
 struct Window;
 
-// Which parts a window's style gives its frame.
+// Which parts a window's style gives its frame (a menu bar of one line).
 look::FrameStyle frame_style(const Window* w);
+// What the bar's layout needs of the items of a window's menu.
+std::vector<look::MenuBarEntry> menu_bar_entries(const Window* w);
 
 class Frame {
 public:

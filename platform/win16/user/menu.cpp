@@ -2,14 +2,18 @@
 // so what they cover comes back without repainting when they close.
 #include "menu.h"
 
+#include "device_context.h"
 #include "drivers/display/font.h"
 #include "kernel.h"
+#include "menu_pictures.h"
 #include "menu_template.h"
 #include "screen.h"
 #include "sound.h"
 #include "user.h"
 
+#include <algorithm>
 #include <cctype>
+#include <initializer_list>
 
 namespace win16 {
 
@@ -44,6 +48,17 @@ std::vector<look::PopupItem> popup_items(const Menu* m) {
         p.separator = i.flags & MF_SEPARATOR;
         p.grayed = i.flags & (MF_GRAYED | MF_DISABLED);
         p.checked = i.flags & MF_CHECKED;
+        p.own_marks = i.checked_mark || i.unchecked_mark;
+        p.column_break = i.flags & (MF_MENUBREAK | MF_MENUBARBREAK);
+        p.column_line = i.flags & MF_MENUBARBREAK;
+        if (i.flags & MF_OWNERDRAW) {
+            p.content = look::PopupItem::Content::Owner;
+            p.width = std::max(i.owner_width, 0), p.height = std::max(i.owner_height, 0);
+        } else if (i.flags & MF_BITMAP) {
+            auto size = bitmap_size(i.bitmap);
+            p.content = look::PopupItem::Content::Picture;
+            p.width = size ? size->first : 0, p.height = size ? size->second : 0;
+        }
         out.push_back(p);
     }
     return out;
@@ -58,6 +73,27 @@ bool same_text(std::string_view item, std::string_view wanted) {
         if (std::tolower(static_cast<unsigned char>(shown[i])) != std::tolower(static_cast<unsigned char>(wanted[i])))
             return false;
     return true;
+}
+
+// "#n" names the item at position n (from 0, as MF_BYPOSITION counts): a bitmap or owner-drawn
+// item has no text to be named by.
+std::optional<std::size_t> position_named(std::string_view text) {
+    if (text.size() < 2 || text[0] != '#' || text.size() > 6) return std::nullopt;
+    std::size_t n = 0;
+    for (char c : text.substr(1)) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + std::size_t(c - '0');
+    }
+    return n;
+}
+
+// The item a script names: by its text, else by "#n".
+std::optional<std::size_t> item_named(const Menu* m, std::string_view text) {
+    for (std::size_t i = 0; i < m->items.size(); ++i)
+        if (!(m->items[i].flags & MF_SEPARATOR) && same_text(m->items[i].text, text)) return i;
+    auto n = position_named(text);
+    if (n && *n < m->items.size() && !(m->items[*n].flags & MF_SEPARATOR)) return n;
+    return std::nullopt;
 }
 
 int mnemonic_index(const Menu* m, unsigned char key) {
@@ -100,14 +136,38 @@ struct Tracker {
 };
 Tracker* g_tracker = nullptr;
 
+// What the look leaves to USER of the open pop-up's items `which` (all of them when empty): their
+// bitmaps, and the owner's drawing of its items (with `action`) in `hdc`, a DC of the pop-up's.
+void draw_item_extras(HWND popup, HDC hdc, UINT action, std::initializer_list<int> which) {
+    Window* pw = User::get().window(popup);
+    if (!pw || !g_tracker || !g_tracker->popup) return;
+    const HMENU menu = g_tracker->popup->handle;
+    const HWND owner = g_tracker->owner_handle;
+    const std::vector<Box> boxes = look::layout_popup_menu(pw->rect, popup_items(g_tracker->popup));
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (which.size() && std::find(which.begin(), which.end(), int(i)) == which.end()) continue;
+        // The owner's drawing may close the menu or change it: each item is looked up again.
+        if (!(pw = User::get().window(popup)) || !g_tracker || !g_tracker->popup || g_tracker->popup->handle != menu ||
+            i >= g_tracker->popup->items.size())
+            return;
+        const MenuItem& item = g_tracker->popup->items[i];
+        const bool lit = int(i) == g_tracker->item;
+        if (item.flags & MF_OWNERDRAW)
+            draw_owner_item(owner, hdc, menu, i, boxes[i].offset(-pw->client.left, -pw->client.top), action, lit);
+        else if (!(item.flags & MF_SEPARATOR))
+            draw_item_pictures(Screen::get().framebuffer(), visible_region(pw, false), item, boxes[i], lit);
+    }
+}
+
 LRESULT CALLBACK popup_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     Window* w = User::get().window(hwnd);
     if (msg == WM_PAINT && w && g_tracker && g_tracker->popup) {
         PAINTSTRUCT ps;
-        begin_paint(w, ps);
+        HDC hdc = begin_paint(w, ps);
         look::paint_popup_menu(Screen::get().framebuffer(), visible_region(w, false), w->rect,
                                popup_items(g_tracker->popup), g_tracker->item);
-        end_paint(w, ps);
+        draw_item_extras(hwnd, hdc, ODA_DRAWENTIRE, {});
+        if ((w = User::get().window(hwnd))) end_paint(w, ps);
         return 0;
     }
     if (msg == WM_ERASEBKGND) return 1;
@@ -139,10 +199,29 @@ UINT select_flags(const Tracker& t, bool by_mouse) {
     return MF_HILITE | (t.sys ? MF_SYSMENU : 0) | (by_mouse ? MF_MOUSESELECT : 0);
 }
 
+// The items that lose and gain the highlight painted again; an owner-drawn one is the owner's to
+// paint again (ODA_SELECT).
+void repaint_items(Tracker& t, int before, int now) {
+    Window* pw = t.popup_window();
+    if (!pw || !t.popup) return;
+    const HWND popup = pw->handle;
+    const std::vector<look::PopupItem> items = popup_items(t.popup);
+    const std::vector<Box> boxes = look::layout_popup_menu(pw->rect, items);
+    const Region visible = visible_region(pw, false);
+    for (int i : {before, now})
+        if (i >= 0 && std::size_t(i) < boxes.size())
+            look::paint_popup_menu(Screen::get().framebuffer(), look::clip_to(visible, boxes[std::size_t(i)]), pw->rect, items, now);
+    HDC hdc = get_window_dc(pw, true);
+    draw_item_extras(popup, hdc, ODA_SELECT, {before, now});
+    Gdi::get().delete_dc(hdc);
+}
+
 void select_item(Tracker& t, int index, bool by_mouse) {
     if (t.item == index) return;
+    const int before = t.item;
     t.item = index;
-    if (Window* pw = t.popup_window()) paint_frame(pw), invalidate(pw, nullptr, false), update_window(pw);
+    if (t.popup && has_owner_items(*t.popup)) repaint_items(t, before, index);
+    else if (Window* pw = t.popup_window()) paint_frame(pw), invalidate(pw, nullptr, false), update_window(pw);
     if (index >= 0 && t.popup) {
         const MenuItem& i = t.popup->items[std::size_t(index)];
         UINT flags = (i.flags & ~UINT(MF_SEPARATOR)) | select_flags(t, by_mouse);
@@ -214,8 +293,11 @@ void show_popup(Tracker& t, Menu* menu, Box anchor, int index, bool sys, bool by
     User& u = User::get();
     Window* owner = t.owner();
     if (!owner) return;
-    send_message(owner, WM_INITMENUPOPUP, menu->handle.value, MAKELPARAM(index, sys));
+    const HMENU handle = menu->handle;
+    send_message(owner, WM_INITMENUPOPUP, handle.value, MAKELPARAM(index, sys));
     if (!t.owner_lives()) return;
+    measure_owner_items(t.owner_handle, handle);
+    if (!t.owner_lives() || !(menu = User::get().menus.find(handle.value))) return;
     owner = t.owner();
     t.popup = menu;
     t.item = -1;
@@ -561,23 +643,19 @@ void track_popup_menu(Window* owner, Menu* menu, int x, int y, UINT flags) {
 std::optional<Box> menu_bar_item_box(const Window* w, std::string_view text) {
     auto boxes = Frame(w).menu_bar_items();
     if (boxes.empty()) return std::nullopt;
-    for (std::size_t i = 0; i < w->menu->items.size(); ++i)
-        if (same_text(w->menu->items[i].text, text)) return boxes[i];
-    return std::nullopt;
+    auto i = item_named(w->menu, text);
+    if (!i || *i >= boxes.size()) return std::nullopt;
+    return boxes[*i];
 }
 
 std::optional<Box> open_popup_item_box(std::string_view text, bool& enabled) {
     Window* pw = g_tracker ? g_tracker->popup_window() : nullptr;
     if (!pw || !g_tracker->popup) return std::nullopt;
     auto boxes = look::layout_popup_menu(pw->rect, popup_items(g_tracker->popup));
-    for (std::size_t i = 0; i < g_tracker->popup->items.size(); ++i) {
-        const MenuItem& item = g_tracker->popup->items[i];
-        if (!(item.flags & MF_SEPARATOR) && same_text(item.text, text)) {
-            enabled = !(item.flags & (MF_GRAYED | MF_DISABLED));
-            return boxes[i];
-        }
-    }
-    return std::nullopt;
+    auto i = item_named(g_tracker->popup, text);
+    if (!i || *i >= boxes.size()) return std::nullopt;
+    enabled = !(g_tracker->popup->items[*i].flags & (MF_GRAYED | MF_DISABLED));
+    return boxes[*i];
 }
 
 std::optional<Box> system_menu_box(const Window* w) {

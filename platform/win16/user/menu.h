@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace win16 {
@@ -20,10 +21,14 @@ struct Window;
 class Menu;
 
 struct MenuItem {
-    UINT flags = 0;      // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_POPUP, MF_SEPARATOR
+    UINT flags = 0;      // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_POPUP, MF_SEPARATOR, MF_BITMAP, ...
     WORD id = 0;
     std::string text;    // with '&' before the mnemonic, '\t' before a shortcut
     Menu* popup = nullptr;
+    HBITMAP bitmap;      // MF_BITMAP: the picture shown in place of a text
+    DWORD data = 0;      // MF_OWNERDRAW: the program's value, given back in its records
+    int owner_width = -1, owner_height = -1;  // MF_OWNERDRAW: WM_MEASUREITEM's answer, once asked
+    HBITMAP unchecked_mark, checked_mark;      // SetMenuItemBitmaps: none for the system's marks
 };
 
 class Menu {
@@ -31,6 +36,10 @@ public:
     HMENU handle;
     std::vector<MenuItem> items;
 };
+
+// The item an id (MF_BYCOMMAND, searched through the pop-ups too) or a position (MF_BYPOSITION)
+// names: its menu and index, or {null, 0}.
+std::pair<Menu*, std::size_t> find_menu_item(Menu* m, UINT item, UINT flags);
 
 Menu* load_menu(const ModuleDescriptor& module, const char* name, WORD id);
 // A menu and its pop-ups from a menu template's bytes (all of them its own when `whole`); null

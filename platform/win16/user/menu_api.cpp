@@ -4,7 +4,9 @@
 #include <windows.h>
 
 #include "api_call.h"
+#include "device_context.h"
 #include "far_pointers.h"
+#include "frame.h"
 #include "menu.h"
 #include "trace_format.h"
 #include "user.h"
@@ -26,14 +28,13 @@ constexpr fmt::Name kMenuFlags[] = {
 
 // The bits an item keeps as its state.
 constexpr UINT kStateBits = MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_MENUBARBREAK | MF_MENUBREAK | MF_HILITE |
-                            MF_SEPARATOR | 0x4000;
+                            MF_SEPARATOR | MF_HELP | MF_BITMAP | MF_OWNERDRAW;
 constexpr int kMaxDepth = 16;
 
 Menu* menu_of(HMENU h) { return h ? User::get().menus.find(h.value) : nullptr; }
 
 std::string shown_flags(UINT f) { return fmt::flags(f, kMenuFlags); }
 
-// The item an id or position names: its menu and index, or {null, 0}.
 std::pair<Menu*, std::size_t> locate(Menu* m, UINT item, UINT flags, int depth = 0) {
     if (!m || depth > kMaxDepth) return {nullptr, 0};
     if (flags & MF_BYPOSITION) return item < m->items.size() ? std::pair{m, std::size_t(item)} : std::pair{nullptr, std::size_t(0)};
@@ -48,6 +49,12 @@ std::pair<Menu*, std::size_t> locate(Menu* m, UINT item, UINT flags, int depth =
     }
     return {nullptr, 0};
 }
+
+}  // namespace
+
+std::pair<Menu*, std::size_t> win16::find_menu_item(Menu* m, UINT item, UINT flags) { return locate(m, item, flags); }
+
+namespace {
 
 // Whether `inner` is `outer` or lies somewhere within it.
 bool holds(const Menu* outer, const Menu* inner, int depth = 0) {
@@ -69,15 +76,26 @@ bool in_use(const Menu* m) {
 }
 
 // The item that flags, id and text describe, or nothing when the program passed what cannot
-// be an item (bitmap and owner-draw items are not kept; a pop-up must be a menu that would not
-// hold its own parent).
+// be an item (a bitmap that is none; a pop-up must be a menu that would not hold its own parent).
+// A bitmap item's handle and an owner-drawn item's value come in place of the text's pointer.
 std::optional<MenuItem> new_item(Menu* parent, UINT flags, UINT id, LPCSTR text) {
     MenuItem item;
     item.flags = flags & kStateBits;
-    if (flags & (0x0004 | 0x0100)) return std::nullopt;
-    if (flags & MF_SEPARATOR) return item;
-    if (!text || !readable_string(text)) return std::nullopt;
-    item.text = text;
+    if (flags & MF_SEPARATOR) {
+        item.flags &= ~UINT(MF_BITMAP | MF_OWNERDRAW);
+        return item;
+    }
+    const auto value = DWORD(reinterpret_cast<std::uintptr_t>(text));
+    if ((flags & MF_BITMAP) && (flags & MF_OWNERDRAW)) return std::nullopt;
+    if (flags & MF_BITMAP) {
+        item.bitmap = HBITMAP(LOWORD(value));
+        if (!Gdi::get().object_of(HGDIOBJ(item.bitmap), GdiObject::Kind::Bitmap)) return std::nullopt;
+    } else if (flags & MF_OWNERDRAW) {
+        item.data = value;
+    } else {
+        if (!text || !readable_string(text)) return std::nullopt;
+        item.text = text;
+    }
     if (flags & MF_POPUP) {
         Menu* popup = menu_of(HMENU(WORD(id)));
         if (!popup || holds(popup, parent) || in_use(popup)) return std::nullopt;
@@ -90,7 +108,7 @@ std::optional<MenuItem> new_item(Menu* parent, UINT flags, UINT id, LPCSTR text)
 }
 
 std::string text_arg(UINT flags, LPCSTR text) {
-    if (flags & (MF_SEPARATOR | 0x0004 | 0x0100)) return fmt::lparam(LPARAM(reinterpret_cast<std::uintptr_t>(text)));
+    if (flags & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) return fmt::lparam(LPARAM(reinterpret_cast<std::uintptr_t>(text)));
     return readable_string(text) ? fmt::string(text) : fmt::pointer(text);
 }
 
@@ -298,7 +316,7 @@ BOOL WINAPI SetMenu(HWND hwnd, HMENU hmenu) {
     if (call.failing() || !w || w->is_child() || (hmenu && (!m || (m != w->menu && in_use(m))))) return call.returns<BOOL>(FALSE, "0");
     w->menu = m;
     // The frame changes: the client area is worked out again, and the frame painted.
-    set_window_rect(w, w->rect);
+    set_window_rect(w, w->rect, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     if ((w = User::get().window(hwnd))) paint_frame(w);
     return call.returns<BOOL>(TRUE, "1");
 }
@@ -306,7 +324,11 @@ BOOL WINAPI SetMenu(HWND hwnd, HMENU hmenu) {
 void WINAPI DrawMenuBar(HWND hwnd) {
     ApiCall call("DrawMenuBar", [&] { return fmt::handle(hwnd); });
     Window* w = User::get().window(hwnd);
-    if (w && w->menu && !w->is_child()) paint_frame(w);
+    if (w && w->menu && !w->is_child()) {
+        // Items that now take more lines of the bar, or fewer, change the client area.
+        if (Frame(w).client() != w->client) set_window_rect(w, w->rect, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        if ((w = User::get().window(hwnd))) paint_frame(w);
+    }
     call.done();
 }
 

@@ -65,7 +65,7 @@ constexpr std::string_view kGdiOperations[] = {
 // GDI's fonts and the Font dialog.
 constexpr std::string_view kFontOperations[] = {"ChooseFont", "CreateFont", "CreateFontIndirect", "EnumFontFamilies", "EnumFonts"};
 // A program's resources beyond FindResource's family, and its menus' pictures.
-constexpr std::string_view kResourceOperations[] = {"AccessResource", "LoadBitmap"};
+constexpr std::string_view kResourceOperations[] = {"AccessResource", "LoadBitmap", "SetMenuItemBitmaps"};
 // USER's scroll bars.
 constexpr std::string_view kScrollOperations[] = {
     "EnableScrollBar", "GetScrollPos", "GetScrollRange", "ScrollDC", "ScrollWindow", "SetScrollPos", "SetScrollRange", "ShowScrollBar",

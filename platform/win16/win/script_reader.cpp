@@ -11,10 +11,22 @@ namespace win16 {
 
 namespace {
 
-// The command of one line: what comes before '#', without blanks at either end.
+// Where a line's comment starts: at a '#' outside a pair of double quotes (a menu item's text in
+// quotes may hold one, "#3" naming an item by its position); npos for none.
+std::size_t comment_start(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '#') return i;
+        if (line[i] != '"') continue;
+        const std::size_t close = line.find('"', i + 1);
+        if (close != std::string_view::npos) i = close;
+    }
+    return std::string_view::npos;
+}
+
+// The command of one line: what comes before its comment, without blanks at either end.
 std::string command_of(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    line = line.substr(0, line.find('#'));
+    line = line.substr(0, comment_start(line));
     constexpr std::string_view blanks = " \t\v\f\r";
     const std::size_t first = line.find_first_not_of(blanks);
     if (first == std::string_view::npos) return {};

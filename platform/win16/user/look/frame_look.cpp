@@ -67,7 +67,8 @@ FrameLayout layout_frame(const Box& window, const FrameStyle& style) {
         content.top = std::min(content.bottom, l.caption.bottom + 1);
     }
     if (style.menu_bar) {
-        l.menu_bar = sane({content.left, content.top, content.right, std::min(content.bottom, content.top + metrics::cy_menu)});
+        const int height = metrics::cy_menu * std::max(style.menu_lines, 1);
+        l.menu_bar = sane({content.left, content.top, content.right, std::min(content.bottom, content.top + height)});
         content.top = std::min(content.bottom, l.menu_bar.bottom + 1);
     }
     // Scroll bars take the client area's right column and bottom row; where the window has a
@@ -97,7 +98,7 @@ Box window_box_for_client(const Box& client, const FrameStyle& style) {
     const int f = frame_width(style);
     Box w = client.inset(-f, -f);
     if (style.caption) w.top -= metrics::cy_caption - 1;
-    if (style.menu_bar) w.top -= metrics::cy_menu + 1;
+    if (style.menu_bar) w.top -= metrics::cy_menu * std::max(style.menu_lines, 1) + 1;
     return w;
 }
 FrameLook make_frame_look(const Box& window, const FrameStyle& style, bool active, std::string title,

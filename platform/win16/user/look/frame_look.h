@@ -24,6 +24,7 @@ struct FrameStyle {
     bool minimize_box = false;   // WS_MINIMIZEBOX
     bool maximize_box = false;   // WS_MAXIMIZEBOX
     bool menu_bar = false;       // the window has a menu
+    int menu_lines = 1;          // the lines its items take (a bar that does not fit wraps)
     bool vertical_scroll = false;    // WS_VSCROLL: a scroll bar along the client area's right
     bool horizontal_scroll = false;  // WS_HSCROLL: one along its bottom
 };
@@ -36,7 +37,7 @@ struct FrameLayout {
     Box minimize_box;  // inside the caption, at its right
     Box maximize_box;  // the rightmost; the restore box takes its place for a maximized window
     Box title;         // the caption between the boxes, where the title is centred
-    Box menu_bar;      // cy_menu rows under the caption; the line under it is row menu_bar.bottom
+    Box menu_bar;      // cy_menu rows a line under the caption; the line under it is row menu_bar.bottom
     Box vertical_scroll, horizontal_scroll;  // their outer lines lie on the border's
     Box size_box;      // the corner between two scroll bars
     Box client;
