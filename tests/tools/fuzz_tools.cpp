@@ -1,7 +1,8 @@
 // Fuzzer over what reads outside input at build and load time: the menu and dialog template
 // readers (which USER runs on a module's resources), the .def reader, the .rc compiler (with the
 // bytes after the script as the one file it may name, so that icon, cursor and bitmap files are
-// fuzzed too) and the --describe reader of every resource it makes. None may crash or hang, and
+// fuzzed too), the --describe reader of every resource it makes and USER's reader of the bitmaps
+// in its bitmap, icon and cursor resources. None may crash or hang, and
 // every menu the .rc compiler makes must survive a read and write back unchanged.
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "module_descriptor.h"
 #include "resource_description.h"
 #include "resource_script.h"
+#include "user/resource_bitmap.h"
 
 namespace {
 
@@ -30,6 +32,9 @@ void compile_script(std::string_view input) {
     for (const modc::Resource& r : builder.finish()) {
         win16::describe_resource_contents(r.type, r.name.c_str(), r.data, 2);
         if (r.type == win16::RESTYPE_DIALOG) win16::parse_dialog_template(r.data);
+        if (r.type == win16::RESTYPE_BITMAP) win16::read_bitmap(r.data);
+        if (r.type == win16::RESTYPE_ICON) win16::read_masked_image(r.data);
+        if (r.type == win16::RESTYPE_CURSOR && r.data.size() >= 4) win16::read_masked_image(std::span(r.data).subspan(4));
         if (r.type != win16::RESTYPE_MENU) continue;
         const auto items = win16::parse_menu_template(r.data);
         if (!items || win16::encode_menu_template(*items) != r.data) std::abort();
