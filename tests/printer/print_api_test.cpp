@@ -212,23 +212,28 @@ TEST_F(PrintDlgTest, WithoutReturnDCThereIsNoContext) {
 }
 
 TEST_F(PrintDlgTest, RefusedRecordsFailAndChangeNothing) {
-    HGLOBAL live = GlobalAlloc(GMEM_MOVEABLE, 68);
+    HGLOBAL live = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 68);
     HGLOBAL stale = GlobalAlloc(GMEM_MOVEABLE, 68);
     GlobalFree(stale);
     struct Case {
         const char* what;
         std::function<void(PRINTDLG&)> change;
+        DWORD error;  // what CommDlgExtendedError says then
     };
     const Case cases[] = {
-        {"lStructSize 0", [](PRINTDLG& p) { p.lStructSize = 0; }},
-        {"lStructSize 51", [](PRINTDLG& p) { p.lStructSize = 51; }},
-        {"lStructSize 53", [](PRINTDLG& p) { p.lStructSize = 53; }},
-        {"lStructSize of the 32-bit record", [](PRINTDLG& p) { p.lStructSize = 66; }},
-        {"no such owner", [](PRINTDLG& p) { p.hwndOwner = HWND(WORD(0x1234)); }},
-        {"a template to load", [](PRINTDLG& p) { p.Flags |= PD_ENABLEPRINTTEMPLATE; }},
-        {"a hook flag without a hook", [](PRINTDLG& p) { p.Flags |= PD_ENABLEPRINTHOOK; }},
-        {"PD_RETURNDEFAULT with a DEVMODE block", [&](PRINTDLG& p) { p.hDevMode = live; }},
-        {"a freed DEVNAMES block", [&](PRINTDLG& p) { p.Flags &= ~DWORD(PD_RETURNDEFAULT); p.hDevNames = stale; }},
+        {"lStructSize 0", [](PRINTDLG& p) { p.lStructSize = 0; }, CDERR_STRUCTSIZE},
+        {"lStructSize 51", [](PRINTDLG& p) { p.lStructSize = 51; }, CDERR_STRUCTSIZE},
+        {"lStructSize 53", [](PRINTDLG& p) { p.lStructSize = 53; }, CDERR_STRUCTSIZE},
+        {"lStructSize of the 32-bit record", [](PRINTDLG& p) { p.lStructSize = 66; }, CDERR_STRUCTSIZE},
+        {"no such owner", [](PRINTDLG& p) { p.hwndOwner = HWND(WORD(0x1234)); }, CDERR_DIALOGFAILURE},
+        {"a template without an instance", [](PRINTDLG& p) { p.Flags |= PD_ENABLEPRINTTEMPLATE; }, CDERR_NOHINSTANCE},
+        {"a template block that is none", [](PRINTDLG& p) { p.Flags |= PD_ENABLESETUPTEMPLATEHANDLE; }, CDERR_NOTEMPLATE},
+        {"a hook flag without a hook", [](PRINTDLG& p) { p.Flags |= PD_ENABLEPRINTHOOK; }, CDERR_NOHOOK},
+        {"PD_RETURNDEFAULT with a DEVMODE block", [&](PRINTDLG& p) { p.hDevMode = live; }, PDERR_RETDEFFAILURE},
+        {"a freed DEVNAMES block", [&](PRINTDLG& p) { p.Flags &= ~DWORD(PD_RETURNDEFAULT); p.hDevNames = stale; },
+         CDERR_MEMLOCKFAILURE},
+        {"a DEVMODE of nothing but zeros", [&](PRINTDLG& p) { p.Flags &= ~DWORD(PD_RETURNDEFAULT); p.hDevMode = live; },
+         CDERR_INITIALIZATION},
     };
     const std::size_t blocks = win16::Kernel::get().global().blocks();
     for (const Case& c : cases) {
@@ -237,8 +242,7 @@ TEST_F(PrintDlgTest, RefusedRecordsFailAndChangeNothing) {
         unsigned char before[sizeof pd];
         std::memcpy(before, static_cast<const void*>(&pd), sizeof pd);
         EXPECT_EQ(PrintDlg(&pd), 0) << c.what;
-        EXPECT_EQ(CommDlgExtendedError(), std::string_view(c.what).starts_with("lStructSize") ? CDERR_STRUCTSIZE : 0u)
-            << c.what;
+        EXPECT_EQ(CommDlgExtendedError(), c.error) << c.what;
         EXPECT_EQ(std::memcmp(before, static_cast<const void*>(&pd), sizeof pd), 0) << c.what;
         EXPECT_EQ(win16::Kernel::get().global().blocks(), blocks) << c.what;
     }
@@ -290,7 +294,16 @@ TEST_F(PrintDlgTest, TheTraceShowsTheRecordAsReadAndAsFilled) {
                   "PrintDlg({lStructSize=52, hwndOwner=NULL, hDevMode=NULL, hDevNames=NULL, hDC=NULL, "
                   "Flags=PD_RETURNDEFAULT" + rest + "0" + tail + ") = 1, {lStructSize=52, hwndOwner=NULL, hDevMode=" +
                   hex(pd.hDevMode) + ", hDevNames=" + hex(pd.hDevNames) + ", hDC=NULL, Flags=PD_RETURNDEFAULT" + rest +
-                  "1" + tail + "\n");
+                  "1" + tail +
+                  // The blocks' records follow, by field.
+                  ", hDevMode={dmDeviceName=\"PDF Printer\", dmSpecVersion=0x030A, dmDriverVersion=0x0100, dmSize=68, "
+                  "dmDriverExtra=0, dmFields=DM_ORIENTATION|DM_PAPERSIZE|DM_PAPERLENGTH|DM_PAPERWIDTH|DM_SCALE|DM_COPIES|"
+                  "DM_DEFAULTSOURCE|DM_PRINTQUALITY|DM_COLOR|DM_DUPLEX|DM_YRESOLUTION|DM_TTOPTION, "
+                  "dmOrientation=DMORIENT_PORTRAIT, dmPaperSize=DMPAPER_LETTER, dmPaperLength=2794, dmPaperWidth=2159, "
+                  "dmScale=100, dmCopies=1, dmDefaultSource=DMBIN_AUTO, dmPrintQuality=300, dmColor=DMCOLOR_MONOCHROME, "
+                  "dmDuplex=DMDUP_SIMPLEX, dmYResolution=300, dmTTOption=DMTT_DOWNLOAD}, hDevNames={wDriverOffset=8, "
+                  "wDeviceOffset=15, wOutputOffset=27, wDefault=DN_DEFAULTPRN, driver=\"PDFPRN\", device=\"PDF Printer\", "
+                  "output=\"PDF:\"}\n");
     GlobalFree(pd.hDevMode);
     GlobalFree(pd.hDevNames);
 }

@@ -202,11 +202,9 @@ INSTANTIATE_TEST_SUITE_P(Sulvo, SulvoDismissTest,
                          testing::Values(Dismissal{"cancel_box_cancel.script", "IDCANCEL"},
                                          Dismissal{"close_dialog.script", "IDOK"}));
 
-// No printer installed, or the dialog failing: the same failure box, without a dialog.
-class SulvoNoDialogTest : public SulvoTest, public testing::WithParamInterface<std::vector<std::string>> {};
-
-TEST_P(SulvoNoDialogTest, ShowsTheFailureBox) {
-    const Session s = run("print_box.script", GetParam());
+// The dialog failing at once: the failure box, without a dialog.
+TEST_F(SulvoTest, AFailingPrintDlgShowsOnlyTheFailureBox) {
+    const Session s = run("print_box.script", {"--fail", "PrintDlg"});
     EXPECT_EQ(s.status, 0);
     const auto commands = handling(s, "WM_COMMAND, 0x03E9");
     ASSERT_EQ(commands.size(), 1u);
@@ -215,9 +213,24 @@ TEST_P(SulvoNoDialogTest, ShowsTheFailureBox) {
     EXPECT_TRUE(files().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sulvo, SulvoNoDialogTest,
-                         testing::Values(std::vector<std::string>{"--printer", "none"},
-                                         std::vector<std::string>{"--fail", "PrintDlg"}));
+// No printer installed: the Print dialog warns first (sulvo does not ask it not to), then fails,
+// and the program shows its failure box.
+TEST_F(SulvoTest, WithoutAPrinterTheWarningComesBeforeTheFailureBox) {
+    const Session s = run("no_printer.script", {"--printer", "none"});
+    EXPECT_EQ(s.status, 0);
+    const auto commands = handling(s, "WM_COMMAND, 0x03E9");
+    ASSERT_EQ(commands.size(), 1u);
+    expect_failure_box(*commands[0], "IDOK");
+    // The warning is modal to the window: disabled while it is up.
+    bool disabled = false;
+    for (const Call* w : find_calls(commands[0]->inside[0], "WNDPROC"))
+        disabled |= w->args.find(", WM_ENABLE, 0x0000,") != std::string::npos;
+    EXPECT_TRUE(disabled);
+    const Snapshot shot = s.snapshot("warning.png");
+    const win16::Box screen{0, 0, shot.width(), shot.height()};
+    EXPECT_TRUE(shot.find_text("No default printer.", win16::vga::black, std::nullopt, screen));
+    EXPECT_EQ(files(), Names{"warning.png"});
+}
 
 // One printing call failing: the sequence still runs to its end, releases the context and both
 // blocks, and shows no box. What lands in the spool folder follows from which call failed.

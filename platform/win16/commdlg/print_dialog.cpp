@@ -1,23 +1,26 @@
-// PrintDlg: the Print dialog, a modal dialog of the system's own controls that names the printer
-// the job will go to, with OK and Cancel. Confirmed, it hands the caller the printer's DEVMODE
-// and DEVNAMES in global blocks and, with PD_RETURNDC, a printer device context.
+// PrintDlg: the Print dialog (or, with PD_PRINTSETUP, Print Setup) over the installed printer.
+// The record is checked first, the caller's DEVMODE and DEVNAMES read, the dialog run with the
+// caller's templates and hooks; confirmed, the printer's DEVMODE and DEVNAMES go into global
+// blocks, with a printer device (or information) context when asked for.
 #include <commdlg.h>
 
 #include "api_call.h"
 #include "device_context.h"
 #include "dialog.h"
+#include "drive_map.h"
 #include "extended_error.h"
-#include "drivers/display/font.h"
 #include "drivers/printer/device_records.h"
 #include "drivers/printer/print_driver.h"
 #include "far_pointers.h"
 #include "kernel.h"
+#include "print_records.h"
+#include "print_request.h"
+#include "print_templates.h"
 #include "printing.h"
-#include "screen.h"
+#include "resources.h"
 #include "trace_format.h"
 #include "user.h"
 
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -28,84 +31,69 @@ namespace {
 // The record's size in the 16-bit layout; any other lStructSize fails the call.
 constexpr DWORD kPrintDlgSize = 52;
 
-constexpr fmt::Name kFlagNames[] = {
-    {PD_SELECTION, "PD_SELECTION"},
-    {PD_PAGENUMS, "PD_PAGENUMS"},
-    {PD_NOSELECTION, "PD_NOSELECTION"},
-    {PD_NOPAGENUMS, "PD_NOPAGENUMS"},
-    {PD_COLLATE, "PD_COLLATE"},
-    {PD_PRINTTOFILE, "PD_PRINTTOFILE"},
-    {PD_PRINTSETUP, "PD_PRINTSETUP"},
-    {PD_NOWARNING, "PD_NOWARNING"},
-    {PD_RETURNDC, "PD_RETURNDC"},
-    {PD_RETURNIC, "PD_RETURNIC"},
-    {PD_RETURNDEFAULT, "PD_RETURNDEFAULT"},
-    {PD_SHOWHELP, "PD_SHOWHELP"},
-    {PD_ENABLEPRINTHOOK, "PD_ENABLEPRINTHOOK"},
-    {PD_ENABLESETUPHOOK, "PD_ENABLESETUPHOOK"},
-    {PD_ENABLEPRINTTEMPLATE, "PD_ENABLEPRINTTEMPLATE"},
-    {PD_ENABLESETUPTEMPLATE, "PD_ENABLESETUPTEMPLATE"},
-    {PD_ENABLEPRINTTEMPLATEHANDLE, "PD_ENABLEPRINTTEMPLATEHANDLE"},
-    {PD_ENABLESETUPTEMPLATEHANDLE, "PD_ENABLESETUPTEMPLATEHANDLE"},
-    {PD_USEDEVMODECOPIES, "PD_USEDEVMODECOPIES"},
-    {PD_DISABLEPRINTTOFILE, "PD_DISABLEPRINTTOFILE"},
-    {PD_HIDEPRINTTOFILE, "PD_HIDEPRINTTOFILE"},
+constexpr const char* kNoPrinter =
+    "No default printer. Use the Printers option in Control Panel to install and select a default printer.";
+
+// A failure that CommDlgExtendedError explains.
+struct Failure {
+    DWORD code;
 };
 
-// Dialog templates cannot be loaded in this session, so asking for one fails the call.
-constexpr DWORD kTemplateFlags = PD_ENABLEPRINTTEMPLATE | PD_ENABLESETUPTEMPLATE | PD_ENABLEPRINTTEMPLATEHANDLE |
-                                 PD_ENABLESETUPTEMPLATEHANDLE;
-
-template <class Hook>
-std::string hook(Hook h) {
-    return h ? std::string("<hook>") : std::string("NULL");
+std::vector<std::uint8_t> block_bytes(HGLOBAL h) {
+    GlobalMemory& memory = Kernel::get().global();
+    const DWORD size = memory.size(h);
+    auto* p = size ? static_cast<const std::uint8_t*>(memory.lock(h)) : nullptr;
+    if (!p) throw Failure{CDERR_MEMLOCKFAILURE};
+    std::vector<std::uint8_t> bytes(p, p + size);
+    memory.unlock(h);
+    return bytes;
 }
 
-std::string printdlg(const PRINTDLG& pd) {
-    using namespace fmt;
-    return "{lStructSize=" + integer(long(pd.lStructSize)) + ", hwndOwner=" + handle(pd.hwndOwner) +
-           ", hDevMode=" + handle(pd.hDevMode) + ", hDevNames=" + handle(pd.hDevNames) + ", hDC=" + handle(pd.hDC) +
-           ", Flags=" + flags(pd.Flags, kFlagNames) + ", nFromPage=" + integer(pd.nFromPage) +
-           ", nToPage=" + integer(pd.nToPage) + ", nMinPage=" + integer(pd.nMinPage) +
-           ", nMaxPage=" + integer(pd.nMaxPage) + ", nCopies=" + integer(pd.nCopies) +
-           ", hInstance=" + handle(pd.hInstance) + ", lCustData=" + lparam(pd.lCustData) +
-           ", lpfnPrintHook=" + hook(pd.lpfnPrintHook) + ", lpfnSetupHook=" + hook(pd.lpfnSetupHook) +
-           ", lpPrintTemplateName=" + resource(pd.lpPrintTemplateName, {}) +
-           ", lpSetupTemplateName=" + resource(pd.lpSetupTemplateName, {}) +
-           ", hPrintTemplate=" + handle(pd.hPrintTemplate) + ", hSetupTemplate=" + handle(pd.hSetupTemplate) + "}";
+// A template the caller names: from its resources, or the block it filled.
+DialogTemplate caller_template(const PRINTDLG& pd, DWORD from_resource, DWORD from_block, LPCSTR name, HGLOBAL block,
+                               DialogTemplate own) {
+    if (pd.Flags & from_block) {
+        if (!block) throw Failure{CDERR_NOTEMPLATE};
+        const auto bytes = block_bytes(block);
+        auto t = parse_dialog_template(bytes);
+        if (!t) throw Failure{CDERR_LOCKRESFAILURE};
+        return *t;
+    }
+    if (pd.Flags & from_resource) {
+        Instance* inst = Kernel::get().find_instance(pd.hInstance);
+        if (!inst) throw Failure{CDERR_NOHINSTANCE};
+        if (!name) throw Failure{CDERR_NOTEMPLATE};
+        const ResourceEntry* r = lookup_resource(*inst->module, MAKEINTRESOURCE(RESTYPE_DIALOG), name);
+        if (!r) throw Failure{CDERR_FINDRESFAILURE};
+        auto t = parse_dialog_template({r->data, r->size});
+        if (!t) throw Failure{CDERR_LOCKRESFAILURE};
+        return *t;
+    }
+    return own;
 }
 
-// OK and Cancel (and closing) end the dialog through the dialog's own handling.
-class PrintDialogHandler : public DialogHandler {
-public:
-    bool command(Window*, WORD, WORD) override { return false; }
-};
+WINDOWPROC hook_of(const PRINTDLG& pd, DWORD flag, LPPRINTHOOKPROC hook) {
+    if (!(pd.Flags & flag)) return nullptr;
+    if (!hook) throw Failure{CDERR_NOHOOK};
+    return win16_abi::procedure_cast<LRESULT(HWND, UINT, WPARAM, LPARAM)>(hook);
+}
 
-// Shows the dialog over its owner; true when the user confirms it.
-bool confirm(Window* owner, const Printer& printer, bool setup) {
-    const Font& font = Screen::get().system_font();
-    const Box screen = Screen::get().box();
-    const std::string line = "Printer: " + printer.device_name() + " on " + printer.port_name();
-    const int margin = 12, gap = 8, button_w = 72, button_h = 24;
-    const int text_w = std::min(font.text_width(line), screen.width() / 2);
-    const int client_w = margin + text_w + 2 * margin + button_w + margin;
-    const int client_h = margin + button_h + gap + button_h + margin;
-    const int left = std::max(0, (screen.width() - client_w) / 2);
-    const int top = std::max(0, (screen.height() - client_h) / 2);
-
-    PrintDialogHandler handler;
-    Window* dialog = create_dialog(owner, setup ? "Print Setup" : "Print",
-                                   {left, top, left + client_w, top + client_h}, &handler);
-    if (!dialog) return false;
-    const int text_top = margin + (button_h - font.height()) / 2;
-    add_control(dialog, "STATIC", line, SS_LEFT | SS_NOPREFIX, {margin, text_top, margin + text_w, text_top + font.height()},
-                0xFFFF);
-    const int button_x = client_w - margin - button_w;
-    add_control(dialog, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP,
-                {button_x, margin, button_x + button_w, margin + button_h}, IDOK);
-    add_control(dialog, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP,
-                {button_x, margin + button_h + gap, button_x + button_w, margin + 2 * button_h + gap}, IDCANCEL);
-    return run_modal(dialog) == IDOK;
+// The caller's DEVNAMES and DEVMODE, which must name the installed printer and agree.
+void read_blocks(const PRINTDLG& pd, PrintRequest& r) {
+    if ((pd.Flags & PD_RETURNDEFAULT) && (pd.hDevMode || pd.hDevNames)) throw Failure{PDERR_RETDEFFAILURE};
+    if (pd.hDevNames) {
+        const auto names = read_devnames(block_bytes(pd.hDevNames));
+        if (!names) throw Failure{CDERR_INITIALIZATION};
+        if (names->device != r.printer.device_name()) throw Failure{PDERR_PRINTERNOTFOUND};
+        r.specific = !(names->flags & DN_DEFAULTPRN);
+    }
+    if (pd.hDevMode) {
+        const auto mode = read_devmode(block_bytes(pd.hDevMode), r.printer.setup());
+        if (!mode) throw Failure{CDERR_INITIALIZATION};
+        if (mode->device_name != r.printer.device_name())
+            throw Failure{pd.hDevNames ? PDERR_DNDMMISMATCH : PDERR_PRINTERNOTFOUND};
+        r.printer.set_setup(mode->setup);
+    }
 }
 
 // The record's bytes in a global block: the caller's own block when it holds them, else a new one
@@ -123,19 +111,101 @@ HGLOBAL put_block(HGLOBAL given, const std::vector<std::uint8_t>& bytes) {
     return h;
 }
 
-// The checks of the record before anything is shown: false fails the call.
-bool acceptable(const PRINTDLG& pd) {
-    if (pd.lStructSize != kPrintDlgSize) return false;
-    if (!readable_names(pd.lpPrintTemplateName, pd.lpSetupTemplateName)) return false;
-    if (pd.hwndOwner && !User::get().window(pd.hwndOwner)) return false;
-    if (pd.Flags & kTemplateFlags) return false;
-    if ((pd.Flags & PD_ENABLEPRINTHOOK) && !pd.lpfnPrintHook) return false;
-    if ((pd.Flags & PD_ENABLESETUPHOOK) && !pd.lpfnSetupHook) return false;
-    // Blocks the caller hands in must be its own live blocks; PD_RETURNDEFAULT takes none.
+// Where a job printed to FILE: goes: the DOS name typed in the Print To File box, as a host path.
+PrintSurface::OutputPrompt file_prompt(HWND owner) {
+    return [owner]() -> std::optional<std::filesystem::path> {
+        for (;;) {
+            const std::optional<std::string> name = ask_output_file_name(owner);
+            if (!name) return std::nullopt;
+            const DriveMap::Resolved where = DriveMap::get().resolve(*name);
+            if (where.error == 0) return std::filesystem::path(where.host);
+            const std::string text = *name + "\nThe path is not valid. Check that the drive and directory exist.";
+            message_box(User::get().window(owner), text.c_str(), "Print To File", MB_OK | MB_ICONEXCLAMATION);
+        }
+    };
+}
+
+// The printer context (or information context) of the chosen printer.
+HDC make_context(const PrintRequest& r, const PRINTDLG& pd) {
+    std::unique_ptr<PrintSurface> job;
+    if (pd.Flags & PD_RETURNDC) {
+        std::string why;
+        job = open_print_job(r.printer, why);
+        if (!job) throw Failure{PDERR_LOADDRVFAILURE};
+        if (r.flags & PD_PRINTTOFILE) job->set_output_prompt(file_prompt(pd.hwndOwner));
+    }
+    const HDC dc = Gdi::get().create_printer_dc(std::move(job));
+    if (!dc) throw Failure{PDERR_CREATEICFAILURE};
+    // An information context has no job; DeleteDC frees it as one the program made.
+    if (!(pd.Flags & PD_RETURNDC)) Gdi::get().dc(dc)->created = true;
+    return dc;
+}
+
+// Runs the call; false when the user cancelled.
+bool print_dialog(PRINTDLG& pd) {
+    if (pd.lStructSize != kPrintDlgSize) throw Failure{CDERR_STRUCTSIZE};
+    if (!readable_names(pd.lpPrintTemplateName, pd.lpSetupTemplateName)) throw Failure{CDERR_INITIALIZATION};
+    if (pd.hwndOwner && !User::get().window(pd.hwndOwner)) throw Failure{CDERR_DIALOGFAILURE};
+
+    const std::optional<Printer> printer = printer_settings().printer();
+    if (!printer) {
+        if (!(pd.Flags & PD_NOWARNING)) message_box(User::get().window(pd.hwndOwner), kNoPrinter, "Print", MB_OK | MB_ICONEXCLAMATION);
+        throw Failure{PDERR_NODEFAULTPRN};
+    }
+    PrintRequest r{.record = pd, .printer = *printer};
+    r.instance = (pd.Flags & (PD_ENABLEPRINTTEMPLATE | PD_ENABLESETUPTEMPLATE)) ? pd.hInstance : dialog_instance(pd.hwndOwner);
+    r.print_template = caller_template(pd, PD_ENABLEPRINTTEMPLATE, PD_ENABLEPRINTTEMPLATEHANDLE, pd.lpPrintTemplateName,
+                                       pd.hPrintTemplate, print_template());
+    r.setup_template = caller_template(pd, PD_ENABLESETUPTEMPLATE, PD_ENABLESETUPTEMPLATEHANDLE, pd.lpSetupTemplateName,
+                                       pd.hSetupTemplate, print_setup_template());
+    r.print_hook = hook_of(pd, PD_ENABLEPRINTHOOK, pd.lpfnPrintHook);
+    r.setup_hook = hook_of(pd, PD_ENABLESETUPHOOK, pd.lpfnSetupHook);
+    read_blocks(pd, r);
+
+    // The copies are the driver's to make with PD_USEDEVMODECOPIES, else the program's.
+    const bool driver_copies = pd.Flags & PD_USEDEVMODECOPIES;
+    r.copies = driver_copies ? r.printer.setup().copies : std::max<unsigned>(pd.nCopies, 1);
+    r.flags = pd.Flags;
+    r.from_page = pd.nFromPage;
+    r.to_page = pd.nToPage;
+
+    // The hooks get the caller's record itself, for as long as the dialog is up.
+    ScopedFarPointer record_far(&pd, sizeof pd);
+    r.record_far = record_far.lparam();
+    if (!(pd.Flags & PD_RETURNDEFAULT)) {
+        const bool confirmed = (pd.Flags & PD_PRINTSETUP) ? run_setup_box(r, pd.hwndOwner) : run_print_box(r, pd.hwndOwner);
+        if (!confirmed) return false;
+    }
+    if (!(pd.Flags & PD_PRINTSETUP) && !(pd.Flags & PD_RETURNDEFAULT)) {
+        PrinterSetup setup = r.printer.setup();
+        setup.copies = driver_copies ? r.copies : 1;
+        r.printer.set_setup(setup);
+    }
+
+    // Everything is made before the record changes, so a failure leaves the caller's record as it was.
+    HDC dc;
+    if (pd.Flags & (PD_RETURNDC | PD_RETURNIC)) dc = make_context(r, pd);
     GlobalMemory& memory = Kernel::get().global();
-    if ((pd.Flags & PD_RETURNDEFAULT) && (pd.hDevMode || pd.hDevNames)) return false;
-    if (pd.hDevMode && memory.size(pd.hDevMode) == 0) return false;
-    if (pd.hDevNames && memory.size(pd.hDevNames) == 0) return false;
+    const HGLOBAL given_mode = pd.hDevMode, given_names = pd.hDevNames;
+    const HGLOBAL mode = put_block(given_mode, make_devmode(r.printer));
+    const std::string port = (r.flags & PD_PRINTTOFILE) ? "FILE:" : r.printer.port_name();
+    const HGLOBAL names = mode ? put_block(given_names, make_devnames(r.printer, !r.specific, port)) : HGLOBAL{};
+    if (!mode || !names) {
+        if (mode && mode != given_mode) memory.free(mode);
+        if (dc) Gdi::get().delete_dc(dc);
+        throw Failure{CDERR_MEMALLOCFAILURE};
+    }
+    if (given_mode && mode != given_mode) memory.free(given_mode);
+    if (given_names && names != given_names) memory.free(given_names);
+    pd.hDevMode = mode;
+    pd.hDevNames = names;
+    pd.hDC = dc;
+    if (!(pd.Flags & PD_PRINTSETUP)) {
+        pd.Flags = r.flags;
+        pd.nFromPage = r.from_page;
+        pd.nToPage = r.to_page;
+        pd.nCopies = UINT(driver_copies ? 1 : r.copies);
+    }
     return true;
 }
 
@@ -143,43 +213,14 @@ bool acceptable(const PRINTDLG& pd) {
 
 BOOL WINAPI PrintDlg(PRINTDLG FAR* lppd) {
     bool ok = writable(lppd, sizeof *lppd);
-    ApiCall call("PrintDlg", [&] { return ok ? printdlg(*lppd) : fmt::pointer(lppd); });
+    ApiCall call("PrintDlg", [&] { return ok ? printdlg_with_blocks(*lppd) : fmt::pointer(lppd); });
     commdlg::set_extended_error(0);
-    if (call.failing() || !ok || !acceptable(*lppd)) {
-        if (ok && lppd->lStructSize != kPrintDlgSize) commdlg::set_extended_error(CDERR_STRUCTSIZE);
+    if (call.failing() || !ok) return call.returns<BOOL>(0, "0");
+    try {
+        if (!print_dialog(*lppd)) return call.returns<BOOL>(0, "0");  // cancelled: no error
+    } catch (const Failure& f) {
+        commdlg::set_extended_error(f.code);
         return call.returns<BOOL>(0, "0");
     }
-    PRINTDLG& pd = *lppd;
-    const std::optional<Printer> printer = printer_settings().printer();
-    if (!printer) {
-        commdlg::set_extended_error(PDERR_NODEFAULTPRN);
-        return call.returns<BOOL>(0, "0");  // no printer installed
-    }
-    if (!(pd.Flags & PD_RETURNDEFAULT) && !confirm(User::get().window(pd.hwndOwner), *printer, pd.Flags & PD_PRINTSETUP))
-        return call.returns<BOOL>(0, "0");
-
-    // Everything is made before the record changes, so a failure leaves the caller's record as it was.
-    GlobalMemory& memory = Kernel::get().global();
-    HDC dc;
-    if (pd.Flags & (PD_RETURNDC | PD_RETURNIC)) {
-        std::string why;
-        std::unique_ptr<PrintSurface> job = open_print_job(*printer, why);
-        dc = job ? Gdi::get().create_printer_dc(std::move(job)) : HDC{};
-        if (!dc) return call.returns<BOOL>(0, "0");
-    }
-    const HGLOBAL given_mode = pd.hDevMode, given_names = pd.hDevNames;
-    const HGLOBAL mode = put_block(given_mode, make_devmode(*printer));
-    const HGLOBAL names = mode ? put_block(given_names, make_devnames(*printer)) : HGLOBAL{};
-    if (!mode || !names) {
-        if (mode && mode != given_mode) memory.free(mode);
-        if (dc) Gdi::get().delete_dc(dc);
-        return call.returns<BOOL>(0, "0");
-    }
-    if (given_mode && mode != given_mode) memory.free(given_mode);
-    if (given_names && names != given_names) memory.free(given_names);
-    pd.hDevMode = mode;
-    pd.hDevNames = names;
-    pd.hDC = dc;
-    pd.nCopies = 1;  // the dialog prints one copy
-    return call.returns<BOOL>(1, "1", ", " + printdlg(pd));
+    return call.returns<BOOL>(1, "1", ", " + printdlg_with_blocks(*lppd));
 }

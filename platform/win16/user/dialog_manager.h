@@ -58,6 +58,9 @@ int run_dialog_box(HWND dialog);
 // handling now that is a request for the defaults alone (the procedure is not entered again).
 LRESULT default_dialog_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool from_program = false);
 void register_dialog_class();
+// Calls a program's dialog procedure (or a common dialog's hook) as the dialog manager does,
+// traced under its exported name.
+BOOL call_dialog_procedure(WINDOWPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
 // Focus moves to a control as the dialog manager moves it: an edit control's text is selected.
 void set_dialog_focus(Window* control);

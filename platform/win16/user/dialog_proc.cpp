@@ -181,6 +181,10 @@ LRESULT default_dialog_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool from
     return dialog_default(w, msg, wp, lp);
 }
 
+BOOL call_dialog_procedure(WINDOWPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    return call_dialog_proc(proc, hwnd, msg, wp, lp);
+}
+
 void register_dialog_class() {
     static bool registered = false;
     if (registered) return;

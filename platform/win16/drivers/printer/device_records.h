@@ -4,6 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "printer.h"
@@ -45,9 +49,28 @@ inline constexpr std::size_t header_size = 8;
 inline constexpr std::uint16_t default_printer = 0x0001;  // DN_DEFAULTPRN
 }  // namespace devnames
 
-// Portrait US Letter, one copy, monochrome, simplex, 300 x 300 dots per inch.
+// The printer's setup (orientation, paper, source, copies); monochrome, simplex, 300 x 300 dots
+// per inch.
 std::vector<std::uint8_t> make_devmode(const Printer& printer);
-// Driver, device and port names; is_default sets DN_DEFAULTPRN in the flags word.
-std::vector<std::uint8_t> make_devnames(const Printer& printer, bool is_default = true);
+
+// What a program's DEVMODE says: the device it names and the setup, each field taken where
+// dmFields has its bit and the printer knows the value, else as `base` has it. Nothing when the
+// bytes are no DEVMODE (shorter than the record, or a dmSize that says so).
+struct DevmodeContents {
+    std::string device_name;
+    PrinterSetup setup;
+};
+std::optional<DevmodeContents> read_devmode(std::span<const std::uint8_t> bytes, const PrinterSetup& base);
+
+// The three names of a DEVNAMES block and its flags; nothing when an offset leads outside it or
+// a name has no NUL before the block ends.
+struct DevnamesContents {
+    std::string driver, device, output;
+    unsigned flags = 0;
+};
+std::optional<DevnamesContents> read_devnames(std::span<const std::uint8_t> bytes);
+// Driver, device and port names (the printer's port unless `port` names another, e.g. FILE:);
+// is_default sets DN_DEFAULTPRN in the flags word.
+std::vector<std::uint8_t> make_devnames(const Printer& printer, bool is_default = true, std::string_view port = {});
 
 }  // namespace win16

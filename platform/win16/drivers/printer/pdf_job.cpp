@@ -32,8 +32,25 @@ std::unique_ptr<PdfJob> PdfJob::open(const Printer& printer, std::string_view jo
     return job;
 }
 
+std::unique_ptr<PdfJob> PdfJob::open_file(const Printer& printer, std::string_view job_name,
+                                          const std::filesystem::path& file, std::string& error) {
+    if (file.filename().empty()) {
+        error = "no file name in " + file.string();
+        return nullptr;
+    }
+    auto spool = SpoolFile::create(file.parent_path(), error);
+    if (!spool) return nullptr;
+    auto job = std::unique_ptr<PdfJob>(new PdfJob(printer, std::move(spool), {}, job_name));
+    job->exact_name_ = file.filename();
+    if (cairo_status(job->cr_) != CAIRO_STATUS_SUCCESS) {
+        error = std::string("cannot start a PDF: ") + cairo_status_to_string(cairo_status(job->cr_));
+        return nullptr;
+    }
+    return job;
+}
+
 PdfJob::PdfJob(const Printer& printer, std::unique_ptr<SpoolFile> spool, std::string stem, std::string_view title)
-    : page_(printer.page()), spool_(std::move(spool)), stem_(std::move(stem)) {
+    : page_(printer.page()), spool_(std::move(spool)), stem_(std::move(stem)), copies_(printer.setup().copies) {
     const double points_per_dot = 72.0 / page_.dots_per_inch;
     surface_ = cairo_pdf_surface_create_for_stream(&PdfJob::write_to_spool, this,
                                                    page_.paper_width * points_per_dot,
@@ -101,8 +118,10 @@ void PdfJob::draw_text(int x, int y, std::string_view ansi) {
 
 bool PdfJob::end_page() {
     if (finished_) return false;
+    // Each copy but the last keeps the page's drawing for the next.
+    for (unsigned copy = 1; copy < copies_; ++copy) cairo_copy_page(cr_);
     cairo_show_page(cr_);
-    ++pages_;
+    pages_ += int(copies_);
     return write_out() && cairo_status(cr_) == CAIRO_STATUS_SUCCESS;
 }
 
@@ -125,7 +144,7 @@ bool PdfJob::finish(std::filesystem::path& written, std::string& error) {
         error = std::string("cannot write the PDF: ") + cairo_status_to_string(status);
         return false;
     }
-    written = spool_->commit(stem_, error);
+    written = exact_name_.empty() ? spool_->commit(stem_, error) : spool_->commit_as(exact_name_.string(), error);
     return !written.empty();
 }
 

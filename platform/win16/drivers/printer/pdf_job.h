@@ -21,6 +21,9 @@ public:
     // instead of the job's name.
     static std::unique_ptr<PdfJob> open(const Printer& printer, std::string_view job_name, std::string& error,
                                         std::string_view file_name_source = {});
+    // A job whose PDF becomes exactly `file` (Print to File), replacing a file there.
+    static std::unique_ptr<PdfJob> open_file(const Printer& printer, std::string_view job_name,
+                                             const std::filesystem::path& file, std::string& error);
 
     PdfJob(const PdfJob&) = delete;
     PdfJob& operator=(const PdfJob&) = delete;
@@ -29,9 +32,10 @@ public:
     // Text in the printer's font with its cell's top-left corner at x, y dots. Text wholly off
     // the sheet is not drawn.
     void draw_text(int x, int y, std::string_view ansi);
-    // Ends the page being drawn and starts the next one; false once the spool file has failed.
+    // Ends the page being drawn (the printer's copies of it, one after the other) and starts the
+    // next one; false once the spool file has failed.
     bool end_page();
-    int pages() const { return pages_; }
+    int pages() const { return pages_; }  // sheets, copies counted
 
     // Completes the PDF and names it. A job with no finished page writes no file and succeeds
     // with an empty path. False on failure, with error set; nothing is left behind.
@@ -51,6 +55,8 @@ private:
     std::unique_ptr<SpoolFile> spool_;
     std::string unwritten_;
     std::string stem_;
+    std::filesystem::path exact_name_;  // Print to File: the file's own name, else empty
+    unsigned copies_ = 1;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
     int pages_ = 0;

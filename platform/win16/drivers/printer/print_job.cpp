@@ -41,7 +41,16 @@ int PrintJob::start_doc(std::string_view doc_name, std::optional<std::string_vie
     }
     last_file_.clear();
     std::string why;
-    job_ = PdfJob::open(printer_, doc_name, why, output ? last_path_part(*output) : std::string_view{});
+    if (output_prompt_ && !output) {
+        const std::optional<std::filesystem::path> file = output_prompt_();
+        if (!file) {
+            last_error_ = "no output file was named";
+            return error;
+        }
+        job_ = PdfJob::open_file(printer_, doc_name, *file, why);
+    } else {
+        job_ = PdfJob::open(printer_, doc_name, why, output ? last_path_part(*output) : std::string_view{});
+    }
     if (!job_) {
         last_error_ = why;
         return error;

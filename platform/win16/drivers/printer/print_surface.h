@@ -3,6 +3,8 @@
 // printer driver; COMMDLG, which makes printer contexts, brings it.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -19,6 +21,14 @@ public:
     virtual int end_page() = 0;
     virtual int end_doc() = 0;
     virtual int abort() = 0;
+
+    // A printer whose port is FILE: asks at each StartDoc where the job goes (the host file, or
+    // nothing when the user cancels, which fails StartDoc). A DOCINFO's output overrides it.
+    using OutputPrompt = std::function<std::optional<std::filesystem::path>()>;
+    void set_output_prompt(OutputPrompt prompt) { output_prompt_ = std::move(prompt); }
+
+protected:
+    OutputPrompt output_prompt_;
 };
 
 }  // namespace win16

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -131,13 +132,46 @@ bool SpoolFile::link_as(const std::string& name) {
     return ::linkat(fd_, "", folder_fd_, name.c_str(), AT_EMPTY_PATH) == 0;
 }
 
-std::filesystem::path SpoolFile::commit(const std::string& stem, std::string& error) {
+bool SpoolFile::flush(std::string& error) {
     if (errno_ == 0 && fd_ >= 0 && ::fsync(fd_) != 0) errno_ = errno;
     if (errno_ != 0 || fd_ < 0) {
         error = describe("cannot write the spool file in", folder_, errno_ ? errno_ : EBADF);
         discard();
+        return false;
+    }
+    return true;
+}
+
+std::filesystem::path SpoolFile::commit_as(const std::string& name, std::string& error) {
+    if (!flush(error)) return {};
+    // The file gets a name of its own first (an unnamed one), then takes the wanted name in one
+    // rename, so that a file already there is replaced whole or not at all.
+    if (temp_name_.empty()) {
+        for (int attempt = 0; attempt < 100 && temp_name_.empty(); ++attempt) {
+            const std::string candidate = ".print-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".part";
+            if (link_as(candidate)) temp_name_ = candidate;
+            else if (errno != EEXIST) break;
+        }
+        if (temp_name_.empty()) {
+            errno_ = errno ? errno : EEXIST;
+            error = describe("cannot name the file " + name + " in", folder_, errno_);
+            discard();
+            return {};
+        }
+    }
+    if (::renameat(folder_fd_, temp_name_.c_str(), folder_fd_, name.c_str()) != 0) {
+        errno_ = errno;
+        error = describe("cannot write the file " + name + " in", folder_, errno_);
+        discard();
         return {};
     }
+    temp_name_.clear();  // the name is the file's now: discard keeps it
+    discard();
+    return folder_ / name;
+}
+
+std::filesystem::path SpoolFile::commit(const std::string& stem, std::string& error) {
+    if (!flush(error)) return {};
     // Every name taken ends the loop with a link that fails otherwise, or with one that works:
     // a folder holds finitely many files.
     NextNumbers& numbers = NextNumbers::get();

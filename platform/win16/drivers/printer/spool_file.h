@@ -30,6 +30,10 @@ public:
     // failure returns an empty path and says why in error; the file is then gone.
     std::filesystem::path commit(const std::string& stem, std::string& error);
 
+    // Flushes the file and gives it exactly this name in its folder, replacing a file of that
+    // name (Print to File). On failure returns an empty path and says why; the file is gone.
+    std::filesystem::path commit_as(const std::string& name, std::string& error);
+
     // Drops the file; later writes fail.
     void discard();
 
@@ -40,6 +44,8 @@ public:
 private:
     SpoolFile(int folder_fd, int fd, std::string temp_name, std::filesystem::path folder);
     bool link_as(const std::string& name);
+    // fsync; false, with the file discarded and the reason in error, once a write has failed.
+    bool flush(std::string& error);
 
     int folder_fd_ = -1;
     int fd_ = -1;

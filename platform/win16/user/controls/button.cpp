@@ -118,6 +118,9 @@ void Button::paint_button(Window* w) {
                 look::paint_radio_button(fb, clip, w->rect, w->text, check_ != 0, has_focus(w), grayed,
                                          colors.background, left_text, colors.text, highlighted_);
             } else if (k == BS_GROUPBOX) {
+                // Its inside is the parent's background: what lay there before (a sheet that moved,
+                // a window under a new dialog) does not show through.
+                fb.fill(w->rect, colors.background, clip);
                 look::paint_group_box(fb, clip, w->rect, w->text, colors.background, grayed ? scheme::gray_text : colors.text);
             } else {
                 // A user button: the parent paints it, told what to show.
