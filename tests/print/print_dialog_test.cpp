@@ -181,7 +181,9 @@ TEST_F(PrintDialog, ReturnDefaultGivesTheDefaultPrinterWithoutADialogAndBadRecor
     // An information context starts no job but is freed by DeleteDC.
     EXPECT_TRUE(r.trace.in_order({"DeleteDC(" + fields["hDC"] + ") = 1"}, calls[0]));
     EXPECT_EQ(r.trace[calls[1]].value(), "0");
+    EXPECT_TRUE(r.trace.in_order({"CommDlgExtendedError() = CDERR_STRUCTSIZE"}, calls[1]));
     EXPECT_EQ(r.trace[calls[2]].value(), "0");
+    EXPECT_TRUE(r.trace.in_order({"CommDlgExtendedError() = PDERR_RETDEFFAILURE"}, calls[2]));
 }
 
 // The program's own template, and its hook: WM_INITDIALOG with the record's address (whose
@@ -217,6 +219,8 @@ TEST_F(PrintDialog, PrintToFileAsksAtStartDocAndWritesThePdfUnderTheNameGiven) {
     ASSERT_EQ(starts.size(), 2u);
     EXPECT_EQ(r.trace.result_line(starts[0]).value(), "1");
     EXPECT_EQ(r.trace.result_line(starts[1]).value(), "-1");
+    // Cancelling a dialog is no error.
+    EXPECT_EQ(r.trace.count("CommDlgExtendedError() = 0x00000000"), 0u);
     EXPECT_EQ(page_texts(file("OUT.PDF")), std::vector<std::string>{"Page 1"});
     EXPECT_FALSE(fs::exists(file("PrnTest.pdf")));
 }

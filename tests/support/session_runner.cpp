@@ -415,7 +415,11 @@ Framebuffer render_text(std::string_view text, Color fg, std::optional<Color> bg
 
 bool matches_at(const Framebuffer& screen, const Framebuffer& glyphs, int x, int y, Color fg, bool ink_only) {
     if (x < 0 || y < 0 || x + glyphs.width() > screen.width() || y + glyphs.height() > screen.height()) return false;
-    std::vector<Color> s(std::size_t(glyphs.width())), g(s.size());
+    // Rows copied into buffers kept between calls: find_text tries every place on the screen,
+    // and fresh buffers at each would churn through (and, under ASan, hold) a great deal of memory.
+    static thread_local std::vector<Color> s, g;
+    s.resize(std::size_t(glyphs.width()));
+    g.resize(s.size());
     for (int row = 0; row < glyphs.height(); ++row) {
         screen.copy_row(y + row, x, x + glyphs.width(), s.data());
         glyphs.copy_row(row, 0, glyphs.width(), g.data());

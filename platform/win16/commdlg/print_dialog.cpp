@@ -91,7 +91,7 @@ void read_blocks(const PRINTDLG& pd, PrintRequest& r) {
         const auto mode = read_devmode(block_bytes(pd.hDevMode), r.printer.setup());
         if (!mode) throw Failure{CDERR_INITIALIZATION};
         if (mode->device_name != r.printer.device_name())
-            throw Failure{pd.hDevNames ? PDERR_DNDMMISMATCH : PDERR_PRINTERNOTFOUND};
+            throw Failure{DWORD(pd.hDevNames ? PDERR_DNDMMISMATCH : PDERR_PRINTERNOTFOUND)};
         r.printer.set_setup(mode->setup);
     }
 }

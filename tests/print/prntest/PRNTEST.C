@@ -120,12 +120,16 @@ void DoPrint(HWND hwnd, UINT nCommand)
         hBad = GlobalAlloc(GMEM_MOVEABLE, 68);
         pd.Flags = PD_RETURNDEFAULT;
         pd.hDevMode = hBad;
-        if (!PrintDlg(&pd))
+        if (!PrintDlg(&pd)) {
+            CommDlgExtendedError();
             GlobalFree(hBad);
+        }
         return;
     }
-    if (!PrintDlg(&pd))
+    if (!PrintDlg(&pd)) {
+        CommDlgExtendedError();     /* why, for the trace */
         return;
+    }
     if (nCommand == IDM_SETUP) {
         hDevModeSaved = pd.hDevMode;
         hDevNamesSaved = pd.hDevNames;
