@@ -159,8 +159,13 @@ TEST_F(PrintDialog, PrintSetupsOrientationAndPaperReachTheDevmodeAndThePrintedPa
     EXPECT_EQ(mode["dmPaperSize"], "DMPAPER_LEGAL");
     EXPECT_EQ(mode["dmPaperWidth"], "2159");   // tenths of a millimetre: 8.5 in
     EXPECT_EQ(mode["dmPaperLength"], "3556");  // 14 in
-    // The second call gets the blocks back, in place, with the same setup.
+    // The second call gets the blocks back, in place, with the same setup, and its context's page
+    // is 14 by 8.5 inches.
     EXPECT_EQ(calls[1]["hDevMode"], calls[0]["hDevMode"]);
+    const std::size_t again = r.trace.calls("PrintDlg").at(1);
+    EXPECT_TRUE(r.trace.in_order({LineMatch::regex("^GetDeviceCaps\\(0x[0-9A-F]{4}, HORZRES\\) = 4200$"),
+                                  LineMatch::regex("^GetDeviceCaps\\(0x[0-9A-F]{4}, VERTRES\\) = 2550$")},
+                                 again));
     const auto pages = read_pdf(file("PrnTest.pdf"));
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_DOUBLE_EQ(pages[0].width, 1008.0);  // 14 in across
@@ -178,8 +183,11 @@ TEST_F(PrintDialog, ReturnDefaultGivesTheDefaultPrinterWithoutADialogAndBadRecor
     EXPECT_EQ(fields["="], "1");
     EXPECT_EQ(record_fields(fields["hDevNames"])["wDefault"], "DN_DEFAULTPRN");
     ASSERT_NE(fields["hDC"], "NULL");
-    // An information context starts no job but is freed by DeleteDC.
-    EXPECT_TRUE(r.trace.in_order({"DeleteDC(" + fields["hDC"] + ") = 1"}, calls[0]));
+    // An information context answers for the page and is freed by DeleteDC.
+    EXPECT_TRUE(r.trace.in_order({"GetDeviceCaps(" + fields["hDC"] + ", HORZRES) = 2550",
+                                  "GetDeviceCaps(" + fields["hDC"] + ", VERTRES) = 3300",
+                                  "DeleteDC(" + fields["hDC"] + ") = 1"},
+                                 calls[0]));
     EXPECT_EQ(r.trace[calls[1]].value(), "0");
     EXPECT_TRUE(r.trace.in_order({"CommDlgExtendedError() = CDERR_STRUCTSIZE"}, calls[1]));
     EXPECT_EQ(r.trace[calls[2]].value(), "0");

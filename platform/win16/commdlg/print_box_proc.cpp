@@ -15,7 +15,6 @@ namespace {
 
 using namespace print_ids;
 
-constexpr unsigned kMostCopies = win16::kMostCopies;
 constexpr UINT kWarning = MB_OK | MB_ICONEXCLAMATION;
 
 void show_range(HWND h, DWORD flags) {

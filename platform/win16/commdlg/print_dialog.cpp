@@ -125,6 +125,22 @@ PrintSurface::OutputPrompt file_prompt(HWND owner) {
     };
 }
 
+// What an information context draws on: nothing; it answers for the printer's page only.
+class InformationSurface : public PrintSurface {
+public:
+    explicit InformationSurface(const Printer& printer) : page_(printer.page()) {}
+    int start_doc(std::string_view, std::optional<std::string_view>) override { return error; }
+    int start_page() override { return error; }
+    bool text_out(int, int, std::string_view) override { return false; }
+    int end_page() override { return error; }
+    int end_doc() override { return error; }
+    int abort() override { return error; }
+    const PageGeometry& page() const override { return page_; }
+
+private:
+    PageGeometry page_;
+};
+
 // The printer context (or information context) of the chosen printer.
 HDC make_context(const PrintRequest& r, const PRINTDLG& pd) {
     std::unique_ptr<PrintSurface> job;
@@ -133,11 +149,11 @@ HDC make_context(const PrintRequest& r, const PRINTDLG& pd) {
         job = open_print_job(r.printer, why);
         if (!job) throw Failure{PDERR_LOADDRVFAILURE};
         if (r.flags & PD_PRINTTOFILE) job->set_output_prompt(file_prompt(pd.hwndOwner));
+    } else {
+        job = std::make_unique<InformationSurface>(r.printer);
     }
     const HDC dc = Gdi::get().create_printer_dc(std::move(job));
     if (!dc) throw Failure{PDERR_CREATEICFAILURE};
-    // An information context has no job; DeleteDC frees it as one the program made.
-    if (!(pd.Flags & PD_RETURNDC)) Gdi::get().dc(dc)->created = true;
     return dc;
 }
 

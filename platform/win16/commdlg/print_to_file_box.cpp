@@ -15,7 +15,7 @@ struct FileQuestion {
     std::string name;
 };
 
-// The boxes answered now, innermost last (a box can only be asked inside another's StartDoc).
+// The question the open box answers (its procedure has no other way to hand the name back).
 FileQuestion*& current() {
     static FileQuestion* q = nullptr;
     return q;

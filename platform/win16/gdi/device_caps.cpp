@@ -59,13 +59,30 @@ int display_cap(int index) {
     }
 }
 
+// A printer context's answers: its technology and its page (the printable area in dots, its size
+// in millimetres, its dots per inch), from the setup it was made with; 0 for the rest.
+int printer_cap(const DeviceContext& dc, int index) {
+    if (index == TECHNOLOGY) return DT_RASPRINTER;
+    if (!dc.job) return 0;
+    const PageGeometry& page = dc.job->page();
+    const auto millimetres = [&](int dots) { return (dots * 254 + page.dots_per_inch * 5) / (page.dots_per_inch * 10); };
+    switch (index) {
+        case HORZRES: return page.printable_width;
+        case VERTRES: return page.printable_height;
+        case HORZSIZE: return millimetres(page.printable_width);
+        case VERTSIZE: return millimetres(page.printable_height);
+        case LOGPIXELSX:
+        case LOGPIXELSY: return page.dots_per_inch;
+        default: return 0;
+    }
+}
+
 }  // namespace
 
 int WINAPI GetDeviceCaps(HDC hdc, int nIndex) {
     ApiCall call("GetDeviceCaps", [&] { return fmt::handle(hdc) + ", " + fmt::named(std::uint32_t(nIndex), kDeviceCaps); });
     DeviceContext* dc = Gdi::get().dc(hdc);
     if (!dc) return call.returns(0, "0");
-    // A printer context answers for its technology only; its page is the printer driver's.
-    int v = dc->kind() == DeviceContext::Kind::Printer ? (nIndex == TECHNOLOGY ? DT_RASPRINTER : 0) : display_cap(nIndex);
+    int v = dc->kind() == DeviceContext::Kind::Printer ? printer_cap(*dc, nIndex) : display_cap(nIndex);
     return call.returns(v, fmt::integer(v));
 }

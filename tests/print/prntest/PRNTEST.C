@@ -135,8 +135,13 @@ void DoPrint(HWND hwnd, UINT nCommand)
         hDevNamesSaved = pd.hDevNames;
         return;
     }
-    if (pd.hDC && !(pd.Flags & PD_RETURNIC))
-        PrintPages(&pd);
+    if (pd.hDC) {
+        /* The page of the setup chosen, as a program lays its pages out. */
+        GetDeviceCaps(pd.hDC, HORZRES);
+        GetDeviceCaps(pd.hDC, VERTRES);
+        if (!(pd.Flags & PD_RETURNIC))
+            PrintPages(&pd);
+    }
     FreeResults(&pd);
 }
 

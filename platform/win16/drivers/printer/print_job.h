@@ -42,6 +42,7 @@ public:
     int end_doc() override;
     // Discards the open job; positive, or error when there is none.
     int abort() override;
+    const PageGeometry& page() const override { return printer_.page(); }
 
     bool in_document() const { return state_ != State::idle; }
     bool in_page() const { return state_ == State::page; }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "printer.h"
+
 namespace win16 {
 
 class PrintSurface {
@@ -21,6 +23,8 @@ public:
     virtual int end_page() = 0;
     virtual int end_doc() = 0;
     virtual int abort() = 0;
+    // The page of the printer's setup, which GetDeviceCaps answers from.
+    virtual const PageGeometry& page() const = 0;
 
     // A printer whose port is FILE: asks at each StartDoc where the job goes (the host file, or
     // nothing when the user cancels, which fails StartDoc). A DOCINFO's output overrides it.
