@@ -95,7 +95,7 @@ BOOL command(PrintBox& box, WORD id, WORD code) {
             return TRUE;
         case IDCANCEL: end_print_box(h, IDCANCEL); return TRUE;
         case setup_button:
-            if (run_setup_box(r, h)) set_item_text(h, printer_name, r.printer_line());
+            if (run_setup_box(r, h) == IDOK) set_item_text(h, printer_name, r.printer_line());
             return TRUE;
         case from:
         case to:
@@ -122,8 +122,8 @@ BOOL CALLBACK print_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-bool run_print_box(PrintRequest& request, HWND owner) {
-    return run_print_dialog(request.print_template, owner, print_proc, &request, request.print_hook) == IDOK;
+int run_print_box(PrintRequest& request, HWND owner) {
+    return run_print_dialog(request.print_template, owner, print_proc, &request, request.print_hook);
 }
 
 }  // namespace win16

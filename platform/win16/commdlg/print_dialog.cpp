@@ -189,8 +189,9 @@ bool print_dialog(PRINTDLG& pd) {
     ScopedFarPointer record_far(&pd, sizeof pd);
     r.record_far = record_far.lparam();
     if (!(pd.Flags & PD_RETURNDEFAULT)) {
-        const bool confirmed = (pd.Flags & PD_PRINTSETUP) ? run_setup_box(r, pd.hwndOwner) : run_print_box(r, pd.hwndOwner);
-        if (!confirmed) return false;
+        const int answer = (pd.Flags & PD_PRINTSETUP) ? run_setup_box(r, pd.hwndOwner) : run_print_box(r, pd.hwndOwner);
+        if (answer == -1) throw Failure{CDERR_DIALOGFAILURE};
+        if (answer != IDOK) return false;
     }
     if (!(pd.Flags & PD_PRINTSETUP) && !(pd.Flags & PD_RETURNDEFAULT)) {
         PrinterSetup setup = r.printer.setup();

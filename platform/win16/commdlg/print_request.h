@@ -32,10 +32,11 @@ struct PrintRequest {
     std::string printer_line() const;
 };
 
-// The modal dialogs over `owner`; true when the user confirms with OK. Print Setup changes only
-// the request's printer and specific; Print changes the rest (and may run Print Setup).
-bool run_print_box(PrintRequest& request, HWND owner);
-bool run_setup_box(PrintRequest& request, HWND owner);
+// The modal dialogs over `owner`: IDOK when the user confirms, IDCANCEL, or -1 when the dialog
+// could not be made. Print Setup changes only the request's printer and specific; Print changes
+// the rest (and may run Print Setup).
+int run_print_box(PrintRequest& request, HWND owner);
+int run_setup_box(PrintRequest& request, HWND owner);
 // The Print To File box: the DOS name the user typed, or nothing when cancelled.
 std::optional<std::string> ask_output_file_name(HWND owner);
 

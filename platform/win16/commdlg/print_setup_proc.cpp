@@ -14,12 +14,12 @@ namespace {
 using namespace print_ids;
 
 // The sheet in the Orientation group stands upright or lies on its side.
-void show_orientation(HWND h, bool landscape) {
-    set_check(h, portrait, !landscape);
-    set_check(h, win16::print_ids::landscape, landscape);
+void show_orientation(HWND h, bool turned) {
+    set_check(h, portrait, !turned);
+    set_check(h, landscape, turned);
     Window* picture = box_item(h, orientation_picture);
     if (!picture || !picture->parent) return;
-    const UnitBox u = orientation_picture_box(landscape);
+    const UnitBox u = orientation_picture_box(turned);
     const Box units = dialog_units_to_pixels({u.x, u.y, u.x + u.cx, u.y + u.cy});
     // The sheet's old place is painted over as the dialog's background.
     Window* dialog = picture->parent;
@@ -60,7 +60,7 @@ void init(PrintBox& box) {
 
 void accept(HWND h, PrintRequest& r) {
     PrinterSetup setup = r.printer.setup();
-    setup.orientation = checked(h, win16::print_ids::landscape) ? kLandscape : kPortrait;
+    setup.orientation = checked(h, landscape) ? kLandscape : kPortrait;
     const int paper = chosen(h, paper_size);
     if (paper >= 0 && std::size_t(paper) < paper_sizes().size()) setup.paper = paper_sizes()[std::size_t(paper)].code;
     const int source = chosen(h, paper_source);
@@ -79,8 +79,8 @@ BOOL command(PrintBox& box, WORD id, WORD code) {
             return TRUE;
         case IDCANCEL: end_print_box(h, IDCANCEL); return TRUE;
         case portrait:
-        case win16::print_ids::landscape:
-            if (code == BN_CLICKED) show_orientation(h, id == win16::print_ids::landscape);
+        case landscape:
+            if (code == BN_CLICKED) show_orientation(h, id == landscape);
             return TRUE;
         case default_printer:
         case specific_printer:
@@ -112,8 +112,8 @@ BOOL CALLBACK setup_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-bool run_setup_box(PrintRequest& request, HWND owner) {
-    return run_print_dialog(request.setup_template, owner, setup_proc, &request, request.setup_hook) == IDOK;
+int run_setup_box(PrintRequest& request, HWND owner) {
+    return run_print_dialog(request.setup_template, owner, setup_proc, &request, request.setup_hook);
 }
 
 }  // namespace win16

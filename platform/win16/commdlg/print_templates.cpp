@@ -103,9 +103,9 @@ DialogTemplate print_to_file_template() {
     return t;
 }
 
-UnitBox orientation_picture_box(bool landscape) {
+UnitBox orientation_picture_box(bool turned) {
     // A sheet of paper in proportion, centred left of the radio buttons.
-    return landscape ? UnitBox{10, 90, 28, 20} : UnitBox{14, 84, 20, 28};
+    return turned ? UnitBox{10, 90, 28, 20} : UnitBox{14, 84, 20, 28};
 }
 
 }  // namespace win16

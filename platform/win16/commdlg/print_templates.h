@@ -50,6 +50,6 @@ DialogTemplate print_to_file_template();
 struct UnitBox {
     int x, y, cx, cy;
 };
-UnitBox orientation_picture_box(bool landscape);
+UnitBox orientation_picture_box(bool turned);
 
 }  // namespace win16
