@@ -1,9 +1,18 @@
 // Where a window shows on the screen: the one rule that painting, clipping and the window manager
 // ask, so that what is drawn and what is uncovered always agree.
+#include "controls/button.h"
 #include "screen.h"
 #include "user.h"
 
 namespace win16 {
+
+namespace {
+
+// A group box draws only its frame and title: the parent paints what lies inside it, as a parent
+// that does not clip its children does, so that nothing of what was there before shows through.
+bool paints_through(const Window* c) { return control_of<Button>(c) && (c->style & 0x0F) == BS_GROUPBOX; }
+
+}  // namespace
 
 Region visible_part(const Window* w, const Box& area, bool without_children) {
     Region r(area);
@@ -22,7 +31,7 @@ Region visible_part(const Window* w, const Box& area, bool without_children) {
     }
     if (without_children && !w->minimized())
         for (const Window* c : w->children)
-            if (c->visible) r.subtract(c->rect);
+            if (c->visible && !paints_through(c)) r.subtract(c->rect);
     r.intersect(Screen::get().box());
     return r;
 }

@@ -118,9 +118,7 @@ void Button::paint_button(Window* w) {
                 look::paint_radio_button(fb, clip, w->rect, w->text, check_ != 0, has_focus(w), grayed,
                                          colors.background, left_text, colors.text, highlighted_);
             } else if (k == BS_GROUPBOX) {
-                // Its inside is the parent's background: what lay there before (a sheet that moved,
-                // a window under a new dialog) does not show through.
-                fb.fill(w->rect, colors.background, clip);
+                // Only the frame and the title: the parent paints the inside (visible_region.cpp).
                 look::paint_group_box(fb, clip, w->rect, w->text, colors.background, grayed ? scheme::gray_text : colors.text);
             } else {
                 // A user button: the parent paints it, told what to show.
