@@ -14,6 +14,10 @@ namespace {
 // The 16-bit layout's size of DOCINFO: a short and two far pointers.
 constexpr short kDocInfoSize = 10;
 
+// A period program sets cbSize to sizeof(DOCINFO), which this build's alignment makes larger than
+// the 16-bit layout's; the fields are the same, so either size is the record.
+bool docinfo_size(short size) { return size == kDocInfoSize || size == short(sizeof(DOCINFO)); }
+
 // The job of a printer context; null for a bad handle or a display context.
 PrintSurface* job_of(HDC hdc) {
     DeviceContext* dc = Gdi::get().dc(hdc);
@@ -42,7 +46,7 @@ int WINAPI StartDoc(HDC hdc, const DOCINFO* lpdi) {
     bool ok = readable(lpdi, sizeof *lpdi);
     ApiCall call("StartDoc", [&] { return fmt::handle(hdc) + ", " + (ok ? docinfo(*lpdi) : fmt::pointer(lpdi)); });
     PrintSurface* job = job_of(hdc);
-    if (call.failing() || !job || !ok || lpdi->cbSize != kDocInfoSize || !readable_names(lpdi->lpszDocName, lpdi->lpszOutput))
+    if (call.failing() || !job || !ok || !docinfo_size(lpdi->cbSize) || !readable_names(lpdi->lpszDocName, lpdi->lpszOutput))
         return call.returns(SP_ERROR, fmt::integer(SP_ERROR));
     std::optional<std::string_view> output;
     if (lpdi->lpszOutput) output = lpdi->lpszOutput;
