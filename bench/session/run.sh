@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Benchmarks of the Windows 3.1 session: SendMessage round trips (target: at least 5 million a
 # second), traced ones (target: at most 100 ns each) and post, get and dispatch cycles, in-process; a whole scripted run of general (start,
-# first paint, close) beside /bin/true (target: within 4 times its time), and the peak memory of
-# that run (target: under 16 MiB). Prints each value beside its target with PASS or MISS.
+# first paint, close) beside /bin/true (target: within 4 times its time), the peak memory of
+# that run (target: under 16 MiB), and many instances of general in one session (target: each
+# instance added to 500 costs at most 1.25 times one added to 100). Prints each value beside its
+# target with PASS or MISS.
 set -euo pipefail
 build=$(cd "${1:-build/bench}" && pwd)
 work=$(mktemp -d)
@@ -72,3 +74,32 @@ for _ in 1 2 3 4 5; do
 done
 echo "peak memory of the scripted session: $(awk -v k="$peak" 'BEGIN { printf "%.1f", k / 1024 }') MiB" \
   "(target: under 16 MiB) $(verdict "$((peak < 16 * 1024))")"
+
+# --- many instances: general started 100 and 500 times in one session ---------------------------
+# The script starts the further instances and ends with all of them running, so the session's
+# end reaches each (exit status 3). The cost of an added instance, from 1 to 100 and from 100
+# to 500, should not grow with the instances already running.
+instances_script() {
+  local n=$1 file="$work/instances$1.script"
+  : > "$file"
+  for ((i = 1; i < n; i++)); do echo "start general"; done >> "$file"
+  echo "$file"
+}
+for n in 1 100 500; do
+  "$build/bin/win" --script "$(instances_script $n)" general > "$work/instances$n.txt" && status=0 || status=$?
+  started=$(grep -c '^# general (instance 0x....) starts, hPrevInstance ' "$work/instances$n.txt" || true)
+  if [ "$status" != 3 ] || [ "$started" != "$((n - 1))" ]; then
+    echo "the run of $n instances of general did not start them all and end (exit $status, $started started)"; exit 1
+  fi
+done
+hyperfine --shell=none --ignore-failure --warmup 1 --runs 5 --style basic --export-csv "$work/instances.csv" \
+  --command-name 1 "$build/bin/win --script $work/instances1.script general" \
+  --command-name 100 "$build/bin/win --script $work/instances100.script general" \
+  --command-name 500 "$build/bin/win --script $work/instances500.script general" > /dev/null 2> "$work/hyperfine.err" ||
+  { cat "$work/hyperfine.err"; exit 1; }
+awk -F, 'NR == 2 { t1 = $4 } NR == 3 { t100 = $4 } NR == 4 { t500 = $4 }
+  END {
+    first = (t100 - t1) / 99; later = (t500 - t100) / 400
+    printf "an added instance of general: %.2f ms up to 100, %.2f ms from 100 to 500 (medians): %.2f times (target: at most 1.25) %s\n",
+      first * 1000, later * 1000, later / first, (later / first <= 1.25 ? "PASS" : "MISS")
+  }' "$work/instances.csv"

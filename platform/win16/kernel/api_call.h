@@ -7,6 +7,7 @@
 #include "trace.h"
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -14,10 +15,11 @@ namespace win16 {
 
 class ApiCall {
 public:
-    // args() returns the arguments as text, or args(TraceLine&) writes them into the trace.
+    // args() returns the arguments as text, or args(TraceLine&) writes them into the trace. The
+    // name is a literal, whose length the compiler knows.
     template <class Args>
-    ApiCall(const char* name, Args&& args) : name_(name), call_(Trace::get().enabled()) {
-        Scheduler::get().assert_turn(name);  // only the holder of the turn runs in the system
+    ApiCall(std::string_view name, Args&& args) : name_(name), call_(Trace::get().enabled()) {
+        Scheduler::get().assert_turn(name.data());  // only the holder of the turn runs in the system
         if (!call_.traced()) return;
         Trace::get().begin_with([&](TraceLine& line) {
             line << name << '(';
@@ -56,7 +58,7 @@ public:
     bool traced() const { return call_.traced(); }
 
 private:
-    const char* name_;
+    std::string_view name_;
     TracedCall call_;
 };
 

@@ -65,12 +65,14 @@ Task* Kernel::start_task(const ModuleDescriptor& module, const ModuleDescriptor&
     inst->local_heap = LocalHeap(module.stack_size);
     inst->handle = HINSTANCE(instances_.add(std::move(instance)));
     if (!inst->handle) return nullptr;
+    forget_export_names();
     auto task = std::make_unique<Task>();
     Task* t = task.get();
     t->instance = inst;
     t->handle = HTASK(tasks_.add(std::move(task)));
     if (!t->handle) {
         instances_.remove(inst->handle.value);
+        forget_export_names();
         return nullptr;
     }
     if (order_.empty() && !current_) {
@@ -94,6 +96,7 @@ void Kernel::end_task(Task& task) {
     if (task.has_thread) pthread_join(task.thread, nullptr);  // its body has returned: the thread is ending
     tasks_.remove(task.handle.value);
     instances_.remove(inst.value);
+    forget_export_names();
 }
 
 void Kernel::set_current_task(Task* task) {
@@ -118,6 +121,15 @@ bool Kernel::other_instances(const Instance& self) const {
 }
 
 const char* Kernel::export_name(WINDOWPROC proc) const {
+    if (proc == last_named_ && proc) return last_name_;
+    auto known = export_names_.find(proc);
+    if (known == export_names_.end()) known = export_names_.emplace(proc, find_export_name(proc)).first;
+    last_named_ = proc;
+    last_name_ = known->second;
+    return last_name_;
+}
+
+const char* Kernel::find_export_name(WINDOWPROC proc) const {
     for (const auto& [handle, inst] : instances_) {
         const ModuleDescriptor* m = inst->module;
         for (std::size_t i = 0; i < m->export_count; ++i)

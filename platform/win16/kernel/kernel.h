@@ -16,6 +16,7 @@
 #include <memory>
 #include <pthread.h>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace win16 {
@@ -98,7 +99,19 @@ private:
     // The instance whose code `proc` is and the procedure's symbol, found by the dynamic loader.
     const Instance* owner_of(WINDOWPROC proc, std::string& symbol) const;
 
+    const char* find_export_name(WINDOWPROC proc) const;
+
     mutable std::map<WINDOWPROC, std::string> symbol_names_;  // procedures named by their symbol
+    // Every procedure asked about, named or not (null): each traced message asks, and the search
+    // goes through every instance. An instance that starts or ends may change the answers.
+    mutable std::unordered_map<WINDOWPROC, const char*> export_names_;
+    mutable WINDOWPROC last_named_ = nullptr;  // the last one asked about, and its answer
+    mutable const char* last_name_ = nullptr;
+    void forget_export_names() const {
+        export_names_.clear();
+        last_named_ = nullptr;
+        last_name_ = nullptr;
+    }
     // Sixteen lanes of handles a 0x100 apart: room for well over a thousand tasks.
     HandleTable<Instance> instances_{0x1F06, 0x7FFE, 0x100, 0x10};
     HandleTable<Task> tasks_{0x2A0E, 0x7FFE, 0x100, 0x10};

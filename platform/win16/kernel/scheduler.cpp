@@ -12,7 +12,8 @@
 namespace win16 {
 
 namespace {
-thread_local Task* g_self = nullptr;
+// Initial-exec: the kernel is loaded with the program, and every call into the system asks.
+[[gnu::tls_model("initial-exec")]] thread_local Task* g_self = nullptr;
 std::condition_variable g_session_turn;  // the session's thread waits on this one
 
 // A task's stack: Windows 3.1 gave a task a few kilobytes; a megabyte leaves room for the
@@ -37,7 +38,7 @@ Scheduler& Scheduler::get() {
 Task* Scheduler::self() { return g_self; }
 
 void Scheduler::give(Task* next) {
-    holder_ = next;
+    holder_.store(next, std::memory_order_release);
     if (next)
         next->turn.notify_one();
     else
@@ -111,10 +112,9 @@ void Scheduler::wait_for_turn() {
     me->idle = false;
 }
 
-bool Scheduler::holds_turn() {
-    std::lock_guard lock(mutex_);
-    return holder_ == g_self;
-}
+// Without the lock: only the holder hands the turn on, so the holder sees holder_ unchanged, and
+// a thread never finds its own task there before someone has handed it the turn.
+bool Scheduler::holds_turn() { return holder_.load(std::memory_order_acquire) == g_self; }
 
 void Scheduler::assert_turn(const char* where) {
     if (!holds_turn()) broken("the system is entered by a thread that does not hold the turn", where);

@@ -6,6 +6,7 @@
 // and a scripted run takes the same turns every time.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 
@@ -43,7 +44,8 @@ private:
     void await(Task* self, std::unique_lock<std::mutex>& lock);
 
     std::mutex mutex_;
-    Task* holder_ = nullptr;  // null: the session's thread runs
+    // Written with mutex_ held; read without it by the holder itself, for whom it cannot change.
+    std::atomic<Task*> holder_ = nullptr;  // null: the session's thread runs
 };
 
 }  // namespace win16

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 namespace win16 {
 
@@ -26,15 +28,32 @@ void TraceLine::more_room(std::size_t n) {
     end_ = at_ + n + kRoom;
 }
 
-TraceLine& TraceLine::integer(long v) {
+TraceLine& TraceLine::long_integer(long v) {
     room(24);
     at_ = std::to_chars(at_, at_ + 24, v).ptr;
     return *this;
 }
 
-TraceLine& TraceLine::message(std::uint32_t msg) {
-    std::string_view name = fmt::message_name(UINT(msg));
-    return name.empty() ? hex4(msg) : *this << name;
+// The names of the messages up to WM_USER, padded, made when the trace first names one.
+char* TraceLine::put_message(char* p, std::uint32_t msg) {
+    static const std::unique_ptr<TraceName[]> names = [] {
+        auto table = std::make_unique<TraceName[]>(WM_USER + 1);
+        for (UINT m = 0; m <= WM_USER; ++m) {
+            std::string_view name = fmt::message_name(m);
+            if (name.size() >= TraceName::kRoom) {
+                std::fprintf(stderr, "win: internal error: the message name %.*s is too long for the trace\n",
+                             int(name.size()), name.data());
+                std::abort();
+            }
+            if (!name.empty()) std::memcpy(table[m].text, name.data(), name.size());
+            table[m].size = std::uint8_t(name.size());
+        }
+        return table;
+    }();
+    if (msg > WM_USER || names[msg].size == 0) return put_hex4(p, msg);
+    const TraceName& name = names[msg];
+    std::memcpy(p, name.text, TraceName::kRoom);
+    return p + name.size;
 }
 
 void Trace::set_output(std::FILE* out) {

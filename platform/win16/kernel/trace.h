@@ -4,6 +4,7 @@
 
 #include "trace_listener.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -34,8 +35,12 @@ public:
     }
     void append(std::string_view text) { append(text.data(), text.size()); }
     void push_back(char c) { *reserve(1) = c, ++size_; }
+    // An indent: two spaces a level, few levels deep, faster by hand than by memset.
     void spaces(std::size_t n) {
-        std::memset(reserve(n), ' ', n);
+        char* p = reserve(n);
+        std::size_t i = 0;
+        for (; i + 2 <= n; i += 2) std::memcpy(p + i, "  ", 2);
+        if (i < n) p[i] = ' ';
         size_ += n;
     }
     std::string_view from(std::size_t at) const { return {data_.get() + at, size_ - at}; }
@@ -52,6 +57,21 @@ private:
     std::size_t capacity_ = 0;
 };
 
+// Two hex digits for each byte, so that a value is written a byte at a time.
+inline constexpr auto kHexPairs = [] {
+    std::array<char, 512> pairs{};
+    constexpr char digits[] = "0123456789ABCDEF";
+    for (int b = 0; b < 256; ++b) pairs[std::size_t(2 * b)] = digits[b >> 4], pairs[std::size_t(2 * b + 1)] = digits[b & 15];
+    return pairs;
+}();
+
+// A name that the trace writes often, padded so that it is copied in one fixed-size move.
+struct TraceName {
+    static constexpr std::size_t kRoom = 32;
+    char text[kRoom];
+    std::uint8_t size;  // 0: no name
+};
+
 // Text appended straight to the trace's buffer: the calls that happen most are written through
 // it without a string of their own. It writes through a cursor of its own and hands the bytes to
 // the buffer when it goes.
@@ -62,13 +82,11 @@ public:
     TraceLine& operator=(const TraceLine&) = delete;
     ~TraceLine() { out_.commit(std::size_t(at_ - out_.end())); }
 
-    TraceLine& operator<<(std::string_view text) {
+    // Inline everywhere, so that a literal's copy is a few fixed moves.
+    [[gnu::always_inline]] TraceLine& operator<<(std::string_view text) {
         room(text.size());
-        // A local cursor: stores through char* could alias at_ itself, which would be reloaded
-        // for each byte.
-        char* p = at_;
-        for (char c : text) *p++ = c;  // names are short: a loop beats a call of memcpy
-        at_ = p;
+        if (!text.empty()) std::memcpy(at_, text.data(), text.size());  // an empty view may have no data
+        at_ += text.size();
         return *this;
     }
     TraceLine& operator<<(const char* text) { return *this << std::string_view(text); }
@@ -77,40 +95,73 @@ public:
         *at_++ = c;
         return *this;
     }
-    TraceLine& hex4(std::uint32_t v) { return hex(v, 4); }  // 0x1234
-    TraceLine& hex8(std::uint32_t v) { return hex(v, 8); }  // 0x12345678
-    TraceLine& integer(long v);
+    TraceLine& hex4(std::uint32_t v) {  // 0x1234
+        room(6);
+        at_ = put_hex4(at_, v);
+        return *this;
+    }
+    TraceLine& hex8(std::uint32_t v) {  // 0x12345678
+        room(10);
+        at_ = put_hex8(at_, v);
+        return *this;
+    }
+    TraceLine& integer(long v) {
+        if (v >= 0 && v < 10) return *this << char('0' + v);  // most results are 0 or 1
+        return long_integer(v);
+    }
     // A message by its name, else in hex, as the trace's vocabulary shows it.
-    TraceLine& message(std::uint32_t msg);
+    TraceLine& message(std::uint32_t msg) {
+        room(TraceName::kRoom);
+        at_ = put_message(at_, msg);
+        return *this;
+    }
     template <class Handle>
     TraceLine& handle(Handle h) {
         return h ? hex4(h.value) : *this << "NULL";
     }
-    // "hwnd, message, wParam, lParam", as every call that carries a message shows them.
+    // "hwnd, message, wParam, lParam", as every call that carries a message shows them: the
+    // call that happens most, written with one check for room.
     template <class Handle>
     TraceLine& message_arguments(Handle hwnd, std::uint32_t msg, std::uint32_t wp, std::int64_t lp) {
-        handle(hwnd) << ", ";
-        message(msg) << ", ";
-        hex4(wp) << ", ";
-        return hex8(std::uint32_t(lp));
+        room(6 + 2 + TraceName::kRoom + 2 + 6 + 2 + 10);
+        char* p = at_;
+        if (hwnd) {
+            p = put_hex4(p, hwnd.value);
+        } else {
+            std::memcpy(p, "NULL", 4);
+            p += 4;
+        }
+        p = put_message(put_separator(p), msg);
+        p = put_hex4(put_separator(p), wp);
+        at_ = put_hex8(put_separator(p), std::uint32_t(lp));
+        return *this;
     }
 
 private:
     static constexpr std::size_t kRoom = 256;
-    static constexpr char kHexDigits[] = "0123456789ABCDEF";
     void room(std::size_t n) {
         if (std::size_t(end_ - at_) < n) more_room(n);
     }
     void more_room(std::size_t n);
-    TraceLine& hex(std::uint32_t v, int digits) {
-        room(10);
-        char* p = at_;
-        *p++ = '0';
-        *p++ = 'x';
-        for (int i = digits - 1; i >= 0; --i) *p++ = kHexDigits[(v >> (4 * i)) & 15];
-        at_ = p;
-        return *this;
+    TraceLine& long_integer(long v);
+    static char* put_separator(char* p) {
+        std::memcpy(p, ", ", 2);
+        return p + 2;
     }
+    static char* put_byte(char* p, std::uint32_t b) {
+        std::memcpy(p, &kHexPairs[2 * (b & 0xFF)], 2);
+        return p + 2;
+    }
+    static char* put_hex4(char* p, std::uint32_t v) {
+        std::memcpy(p, "0x", 2);
+        return put_byte(put_byte(p + 2, v >> 8), v);
+    }
+    static char* put_hex8(char* p, std::uint32_t v) {
+        std::memcpy(p, "0x", 2);
+        return put_byte(put_byte(put_byte(put_byte(p + 2, v >> 24), v >> 16), v >> 8), v);
+    }
+    // Needs TraceName::kRoom bytes of room.
+    static char* put_message(char* p, std::uint32_t msg);
 
     TraceBuffer& out_;
     char* at_;

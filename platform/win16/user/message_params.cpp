@@ -8,8 +8,8 @@
 #include "user.h"
 
 #include <algorithm>
-#include <map>
 #include <span>
+#include <vector>
 
 namespace win16 {
 
@@ -147,20 +147,32 @@ const PointerParam* pointer_param(UINT msg) {
     return nullptr;
 }
 
-std::map<std::string, std::span<const ClassMessage>>& class_messages() {
-    static std::map<std::string, std::span<const ClassMessage>> tables;
+// Few classes have tables, and a class name rarely matches one in length: a list beats a map.
+struct ClassTable {
+    std::string name;
+    std::span<const ClassMessage> messages;
+};
+std::vector<ClassTable>& class_tables() {
+    static std::vector<ClassTable> tables;
     return tables;
 }
 
+// The receiving window, for a message that may be its class's own (WM_USER and above); or null.
+const Window* own_message_receiver(HWND hwnd, UINT msg) {
+    if (msg < WM_USER) return nullptr;
+    return User::get().window(hwnd);
+}
+
 // The message of the receiving window's class, or null.
-const ClassMessage* class_message(HWND hwnd, UINT msg, const Window*& w) {
-    if (msg < WM_USER || class_messages().empty()) return nullptr;
-    w = User::get().window(hwnd);
+const ClassMessage* class_message(const Window* w, UINT msg) {
     if (!w || !w->cls) return nullptr;
-    auto table = class_messages().find(w->cls->name);
-    if (table == class_messages().end()) return nullptr;
-    for (const ClassMessage& m : table->second)
-        if (m.message == msg) return &m;
+    const std::string& cls = w->cls->name;
+    for (const ClassTable& table : class_tables()) {
+        if (table.name.size() != cls.size() || table.name != cls) continue;
+        for (const ClassMessage& m : table.messages)
+            if (m.message == msg) return &m;
+        return nullptr;
+    }
     return nullptr;
 }
 
@@ -181,7 +193,13 @@ std::string registered_record(UINT msg, LPARAM lp) {
 void add_registered_record(UINT message, std::string (*shown)(std::uint32_t far)) { registered_records()[message] = shown; }
 
 void add_class_messages(const char* class_name, const ClassMessage* messages, std::size_t count) {
-    class_messages()[class_name] = std::span<const ClassMessage>(messages, count);
+    std::span<const ClassMessage> table(messages, count);
+    for (ClassTable& known : class_tables())
+        if (known.name == class_name) {
+            known.messages = table;
+            return;
+        }
+    class_tables().push_back({class_name, table});
 }
 
 std::string shown_lparam(UINT msg, WPARAM wp, LPARAM lp) {
@@ -204,18 +222,19 @@ std::string filled_lparam(UINT msg, WPARAM wp, LPARAM lp, LRESULT result) {
 void write_message_arguments(TraceLine& line, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     // A control's own messages share numbers from WM_USER up (BM_GETCHECK is EM_GETSEL): they
     // are named by the class of the window they go to, the list classes with their records.
-    const Window* w = nullptr;
-    if (const ClassMessage* m = class_message(hwnd, msg, w)) {
-        line.handle(hwnd) << ", " << m->name << ", ";
-        std::string shown = m->shown ? m->shown(w, wp, lp) : std::string();
-        line.hex4(wp) << ", " << (shown.empty() ? fmt::lparam(lp) : shown);
-        return;
-    }
-    if (std::string_view name = control_message_name(hwnd, msg); !name.empty()) {
-        line.handle(hwnd) << ", " << name << ", ";
-        line.hex4(wp) << ", ";
-        line.hex8(std::uint32_t(lp));
-        return;
+    if (const Window* w = own_message_receiver(hwnd, msg)) {
+        if (const ClassMessage* m = class_message(w, msg)) {
+            line.handle(hwnd) << ", " << m->name << ", ";
+            std::string shown = m->shown ? m->shown(w, wp, lp) : std::string();
+            line.hex4(wp) << ", " << (shown.empty() ? fmt::lparam(lp) : shown);
+            return;
+        }
+        if (std::string_view name = w->control ? w->control->message_name(msg) : std::string_view(); !name.empty()) {
+            line.handle(hwnd) << ", " << name << ", ";
+            line.hex4(wp) << ", ";
+            line.hex8(std::uint32_t(lp));
+            return;
+        }
     }
     if (std::string record = registered_record(msg, lp); !record.empty()) {
         line.handle(hwnd) << ", ";
@@ -234,8 +253,8 @@ void write_message_arguments(TraceLine& line, HWND hwnd, UINT msg, WPARAM wp, LP
 
 void write_message_result(TraceLine& line, UINT msg, WPARAM wp, LPARAM lp, LRESULT result, HWND hwnd) {
     line.integer(result);
-    const Window* w = nullptr;
-    if (const ClassMessage* m = class_message(hwnd, msg, w)) {
+    const Window* w = own_message_receiver(hwnd, msg);
+    if (const ClassMessage* m = class_message(w, msg)) {
         if (m->filled) line << m->filled(w, wp, lp, result);
         return;
     }
