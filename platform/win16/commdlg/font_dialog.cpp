@@ -21,7 +21,8 @@ using namespace win16;
 
 namespace {
 
-// The record's size in the 16-bit layout; any other lStructSize fails with CDERR_STRUCTSIZE.
+// The record's size in the 16-bit layout. A program that gives sizeof(CHOOSEFONT), which this
+// build's alignment makes larger, is taken too; any other lStructSize fails with CDERR_STRUCTSIZE.
 constexpr DWORD kChooseFontSize = 46;
 
 constexpr fmt::Name kFlagNames[] = {
@@ -58,7 +59,7 @@ std::string choosefont(const CHOOSEFONT& cf) {
 
 // Why the record cannot be shown, or 0.
 DWORD record_error(const CHOOSEFONT& cf) {
-    if (cf.lStructSize != kChooseFontSize) return CDERR_STRUCTSIZE;
+    if (cf.lStructSize != kChooseFontSize && cf.lStructSize != sizeof(CHOOSEFONT)) return CDERR_STRUCTSIZE;
     if (!cf.lpLogFont || !writable(cf.lpLogFont, sizeof(LOGFONT))) return CDERR_INITIALIZATION;
     if (cf.hwndOwner && !User::get().window(cf.hwndOwner)) return CDERR_INITIALIZATION;
     if ((cf.Flags & CF_ENABLEHOOK) && !cf.lpfnHook) return CDERR_NOHOOK;

@@ -67,7 +67,7 @@ static void Ask(HWND hwnd, int nCase)
         cf.lStructSize = 40;
         ChooseFont(&cf);
         CommDlgExtendedError();
-        cf.lStructSize = 46;
+        cf.lStructSize = sizeof(CHOOSEFONT); /* as period programs give it: taken too */
         cf.Flags = CF_SCREENFONTS | CF_ENABLEHOOK;
         ChooseFont(&cf);
         CommDlgExtendedError();
