@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # make demo, the common dialogs' tour: examples/tour built by wincc, then a scripted session that
-# finds and replaces words in its line of text through the modeless Find and Replace dialogs and
-# chooses the text's colour in the Color dialog. Snapshots and the trace go to OUT_DIR/tour.
+# finds and replaces words in its line of text through the modeless Find and Replace dialogs,
+# chooses the text's colour in the Color dialog and its font in the Font dialog, and asks where to
+# save it in the Save As dialog. Snapshots and the trace go to OUT_DIR/tour.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 out=$(cd "$2" && pwd)
@@ -37,10 +38,25 @@ type 200
 snapshot $work/7-red-200.png
 button OK
 snapshot $work/8-coloured.png
+# Font: MS Serif, Bold, 18 points, typed into the three lists' fields.
+menu Format Font...
+type MS Serif
+key Tab
+type Bold
+key Tab
+type 18
+snapshot $work/9-font.png
+button OK
+snapshot $work/10-new-font.png
+# Save As: the name is offered; Enter takes it (there is no such file yet, so nothing is asked).
+menu File "Save As..."
+snapshot $work/11-save-as.png
+key Enter
+snapshot $work/12-saved-as.png
 menu File Exit
 SCRIPT
 
-echo "== tour: Find, Replace All and Color in the common dialogs' tour"
+echo "== tour: Find, Replace All, Color, Font and Save As in the common dialogs' tour"
 status=0
 (cd "$work/project" && "$build/bin/win" --script "$work/session.script" --trace-html "$work/tour.html" ./tour) > "$work/trace.txt" || status=$?
 echo "exit status $status ($(wc -l < "$work/trace.txt") trace lines in $work/trace.txt)"

@@ -1,9 +1,10 @@
-/* tour.c: a tour of the common dialogs. The window shows one line of text; Search, Find and
-   Replace look for words in it through the modeless Find and Replace dialogs, and Format, Color
-   chooses the colour it is drawn in. */
+/* tour.c: a tour of the common dialogs. The window shows one line of text; File, Save As asks
+   where it would go, Search, Find and Replace look for words in it through the modeless Find and
+   Replace dialogs, and Format, Color and Font choose the colour and the font it is drawn in. */
 
 #include <windows.h>
 #include <commdlg.h>
+#include <string.h>
 #include "tour.h"
 
 long FAR PASCAL _export WndProc(HWND, UINT, UINT, LONG);
@@ -13,7 +14,10 @@ char szText[128] = "The cat sat on the mat with another cat";
 char szStatus[80] = "Choose a dialog from the menu";
 char szFindWhat[40] = "cat";
 char szReplaceWith[40] = "dog";
+char szFile[128] = "tour.txt";
 COLORREF rgbText = RGB(0, 0, 0);
+LOGFONT lfText;
+HFONT hfText;
 COLORREF rgbCustom[16];
 FINDREPLACE fr;
 HWND hDlgFind;
@@ -171,6 +175,52 @@ void DoSearch(HWND hwnd, BOOL bReplace)
     hDlgFind = bReplace ? ReplaceText(&fr) : FindText(&fr);
 }
 
+void DoSaveAs(HWND hwnd)
+{
+    OPENFILENAME ofn;
+    char szTitle[16];
+
+    memset(&ofn, 0, sizeof ofn);
+    ofn.lStructSize = sizeof(OPENFILENAME);
+    ofn.hwndOwner = hwnd;
+    ofn.lpstrFilter = "Text Files (*.txt)\0*.txt\0All Files (*.*)\0*.*\0";
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = szFile;
+    ofn.nMaxFile = sizeof szFile;
+    ofn.lpstrFileTitle = szTitle;
+    ofn.nMaxFileTitle = sizeof szTitle;
+    ofn.lpstrDefExt = "txt";
+    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
+    if (GetSaveFileName(&ofn)) {
+        wsprintf(szStatus, "Would save as %s", (LPSTR) szFile);
+        InvalidateRect(hwnd, NULL, TRUE);
+    }
+}
+
+void DoFont(HWND hwnd)
+{
+    CHOOSEFONT cf;
+    HFONT hfNew;
+
+    memset(&cf, 0, sizeof cf);
+    cf.lStructSize = sizeof(CHOOSEFONT);
+    cf.hwndOwner = hwnd;
+    cf.lpLogFont = &lfText;
+    cf.Flags = CF_SCREENFONTS | CF_EFFECTS | (hfText ? CF_INITTOLOGFONTSTRUCT : 0);
+    cf.rgbColors = rgbText;
+    if (ChooseFont(&cf)) {
+        hfNew = CreateFontIndirect(&lfText);
+        if (hfNew) {
+            if (hfText)
+                DeleteObject(hfText);
+            hfText = hfNew;
+        }
+        rgbText = cf.rgbColors;
+        wsprintf(szStatus, "%s, %d points", (LPSTR) lfText.lfFaceName, cf.iPointSize / 10);
+        InvalidateRect(hwnd, NULL, TRUE);
+    }
+}
+
 void DoColor(HWND hwnd)
 {
     CHOOSECOLOR cc;
@@ -203,6 +253,9 @@ long FAR PASCAL _export WndProc(HWND hwnd, UINT message, UINT wParam, LONG lPara
     switch (message) {
     case WM_COMMAND:
         switch (wParam) {
+        case IDM_SAVEAS:
+            DoSaveAs(hwnd);
+            return 0;
         case IDM_EXIT:
             DestroyWindow(hwnd);
             return 0;
@@ -215,17 +268,25 @@ long FAR PASCAL _export WndProc(HWND hwnd, UINT message, UINT wParam, LONG lPara
         case IDM_COLOR:
             DoColor(hwnd);
             return 0;
+        case IDM_FONT:
+            DoFont(hwnd);
+            return 0;
         }
         break;
     case WM_PAINT:
         hdc = BeginPaint(hwnd, &ps);
         SetTextColor(hdc, rgbText);
+        if (hfText)
+            SelectObject(hdc, hfText);
         TextOut(hdc, 16, 16, szText, lstrlen(szText));
+        SelectObject(hdc, GetStockObject(SYSTEM_FONT));
         SetTextColor(hdc, RGB(0, 0, 0));
         TextOut(hdc, 16, 48, szStatus, lstrlen(szStatus));
         EndPaint(hwnd, &ps);
         return 0;
     case WM_DESTROY:
+        if (hfText)
+            DeleteObject(hfText);
         PostQuitMessage(0);
         return 0;
     }
