@@ -122,6 +122,17 @@ TEST(FontDialog, TheHookSeesTheRecordAndEveryMessageFirst) {
     }));
 }
 
+TEST(FontDialog, HelpSendsTheOwnerTheRegisteredMessageWithTheRecord) {
+    SessionResult r = run_choose("send WM_COMMAND 6 0\nbutton Help\nbutton Cancel\nclose\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::size_t help_id = r.trace.find("RegisterWindowMessage(\"commdlg_help\") = ");
+    ASSERT_NE(help_id, npos);
+    EXPECT_TRUE(r.trace.in_order({"CF_SCREENFONTS|CF_SHOWHELP",
+                                  LineMatch::regex("^WndProc\\(0x[0-9A-F]{4}, " + r.trace[help_id].result + ", 0x[0-9A-F]{4}, "),
+                                  "\"help 77 1\"", "CommDlgExtendedError() = 0"},
+                                 help_id));
+}
+
 TEST(FontDialog, RefusedRecordsSayWhy) {
     SessionResult r = run_choose("send WM_COMMAND 5 0\nclose\n");
     ASSERT_EQ(r.status, 0) << r.err;

@@ -131,6 +131,18 @@ TEST_F(PrintDialog, DevmodeCopiesArePrintedByTheDriverAndFlagsDisableOrHideContr
     EXPECT_EQ(page_texts(file("PrnTest.pdf")), (std::vector<std::string>{"Page 1", "Page 1", "Page 1"}));
 }
 
+// Help, in Print and in the Print Setup it opens, sends the owner HELPMSGSTRING with the dialog
+// and the caller's record.
+TEST_F(PrintDialog, HelpSendsTheOwnerTheRegisteredMessageFromEitherDialog) {
+    SessionResult r = run("menu File \"Print Copies...\"\nbutton Help\nkey Alt+S\nbutton Help\nbutton Cancel\nbutton Cancel\n");
+    const std::size_t help_id = r.trace.find("RegisterWindowMessage(\"commdlg_help\") = ");
+    ASSERT_NE(help_id, npos);
+    const std::string sent = "^WndProc\\(0x[0-9A-F]{4}, " + r.trace[help_id].result + ", 0x[0-9A-F]{4}, ";
+    EXPECT_TRUE(r.trace.in_order({"PrintDlg(", LineMatch::regex(sent), "\"help Print 1-9\"", LineMatch::regex(sent),
+                                  "\"help Print Setup 1-9\"", "CommDlgExtendedError() = 0"},
+                                 help_id));
+}
+
 // Print Setup's choices come back in the DEVMODE; handed to the next PrintDlg they are where its
 // dialog starts, and the context prints on that paper.
 TEST_F(PrintDialog, PrintSetupsOrientationAndPaperReachTheDevmodeAndThePrintedPage) {

@@ -64,6 +64,11 @@ BOOL call_print_hook(PrintBox& box, UINT msg, WPARAM wp, LPARAM lp) {
     return call_dialog_procedure(box.hook, box.dialog, msg, wp, lp);
 }
 
+void send_help(const PrintBox& box) {
+    if (Window* owner = User::get().window(box.request->record.hwndOwner))
+        send_message(owner, register_window_message(HELPMSGSTRING), box.dialog.value, box.request->record_far);
+}
+
 void end_print_box(HWND dialog, int result) {
     Dialog* d = dialog_of(User::get().window(dialog));
     if (!d) return;

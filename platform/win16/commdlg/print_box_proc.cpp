@@ -94,6 +94,7 @@ BOOL command(PrintBox& box, WORD id, WORD code) {
             if (accept(h, r)) end_print_box(h, IDOK);
             return TRUE;
         case IDCANCEL: end_print_box(h, IDCANCEL); return TRUE;
+        case help: send_help(box); return TRUE;
         case setup_button:
             if (run_setup_box(r, h) == IDOK) set_item_text(h, printer_name, r.printer_line());
             return TRUE;

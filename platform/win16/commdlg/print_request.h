@@ -58,6 +58,8 @@ int run_print_dialog(const DialogTemplate& t, HWND owner, DLGPROC proc, PrintReq
 // The hook's answer to the message (0 without a hook); the box may be gone afterwards.
 BOOL call_print_hook(PrintBox& box, UINT msg, WPARAM wp, LPARAM lp);
 void end_print_box(HWND dialog, int result);
+// The Help button: the owner hears HELPMSGSTRING with the dialog and the caller's record.
+void send_help(const PrintBox& box);
 
 // Control helpers over a dialog's items by id; each does nothing for an id the template lacks.
 Window* box_item(HWND dialog, WORD id);

@@ -78,6 +78,7 @@ BOOL command(PrintBox& box, WORD id, WORD code) {
             end_print_box(h, IDOK);
             return TRUE;
         case IDCANCEL: end_print_box(h, IDCANCEL); return TRUE;
+        case help: send_help(box); return TRUE;
         case portrait:
         case landscape:
             if (code == BN_CLICKED) show_orientation(h, id == landscape);

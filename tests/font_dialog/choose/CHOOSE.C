@@ -1,5 +1,5 @@
 /* CHOOSE.C -- asks for a font through the common Font dialog, one group of flags per command
-   (WM_COMMAND 1 to 5), and writes what it got */
+   (WM_COMMAND 1 to 6), and writes what it got */
 
 #include <windows.h>
 #include <commdlg.h>
@@ -10,6 +10,7 @@ UINT FAR PASCAL _export FontHook(HWND, UINT, UINT, LONG);
 
 static LOGFONT lf;
 static char szStyle[LF_FACESIZE];
+static UINT uHelpMsg;
 
 UINT FAR PASCAL _export FontHook(HWND hDlg, UINT message, UINT wParam, LONG lParam)
 {
@@ -89,6 +90,11 @@ static void Ask(HWND hwnd, int nCase)
         ChooseFont(&cf);
         CommDlgExtendedError();
         return;
+    case 6: /* Help tells the owner, with the record */
+        uHelpMsg = RegisterWindowMessage(HELPMSGSTRING);
+        cf.Flags = CF_SCREENFONTS | CF_SHOWHELP;
+        cf.lCustData = 77L;
+        break;
     }
     fOk = ChooseFont(&cf);
     CommDlgExtendedError();
@@ -103,6 +109,19 @@ static void Ask(HWND hwnd, int nCase)
 
 long FAR PASCAL _export WndProc(HWND hwnd, UINT message, UINT wParam, LONG lParam)
 {
+    char szLine[40];
+    HDC hdc;
+
+    if (uHelpMsg && message == uHelpMsg)
+    {
+        /* wParam is the dialog, which has the Help button; lParam the record */
+        wsprintf(szLine, "help %ld %d", ((LPCHOOSEFONT) lParam)->lCustData,
+                 GetDlgItem((HWND) wParam, 0x40E) != NULL);
+        hdc = GetDC(hwnd);
+        TextOut(hdc, 10, 200, szLine, lstrlen(szLine));
+        ReleaseDC(hwnd, hdc);
+        return 0;
+    }
     switch (message)
     {
     case WM_COMMAND:

@@ -14,6 +14,7 @@ HANDLE hInst;
 HANDLE hDevModeSaved;
 HANDLE hDevNamesSaved;
 char szAppName[] = "PrnTest";
+UINT uHelpMsg;
 
 /* One page per page number from nFromPage to nToPage (one page for a whole document), each
    holding its number. */
@@ -126,6 +127,8 @@ void DoPrint(HWND hwnd, UINT nCommand)
         }
         return;
     }
+    if ((pd.Flags & PD_SHOWHELP) && !uHelpMsg)
+        uHelpMsg = RegisterWindowMessage(HELPMSGSTRING);
     if (!PrintDlg(&pd)) {
         CommDlgExtendedError();     /* why, for the trace */
         return;
@@ -145,8 +148,25 @@ void DoPrint(HWND hwnd, UINT nCommand)
     FreeResults(&pd);
 }
 
+/* Help from a dialog: its caption (wParam is the dialog) and the record's page range. */
+void ShowHelp(HWND hwnd, HWND hDlg, PRINTDLG FAR* lppd)
+{
+    char szCaption[20], szLine[60];
+    HDC hdc;
+
+    GetWindowText(hDlg, szCaption, sizeof szCaption);
+    wsprintf(szLine, "help %s %d-%d", (LPSTR) szCaption, lppd->nMinPage, lppd->nMaxPage);
+    hdc = GetDC(hwnd);
+    TextOut(hdc, 10, 10, szLine, lstrlen(szLine));
+    ReleaseDC(hwnd, hdc);
+}
+
 long FAR PASCAL _export WndProc(HWND hwnd, UINT message, UINT wParam, LONG lParam)
 {
+    if (uHelpMsg && message == uHelpMsg) {
+        ShowHelp(hwnd, (HWND) wParam, (PRINTDLG FAR*) lParam);
+        return 0;
+    }
     switch (message) {
     case WM_COMMAND:
         if (wParam == IDM_EXIT)
