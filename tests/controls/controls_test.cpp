@@ -175,6 +175,11 @@ TEST_F(Panel, StaticsAlignTheirTextAndPaintTheirShapes) {
         EXPECT_EQ(at->first, c.x) << c.text;
     }
     EXPECT_FALSE(s.find_text("at all", vga::black, std::nullopt, on_screen(0, 222, 200, h))) << "SS_LEFTNOWORDWRAP clips";
+    // Disabled text is grey, in place of the parent's black.
+    for (const auto& [text, box] : {std::pair{"Dim", on_screen(10, 242, 120, 16)}, {"Faint", on_screen(150, 242, 90, 16)}}) {
+        EXPECT_TRUE(s.find_text(text, vga::dark_gray, std::nullopt, box)) << text << "\n" << s.dump(box);
+        EXPECT_EQ(s.count(box, vga::black), 0) << text;
+    }
     EXPECT_TRUE(s.all(on_screen(250, 150, 20, 20), vga::black));
     EXPECT_TRUE(s.all(on_screen(300, 150, 20, 20), vga::white));
     Box frame = on_screen(250, 175, 20, 20);

@@ -124,6 +124,8 @@ TEST_F(PrintDialog, DevmodeCopiesArePrintedByTheDriverAndFlagsDisableOrHideContr
     EXPECT_FALSE(shows(shot, {"Print to Fi"}));
     EXPECT_FALSE(shows(shot, {"lection"})) << "disabled: grey";
     EXPECT_FALSE(shows(shot, {"ages"})) << "disabled: grey";
+    EXPECT_TRUE(shows(shot, {"rom:"}, win16::vga::dark_gray)) << "the page label, disabled with Pages";
+    EXPECT_FALSE(shows(shot, {"rom:"})) << "disabled: grey";
     auto calls = results(r);
     ASSERT_EQ(calls.size(), 1u) << r.out;
     EXPECT_EQ(calls[0]["nCopies"], "1");

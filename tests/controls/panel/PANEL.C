@@ -42,6 +42,8 @@ struct {
     {130, "static", "", SS_BLACKFRAME, 250, 175, 20, 20},
     {131, "static", "", SS_GRAYFRAME, 275, 175, 20, 20},
     {132, "static", "", SS_WHITEFRAME, 300, 175, 20, 20},
+    {133, "static", "Dim", SS_CENTER | WS_DISABLED, 10, 242, 120, 16},
+    {134, "static", "Faint", SS_SIMPLE | WS_DISABLED, 150, 242, 90, 16},
 };
 
 #define NCONTROLS (sizeof controls / sizeof controls[0])

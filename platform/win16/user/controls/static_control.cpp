@@ -1,5 +1,5 @@
 // Static controls: text (aligned, wrapped or not, with or without '&' prefixes) in the colours
-// the parent gives through WM_CTLCOLOR; rectangles and frames in the system colours.
+// the parent gives through WM_CTLCOLOR (grey when disabled); rectangles and frames in the system colours.
 #include "static_control.h"
 
 #include "icon.h"
@@ -41,6 +41,8 @@ void StaticControl::paint_static(Window* w) {
         Framebuffer& fb = Screen::get().framebuffer();
         const Region& clip = dc->clip;
         const bool no_prefix = (w->style & SS_NOPREFIX) != 0;
+        // Disabled text is drawn grey, whatever colour the parent gave.
+        const Color text = w->enabled ? colors.text : scheme::gray_text;
         switch (k) {
             case SS_ICON: {
                 // The text names an icon of the program's, by name or as "#N"; else "#32513"
@@ -67,13 +69,13 @@ void StaticControl::paint_static(Window* w) {
             case SS_SIMPLE:
             case SS_LEFTNOWORDWRAP:
                 look::paint_static_text(fb, clip, w->rect, w->text, look::Align::left, no_prefix, colors.background,
-                                        colors.text, false);
+                                        text, false);
                 break;
             case SS_LEFT:
             case SS_CENTER:
             case SS_RIGHT: {
                 look::Align align = k == SS_CENTER ? look::Align::center : k == SS_RIGHT ? look::Align::right : look::Align::left;
-                look::paint_static_text(fb, clip, w->rect, w->text, align, no_prefix, colors.background, colors.text);
+                look::paint_static_text(fb, clip, w->rect, w->text, align, no_prefix, colors.background, text);
                 break;
             }
             default: break;  // SS_USERITEM and unknown kinds show nothing
