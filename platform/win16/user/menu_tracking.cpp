@@ -1,6 +1,6 @@
-// The modal loop that tracks a menu while the mouse or the keyboard moves through it. Pop-ups are
-// windows of the system's own class, with save-bits, so what they cover comes back without
-// repainting when they close.
+// The modal loop that tracks a menu while the mouse or the keyboard moves through it: the bar, its
+// pop-ups and the cascades they open. Pop-ups are windows of the system's own class, with
+// save-bits, so what they cover comes back without repainting when they close.
 #include "menu.h"
 
 #include "device_context.h"
@@ -30,6 +30,7 @@ std::vector<look::PopupItem> popup_items(const Menu* m) {
         p.own_marks = i.checked_mark || i.unchecked_mark;
         p.column_break = i.flags & (MF_MENUBREAK | MF_MENUBARBREAK);
         p.column_line = i.flags & MF_MENUBARBREAK;
+        p.cascade = i.popup != nullptr;
         if (i.flags & MF_OWNERDRAW) {
             p.content = look::PopupItem::Content::Owner;
             p.width = std::max(i.owner_width, 0), p.height = std::max(i.owner_height, 0);
@@ -83,8 +84,17 @@ int mnemonic_index(const Menu* m, unsigned char key) {
     return -1;
 }
 
-// The loop's state: which bar item is open and which pop-up item is chosen. Windows are held by
-// handle, as any message sent may destroy them (the owner's menus go with it).
+// A pop-up that a cascade opened from: its menu, its window and its highlighted item (the one
+// whose cascade is open).
+struct OuterPopup {
+    Menu* menu;
+    HWND handle;
+    int item;
+};
+
+// The loop's state: which bar item is open and which pop-up item is chosen; `popup` is the
+// innermost pop-up open, the ones it cascades from in `outer`. Windows are held by handle, as any
+// message sent may destroy them (the owner's menus go with it).
 struct Tracker {
     HWND owner_handle;
     bool sys = false;
@@ -101,6 +111,15 @@ struct Tracker {
     Menu* system = nullptr;  // the owner's system menu
     bool floating = false;   // a TrackPopupMenu pop-up: no bar, no system menu
     bool right_button = true;  // the right button chooses too (TPM_RIGHTBUTTON)
+    std::vector<OuterPopup> outer;  // outermost first
+
+    // The menu a pop-up window shows and its highlighted item, or null.
+    Menu* menu_of(HWND window, int& highlighted) const {
+        if (popup && window == popup_handle) return highlighted = item, popup;
+        for (const OuterPopup& o : outer)
+            if (o.handle == window) return highlighted = o.item, o.menu;
+        return nullptr;
+    }
 
     Window* owner() const { return User::get().window(owner_handle); }
     Window* popup_window() const { return popup_handle ? User::get().window(popup_handle) : nullptr; }
@@ -119,18 +138,20 @@ Tracker* g_tracker = nullptr;
 // bitmaps, and the owner's drawing of its items (with `action`) in `hdc`, a DC of the pop-up's.
 void draw_item_extras(HWND popup, HDC hdc, UINT action, std::initializer_list<int> which) {
     Window* pw = User::get().window(popup);
-    if (!pw || !g_tracker || !g_tracker->popup) return;
-    const HMENU menu = g_tracker->popup->handle;
+    int highlighted = -1;
+    Menu* shown = g_tracker ? g_tracker->menu_of(popup, highlighted) : nullptr;
+    if (!pw || !shown) return;
+    const HMENU menu = shown->handle;
     const HWND owner = g_tracker->owner_handle;
-    const std::vector<Box> boxes = look::layout_popup_menu(pw->rect, popup_items(g_tracker->popup));
+    const std::vector<Box> boxes = look::layout_popup_menu(pw->rect, popup_items(shown));
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (which.size() && std::find(which.begin(), which.end(), int(i)) == which.end()) continue;
         // The owner's drawing may close the menu or change it: each item is looked up again.
-        if (!(pw = User::get().window(popup)) || !g_tracker || !g_tracker->popup || g_tracker->popup->handle != menu ||
-            i >= g_tracker->popup->items.size())
+        if (!(pw = User::get().window(popup)) || !g_tracker || !(shown = g_tracker->menu_of(popup, highlighted)) ||
+            shown->handle != menu || i >= shown->items.size())
             return;
-        const MenuItem& item = g_tracker->popup->items[i];
-        const bool lit = int(i) == g_tracker->item;
+        const MenuItem& item = shown->items[i];
+        const bool lit = int(i) == highlighted;
         if (item.flags & MF_OWNERDRAW)
             draw_owner_item(owner, hdc, menu, i, boxes[i].offset(-pw->client.left, -pw->client.top), action, lit);
         else if (!(item.flags & MF_SEPARATOR))
@@ -140,11 +161,13 @@ void draw_item_extras(HWND popup, HDC hdc, UINT action, std::initializer_list<in
 
 LRESULT CALLBACK popup_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     Window* w = User::get().window(hwnd);
-    if (msg == WM_PAINT && w && g_tracker && g_tracker->popup) {
+    int highlighted = -1;
+    const Menu* shown = g_tracker ? g_tracker->menu_of(hwnd, highlighted) : nullptr;
+    if (msg == WM_PAINT && w && shown) {
         PAINTSTRUCT ps;
         HDC hdc = begin_paint(w, ps);
-        look::paint_popup_menu(Screen::get().framebuffer(), visible_region(w, false), w->rect,
-                               popup_items(g_tracker->popup), g_tracker->item);
+        look::paint_popup_menu(Screen::get().framebuffer(), visible_region(w, false), w->rect, popup_items(shown),
+                               highlighted);
         draw_item_extras(hwnd, hdc, ODA_DRAWENTIRE, {});
         if ((w = User::get().window(hwnd))) end_paint(w, ps);
         return 0;
@@ -166,11 +189,27 @@ void repaint_bar(Tracker& t) {
     if (Window* owner = t.owner()) paint_frame(owner);
 }
 
-void close_popup(Tracker& t) {
+void close_innermost(Tracker& t) {
     if (Window* p = t.popup_window()) destroy_window(p);
     t.popup_handle = {};
     t.popup = nullptr;
     t.item = -1;
+}
+
+// Closes the innermost cascade: the pop-up it opened from is the loop's again, its item still lit.
+void close_cascade(Tracker& t) {
+    close_innermost(t);
+    if (t.outer.empty()) return;
+    const OuterPopup up = t.outer.back();
+    t.outer.pop_back();
+    if (!User::get().window(up.handle)) return;
+    t.popup = up.menu, t.popup_handle = up.handle, t.item = up.item;
+}
+
+// Closes every pop-up open, the cascades first.
+void close_popup(Tracker& t) {
+    while (!t.outer.empty()) close_cascade(t);
+    close_innermost(t);
 }
 
 // The flags of WM_MENUSELECT beside an item's own: highlighted, in the system menu, by the mouse.
@@ -238,7 +277,9 @@ void select_bar_item(Tracker& t, bool sys, int bar_index, bool by_mouse) {
     t.owner_lives();
 }
 
-void show_popup(Tracker& t, Menu* menu, Box anchor, int index, bool sys, bool by_mouse, UINT align);
+// `flip_left`: for a cascade, the parent's left edge, where it opens instead when the right has no room.
+void show_popup(Tracker& t, Menu* menu, Box anchor, int index, bool sys, bool by_mouse, UINT align,
+                std::optional<int> flip_left = std::nullopt);
 
 // Opens the pop-up of a bar item (or the system menu): the item is highlighted first, then the
 // pop-up is initialised and shown. From the keyboard, its first item is highlighted too.
@@ -268,7 +309,8 @@ void open_popup(Tracker& t, bool sys, int bar_index, bool by_mouse) {
 
 // Shows `menu` as the loop's pop-up below `anchor` (above it when there is no room below), kept on
 // the screen; WM_INITMENUPOPUP goes first.
-void show_popup(Tracker& t, Menu* menu, Box anchor, int index, bool sys, bool by_mouse, UINT align) {
+void show_popup(Tracker& t, Menu* menu, Box anchor, int index, bool sys, bool by_mouse, UINT align,
+                std::optional<int> flip_left) {
     User& u = User::get();
     Window* owner = t.owner();
     if (!owner) return;
@@ -284,6 +326,8 @@ void show_popup(Tracker& t, Menu* menu, Box anchor, int index, bool sys, bool by
     if (align & TPM_CENTERALIGN) box = box.offset(-box.width() / 2, 0);
     else if (align & TPM_RIGHTALIGN) box = box.offset(-box.width(), 0);
     Box screen = Screen::get().box();
+    if (flip_left && box.right > screen.right) box = box.offset(*flip_left - box.right, 0);
+    if (flip_left && box.bottom > screen.bottom) box = box.offset(0, screen.bottom - box.bottom);
     if (box.bottom > screen.bottom) box = box.offset(0, anchor.top - box.bottom);
     if (box.right > screen.right) box = box.offset(screen.right - box.right, 0);
     if (box.top < 0) box = box.offset(0, -box.top);
@@ -308,10 +352,29 @@ void show_popup(Tracker& t, Menu* menu, Box anchor, int index, bool sys, bool by
     if (!by_mouse) select_item(t, step_item(menu, -1, 1), false);
 }
 
-void choose(Tracker& t, int index) {
+// Opens the cascade of the pop-up's item `index` to the right of the pop-up, level with the item
+// (to its left when there is no room on the right).
+void open_cascade(Tracker& t, int index, bool by_mouse) {
+    Window* pw = t.popup_window();
+    if (!pw || !t.popup || index < 0 || index >= int(t.popup->items.size())) return;
+    const MenuItem& i = t.popup->items[std::size_t(index)];
+    if (!i.popup || i.flags & (MF_GRAYED | MF_DISABLED)) return;
+    const Box item = look::layout_popup_menu(pw->rect, popup_items(t.popup))[std::size_t(index)];
+    const Box parent = pw->rect;
+    Menu* sub = i.popup;
+    t.outer.push_back({t.popup, t.popup_handle, index});
+    t.popup = nullptr, t.popup_handle = {}, t.item = -1;
+    show_popup(t, sub, {parent.right, item.top - 2, parent.right, item.top - 2}, index, false, by_mouse,
+               TPM_LEFTALIGN, parent.left);
+    if (!t.popup_window()) close_cascade(t);  // it could not open: the parent is the loop's again
+}
+
+// An item chosen: its command ends the loop; an item with a pop-up opens it as a cascade.
+void choose(Tracker& t, int index, bool by_mouse = false) {
     if (!t.popup || index < 0 || index >= int(t.popup->items.size())) return;
     const MenuItem& i = t.popup->items[std::size_t(index)];
-    if (i.flags & (MF_GRAYED | MF_DISABLED | MF_SEPARATOR) || i.popup) return;
+    if (i.flags & (MF_GRAYED | MF_DISABLED | MF_SEPARATOR)) return;
+    if (i.popup) return open_cascade(t, index, by_mouse);
     t.command = i.id;
     t.command_sys = t.sys;
     t.done = true;
@@ -324,13 +387,36 @@ int bar_index_at(Tracker& t, int x, int y) {
     return Frame(owner).menu_bar_item_at(x, y);
 }
 
-int popup_index_at(Tracker& t, int x, int y) {
-    Window* pw = t.popup_window();
-    if (!pw || !t.popup || !pw->rect.contains(x, y)) return -1;
-    auto boxes = look::layout_popup_menu(pw->rect, popup_items(t.popup));
+int popup_index_at(Window* pw, const Menu* menu, int x, int y) {
+    if (!pw || !menu || !pw->rect.contains(x, y)) return -1;
+    auto boxes = look::layout_popup_menu(pw->rect, popup_items(menu));
     for (std::size_t i = 0; i < boxes.size(); ++i)
         if (boxes[i].contains(x, y)) return int(i);
     return -1;
+}
+
+int popup_index_at(Tracker& t, int x, int y) { return popup_index_at(t.popup_window(), t.popup, x, y); }
+
+// The mouse pressed or dragged over a pop-up that a cascade opened from: the cascades under it
+// close when it is on another of its items. Whether the point was in such a pop-up.
+bool back_to_outer(Tracker& t, int x, int y) {
+    if (Window* pw = t.popup_window(); pw && pw->rect.contains(x, y)) return false;
+    for (std::size_t depth = t.outer.size(); depth-- > 0;) {
+        const OuterPopup o = t.outer[depth];
+        Window* ow = User::get().window(o.handle);
+        if (!ow || !ow->rect.contains(x, y)) continue;
+        const int at = popup_index_at(ow, o.menu, x, y);
+        if (at < 0 || at == o.item) return true;  // on its own cascade's item: that stays open
+        while (t.outer.size() > depth) close_cascade(t);
+        return false;
+    }
+    return false;
+}
+
+// An item pressed or dragged over: highlighted, and its cascade opened if it has one.
+void point_at_item(Tracker& t, int index) {
+    select_item(t, index, true);
+    if (index >= 0 && t.popup && t.popup->items[std::size_t(index)].popup && !t.done) open_cascade(t, index, true);
 }
 
 void handle_mouse(Tracker& t, const MSG& m) {
@@ -338,11 +424,13 @@ void handle_mouse(Tracker& t, const MSG& m) {
     bool down = m.message == WM_LBUTTONDOWN || m.message == WM_RBUTTONDOWN;
     bool up = m.message == WM_LBUTTONUP || m.message == WM_RBUTTONUP;
     bool move = m.message == WM_MOUSEMOVE;
+    bool pressed = down || (move && (m.wParam & (MK_LBUTTON | MK_RBUTTON)));
+    if (!t.right_button && (m.message == WM_RBUTTONDOWN || m.message == WM_RBUTTONUP)) return;
+    if (pressed && back_to_outer(t, x, y)) return;
     int in_popup = popup_index_at(t, x, y);
     int on_bar = bar_index_at(t, x, y);
     Window* owner = t.owner();
     if (!owner) return;
-    if (!t.right_button && (m.message == WM_RBUTTONDOWN || m.message == WM_RBUTTONUP)) return;
     auto sysbox = t.floating ? std::nullopt : system_menu_box(owner);
     bool on_sysbox = (sysbox && sysbox->contains(x, y)) || (!t.floating && owner->minimized() && owner->rect.contains(x, y));
     Window* pw = t.popup_window();
@@ -354,7 +442,7 @@ void handle_mouse(Tracker& t, const MSG& m) {
             t.command_point = MAKELPARAM(x, y);
             t.done = true;
         } else if (in_popup >= 0 || (pw && pw->rect.contains(x, y))) {
-            select_item(t, in_popup, true);
+            point_at_item(t, in_popup);
         } else if (on_bar >= 0) {
             if (on_bar != t.bar_index || t.sys || !t.popup) open_popup(t, false, on_bar, true);
         } else if (on_sysbox) {
@@ -364,13 +452,13 @@ void handle_mouse(Tracker& t, const MSG& m) {
         }
     } else if (up) {
         t.command_point = MAKELPARAM(x, y);
-        if (in_popup >= 0) choose(t, in_popup);
+        if (in_popup >= 0) choose(t, in_popup, true);
         else if (on_bar >= 0 && t.bar && !t.bar->items[std::size_t(on_bar)].popup) {
             t.command = t.bar->items[std::size_t(on_bar)].id;
             t.done = true;
         }
     } else if (move && (m.wParam & (MK_LBUTTON | MK_RBUTTON))) {
-        if (in_popup >= 0) select_item(t, in_popup, true);
+        if (in_popup >= 0) point_at_item(t, in_popup);
         else if (on_bar >= 0 && on_bar != t.bar_index) open_popup(t, false, on_bar, true);
     }
 }
@@ -409,8 +497,9 @@ void handle_key(Tracker& t, const MSG& m) {
     if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
         switch (m.wParam) {
             case VK_ESCAPE:
-                // The first Escape closes the pop-up, its bar item staying highlighted.
-                if (t.popup && !t.floating) close_popup(t), repaint_bar(t);
+                // Escape closes the innermost cascade; then the pop-up, its bar item staying highlighted.
+                if (!t.outer.empty()) close_cascade(t);
+                else if (t.popup && !t.floating) close_popup(t), repaint_bar(t);
                 else t.done = true;
                 return;
             case VK_MENU:
@@ -434,6 +523,12 @@ void handle_key(Tracker& t, const MSG& m) {
                 return;
             case VK_LEFT:
             case VK_RIGHT:
+                // Right opens the cascade of the item highlighted; Left closes the innermost cascade.
+                if (m.wParam == VK_LEFT && !t.outer.empty()) return close_cascade(t);
+                if (m.wParam == VK_RIGHT && t.popup && t.item >= 0 && t.popup->items[std::size_t(t.item)].popup) {
+                    choose(t, t.item);
+                    return;
+                }
                 if (t.bar && !t.bar->items.empty()) {
                     int n = int(t.bar->items.size());
                     int next = ((t.bar_index < 0 ? 0 : t.bar_index) + (m.wParam == VK_RIGHT ? 1 : n - 1)) % n;

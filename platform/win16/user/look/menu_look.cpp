@@ -219,6 +219,11 @@ void paint_popup_menu(Framebuffer& fb, const Region& clip, const Box& box, const
                 const Color ink = it.content == PopupItem::Content::Text ? text : scheme::menu_text;
                 fb.draw_mono(b.left + 3, b.top + (b.height() - mark.height) / 2, mark, ink, std::nullopt, inside);
             }
+            if (it.cascade) {  // a solid triangle pointing right, in the right margin
+                const int cx = b.right - kPopupRightMargin + 4, cy = b.top + b.height() / 2;
+                const Color ink = it.content == PopupItem::Content::Text ? text : scheme::menu_text;
+                for (int k = 0; k < 4; ++k) fb.vline(cx + k, cy - 3 + k, cy + 4 - k, ink, inside);
+            }
             if (it.content != PopupItem::Content::Text) continue;
             const int y = b.top + (b.height() - font().height()) / 2;
             auto [main, shortcut] = split_shortcut(it.text);

@@ -65,6 +65,7 @@ struct PopupItem {
     bool own_marks = false;     // the program's check-mark bitmaps stand in for the check mark
     bool column_break = false;  // the item starts a new column (MF_MENUBREAK, MF_MENUBARBREAK)
     bool column_line = false;   // ... with a line between the columns (MF_MENUBARBREAK)
+    bool cascade = false;       // the item opens a pop-up of its own: an arrow on its right
 };
 
 inline constexpr int popup_item_height = 18;
