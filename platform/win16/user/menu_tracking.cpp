@@ -416,7 +416,10 @@ bool back_to_outer(Tracker& t, int x, int y) {
 // An item pressed or dragged over: highlighted, and its cascade opened if it has one.
 void point_at_item(Tracker& t, int index) {
     select_item(t, index, true);
-    if (index >= 0 && t.popup && t.popup->items[std::size_t(index)].popup && !t.done) open_cascade(t, index, true);
+    // The owner's WM_MENUSELECT may have changed the menu: the item is looked up again.
+    if (index >= 0 && t.popup && std::size_t(index) < t.popup->items.size() && t.popup->items[std::size_t(index)].popup &&
+        !t.done)
+        open_cascade(t, index, true);
 }
 
 void handle_mouse(Tracker& t, const MSG& m) {
