@@ -64,6 +64,21 @@ BOOL call_print_hook(PrintBox& box, UINT msg, WPARAM wp, LPARAM lp) {
     return call_dialog_procedure(box.hook, box.dialog, msg, wp, lp);
 }
 
+BOOL print_box_message(HWND h, UINT msg, WPARAM wp, LPARAM lp, void (*init)(PrintBox&),
+                       BOOL (*command)(PrintBox&, WORD, WORD)) {
+    PrintBox* box = print_box_of(h);
+    if (!box) return FALSE;
+    if (msg == WM_INITDIALOG) {
+        init(*box);
+        box->initialised = true;
+        return box->hook ? call_print_hook(*box, msg, wp, box->request->record_far) : TRUE;
+    }
+    if (box->initialised && call_print_hook(*box, msg, wp, lp)) return TRUE;
+    if (!(box = print_box_of(h))) return FALSE;
+    if (msg == WM_COMMAND) return command(*box, WORD(wp), HIWORD(lp));
+    return FALSE;
+}
+
 void send_help(const PrintBox& box) {
     if (Window* owner = User::get().window(box.request->record.hwndOwner))
         send_message(owner, register_window_message(HELPMSGSTRING), box.dialog.value, box.request->record_far);

@@ -108,17 +108,7 @@ BOOL command(PrintBox& box, WORD id, WORD code) {
 }
 
 BOOL CALLBACK print_proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-    PrintBox* box = print_box_of(h);
-    if (!box) return FALSE;
-    if (msg == WM_INITDIALOG) {
-        init(*box);
-        box->initialised = true;
-        return box->hook ? call_print_hook(*box, msg, wp, box->request->record_far) : TRUE;
-    }
-    if (box->initialised && call_print_hook(*box, msg, wp, lp)) return TRUE;
-    if (!(box = print_box_of(h))) return FALSE;
-    if (msg == WM_COMMAND) return command(*box, WORD(wp), HIWORD(lp));
-    return FALSE;
+    return print_box_message(h, msg, wp, lp, init, command);
 }
 
 }  // namespace

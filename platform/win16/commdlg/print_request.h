@@ -58,6 +58,10 @@ int run_print_dialog(const DialogTemplate& t, HWND owner, DLGPROC proc, PrintReq
 // The hook's answer to the message (0 without a hook); the box may be gone afterwards.
 BOOL call_print_hook(PrintBox& box, UINT msg, WPARAM wp, LPARAM lp);
 void end_print_box(HWND dialog, int result);
+// A printing box's dialog procedure around its own init and command: init at WM_INITDIALOG (the
+// hook then answering it with the caller's record), the hook first for every later message.
+BOOL print_box_message(HWND dialog, UINT msg, WPARAM wp, LPARAM lp, void (*init)(PrintBox&),
+                       BOOL (*command)(PrintBox&, WORD, WORD));
 // The Help button: the owner hears HELPMSGSTRING with the dialog and the caller's record.
 void send_help(const PrintBox& box);
 
