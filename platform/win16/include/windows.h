@@ -2178,6 +2178,10 @@ WIN16_API(GDI, int, EnumFonts, (HDC hdc, LPCSTR lpszFace, OLDFONTENUMPROC fntenm
 WIN16_API(GDI, int, EnumFontFamilies, (HDC hdc, LPCSTR lpszFamily, FONTENUMPROC fntenmprc, LPARAM lParam),
           (hdc, lpszFamily, fntenmprc, lParam))
 
+/* USER: the icon of an icon control (SS_ICON). */
+#define STM_SETICON (WM_USER + 0)
+#define STM_GETICON (WM_USER + 1)
+
 /* The program's entry point, called by the start-up. */
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow);
 

@@ -48,12 +48,12 @@ void StaticControl::paint_static(Window* w) {
                 // The text names an icon of the program's, by name or as "#N"; else "#32513"
                 // and its kin are the system's, and anything else shows the application icon.
                 fb.fill(w->rect, colors.background, clip);
-                const Icon* icon = nullptr;
-                if (w->text.size() > 1 && w->text[0] == '#') {
+                const Icon* icon = icon_ ? find_icon(icon_) : nullptr;
+                if (!icon && w->text.size() > 1 && w->text[0] == '#') {
                     const unsigned long id = std::strtoul(w->text.c_str() + 1, nullptr, 10);
                     if (id > 0 && id < 0x10000) icon = load_program_icon(w->instance, MAKEINTRESOURCE(WORD(id)));
                     if (!icon) icon = system_icon(id);
-                } else if (!w->text.empty()) {
+                } else if (!icon && !w->text.empty()) {
                     icon = load_program_icon(w->instance, w->text.c_str());
                 }
                 if (!icon) icon = system_icon(reinterpret_cast<std::uintptr_t>(IDI_APPLICATION));
@@ -84,9 +84,26 @@ void StaticControl::paint_static(Window* w) {
     if ((w = alive(hwnd))) end_paint(w, ps);
 }
 
+std::string_view StaticControl::message_name(UINT msg) const {
+    switch (msg) {
+        case STM_SETICON: return "STM_SETICON";
+        case STM_GETICON: return "STM_GETICON";
+        default: return {};
+    }
+}
+
 LRESULT StaticControl::on_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
     const HWND hwnd = w->handle;
     switch (msg) {
+        case STM_SETICON: {
+            // An icon control takes another icon and answers the one it had; other kinds ignore it.
+            if ((w->style & 0x0F) != SS_ICON) return 0;
+            const HICON old = icon_;
+            icon_ = HICON(WORD(wp));
+            invalidate(w, nullptr, true);
+            return old.value;
+        }
+        case STM_GETICON: return icon_.value;
         case WM_PAINT: paint_static(w); return 0;
         case WM_ERASEBKGND: return 1;
         case WM_NCHITTEST: return HTTRANSPARENT;  // clicks go to what lies under it

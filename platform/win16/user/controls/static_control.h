@@ -8,9 +8,12 @@ namespace win16 {
 class StaticControl : public Control {
 public:
     LRESULT on_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) override;
+    std::string_view message_name(UINT msg) const override;
 
 private:
     void paint_static(Window* w);
+
+    HICON icon_;  // an SS_ICON's icon given by STM_SETICON, in place of the one its text names
 };
 
 }  // namespace win16
