@@ -76,7 +76,10 @@ TEST_F(Pointers, RecordsAndTheProgramsOwnPointersAreRealAndTracedAsWhatTheyPoint
     EXPECT_TRUE(t.in_order({LineMatch::regex("^SendMessage\\(0x[0-9A-F]{4}, WM_GETTEXT, 0x0040, NULL\\)"),
                             LineMatch::regex("^DefWindowProc\\(0x[0-9A-F]{4}, WM_SETTEXT, 0x0000, 0x12345678\\) = 0$"),
                             LineMatch::regex("^DefWindowProc\\(0x[0-9A-F]{4}, WM_GETTEXT, 0x0040, &buffer\\) = 0$"),
-                            LineMatch::regex("^GetWindowText\\(0x[0-9A-F]{4}, .*\\) = 18"),
+                            // the window answers WM_GETTEXT for GetWindowText
+                            LineMatch::regex("^GetWindowText\\(0x[0-9A-F]{4}, &buffer, 64\\) \\{$"),
+                            LineMatch::regex("^[A-Za-z]+\\(0x[0-9A-F]{4}, WM_GETTEXT, 0x0040, &buffer\\) \\{$"),
+                            LineMatch::regex("^\\} = 18, \"Set through a LONG\"$"),
                             LineMatch::regex("^SetWindowText\\(0x[0-9A-F]{4}, 0x12345678\\)$"),
                             LineMatch::regex("^GetClientRect\\(0x[0-9A-F]{4}, &RECT\\)$"),
                             LineMatch::regex("^GetWindowText\\(0x[0-9A-F]{4}, &buffer, 10\\) = 0$"),

@@ -44,7 +44,13 @@ TEST(WindowData, ExtraBytesHoldWordsLongsAndAPointerWithinTheirSizeOnly) {
                             LineMatch::regex("^SetWindowLong\\(" + kHandle + ", GWL_WNDPROC, PUSHPROC\\) = <system>$"),
                             LineMatch::regex("^GetClassName\\(" + kHandle + ", &buffer, 32\\) = 6, \"BUTTON\"$"),
                             LineMatch::regex("^GetDlgCtrlID\\(" + kHandle + "\\) = 101$"),
-                            LineMatch::regex("^GetWindowTextLength\\(" + kHandle + "\\) = 4$")},
+                            // the text is the window's answer: the subclass sees the messages
+                            LineMatch::regex("^GetWindowTextLength\\(" + kHandle + "\\) \\{$"),
+                            LineMatch::regex("^PUSHPROC\\(" + kHandle + ", WM_GETTEXTLENGTH, 0x0000, 0x00000000\\) \\{$"),
+                            LineMatch::regex("^\\} = 4$"),
+                            LineMatch::regex("^GetWindowText\\(" + kHandle + ", &buffer, 32\\) \\{$"),
+                            LineMatch::regex("^PUSHPROC\\(" + kHandle + ", WM_GETTEXT, 0x0020, &buffer\\) \\{$"),
+                            LineMatch::regex("^\\} = 10, \"Subclassed\"$"), LineMatch::regex("^\\} = 10, \"Subclassed\"$")},
                            create));
 }
 
@@ -98,7 +104,7 @@ TEST(WindowData, QuestionsAboutTheFamilyAndThePlacesOfWindows) {
 }
 
 // Another task's window is asked for its text with WM_GETTEXTLENGTH and WM_GETTEXT, which run on
-// that task; the program's own windows answer without a message.
+// that task, as the program's own windows are asked on its own.
 TEST(WindowData, AnotherTasksWindowIsAskedForItsText) {
     auto folder = built(WINDATA_DIR, "WINDATA.C");
     SessionResult r = run_session({.program = "./windata", .script = "start ./windata\nclose\n", .folder = folder});

@@ -173,15 +173,10 @@ int WINAPI GetWindowText(HWND hwnd, LPSTR lpsz, int cbMax) {
     ApiCall call("GetWindowText", [&] { return fmt::handle(hwnd) + ", &buffer, " + fmt::integer(cbMax); });
     Window* w = window_of(hwnd);
     if (call.failing() || !w || cbMax <= 0 || !writable(lpsz, std::size_t(cbMax))) return call.returns(0, "0");
-    std::size_t n;
-    if (w->task != current_task_handle()) {
-        // Another task's window is asked, with WM_GETTEXT into the caller's buffer.
-        ScopedFarPointer far(lpsz, std::size_t(cbMax));
-        n = std::size_t(std::clamp<LRESULT>(send_message(w, WM_GETTEXT, WPARAM(cbMax), far.lparam()), 0, cbMax - 1));
-    } else {
-        n = std::min<std::size_t>(w->text.size(), std::size_t(cbMax - 1));
-        std::memcpy(lpsz, w->text.data(), n);
-    }
+    // The window answers WM_GETTEXT itself, into the caller's buffer: a subclassed window or a
+    // control may give another text than the one it was created with.
+    ScopedFarPointer far(lpsz, std::size_t(cbMax));
+    const std::size_t n = std::size_t(std::clamp<LRESULT>(send_message(w, WM_GETTEXT, WPARAM(cbMax), far.lparam()), 0, cbMax - 1));
     lpsz[n] = '\0';
     return call.returns(int(n), fmt::integer(long(n)), ", " + fmt::string(lpsz));
 }

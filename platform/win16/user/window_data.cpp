@@ -310,7 +310,7 @@ int WINAPI GetWindowTextLength(HWND hwnd) {
     ApiCall call("GetWindowTextLength", [&] { return fmt::handle(hwnd); });
     Window* w = User::get().window(hwnd);
     if (call.failing() || !w) return call.returns(0, "0");
-    // Another task's window is asked, with WM_GETTEXTLENGTH.
-    int n = w->task != current_task_handle() ? int(send_message(w, WM_GETTEXTLENGTH, 0, 0)) : int(w->text.size());
+    // The window answers WM_GETTEXTLENGTH itself, as it answers WM_GETTEXT.
+    const int n = int(send_message(w, WM_GETTEXTLENGTH, 0, 0));
     return call.returns(n, fmt::integer(n));
 }

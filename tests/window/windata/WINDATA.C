@@ -54,6 +54,11 @@ long FAR PASCAL _export PushProc(HWND hwnd, UINT message, UINT wParam, LONG lPar
 
     if (message == WM_LBUTTONDOWN)
         SetWindowWord(hwndParent, 6, GetWindowWord(hwndParent, 6) + 1);
+    if (message == WM_GETTEXT && wParam > 10) {
+        /* The subclass gives the button a text of its own. */
+        lstrcpy((LPSTR) lParam, "Subclassed");
+        return 10;
+    }
     return CallWindowProc(lpfnOldPush, hwnd, message, wParam, lParam);
 }
 
@@ -78,6 +83,7 @@ long FAR PASCAL _export WndProc(HWND hwnd, UINT message, UINT wParam, LONG lPara
         GetClassName(hwndPush, (LPSTR) GetWindowLong(hwnd, 2), sizeof szBuffer);
         GetDlgCtrlID(hwndPush);
         GetWindowTextLength(hwndPush);
+        GetWindowText(hwndPush, szBuffer, sizeof szBuffer);
         return 0;
 
     case WM_RBUTTONDOWN:
