@@ -67,8 +67,9 @@ TEST(ComboBox, TheListDropsDownChoosesAndClosesWithTheirNotifications) {
     EXPECT_TRUE(r.trace.in_order({
         "# click 470 40", command("CB", "0003"), command("CB", "0007"),  // CBN_SETFOCUS, CBN_DROPDOWN
         sent("CB_GETDROPPEDCONTROLRECT, 0x0000, &RECT\\) = 0, \\{left=331, top=53, right=481, bottom=150\\}"),
-        "# click 400 80", command("CB", "0001"), sent("CB_GETCURSEL, 0x0000, 0x00000000\\) = 1"),
-        command("CB", "0009"), command("CB", "0008"),  // CBN_SELENDOK, CBN_CLOSEUP
+        // CBN_SELENDOK, then the choice's CBN_SELCHANGE, then CBN_CLOSEUP
+        "# click 400 80", command("CB", "0009"), command("CB", "0001"), sent("CB_GETCURSEL, 0x0000, 0x00000000\\) = 1"),
+        command("CB", "0008"),
         "# key Down", sent("CB_GETCURSEL, 0x0000, 0x00000000\\) = 2"),  // closed, the arrows still choose
         "# type b", sent("CB_GETCURSEL, 0x0000, 0x00000000\\) = 1"),
         "# key F4", command("CB", "0007"),
@@ -84,6 +85,19 @@ TEST(ComboBox, TheListDropsDownChoosesAndClosesWithTheirNotifications) {
     EXPECT_GT(open.count({332, 54 + 3 * 16, 480, 54 + 4 * 16}, vga::dark_blue), 1000);
     EXPECT_EQ(open.count({332, 100, 464, 148}, vga::light_gray), 0);  // left of its scroll bar
     EXPECT_EQ(open.at(400, 149), vga::black);  // the list's bottom border
+}
+
+TEST(ComboBox, AClickOutsideTheDroppedListClosesItWithoutAChoice) {
+    // Dropped, then a click on the window's empty client area below: the list closes as Escape
+    // closes it, and the selection stays as it was.
+    SessionResult r = run("click 470 40\nclick 300 300\nclick 470 40\nclick 400 80\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const TraceView& t = r.trace;
+    const std::size_t outside = t.command("click 300 300");
+    EXPECT_TRUE(t.in_order({command("CB", "000A"), command("CB", "0008")}, outside));
+    EXPECT_EQ(t.find(command("CB", "0001"), outside, t.command("click 400 80")), npos) << "no CBN_SELCHANGE";
+    // Opened again, it still chooses.
+    EXPECT_TRUE(t.in_order({command("CB", "0007"), "# click 400 80", command("CB", "0009"), command("CB", "0001")}, outside));
 }
 
 }  // namespace

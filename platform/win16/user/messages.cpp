@@ -1,6 +1,7 @@
 // Messages: sent ones call the window procedure at once, posted ones wait in the task's queue,
 // raw input becomes mouse and key messages when it is taken, and WM_PAINT is made when a window
 // is invalid and nothing else is waiting.
+#include "controls/combobox.h"
 #include "kernel.h"
 #include "key_state.h"
 #include "keyboard.h"
@@ -236,6 +237,12 @@ bool mouse_to_message(const InputEvent& e, MSG& out) {
         if (disabled->visible)
             send_message(disabled, WM_SETCURSOR, disabled->handle.value, MAKELPARAM(HTERROR, mouse_message(e, true, false)));
         return false;
+    }
+
+    if (e.kind == InputEvent::Kind::ButtonDown) {
+        const HWND h = target->handle;
+        close_drop_down_outside(target);
+        if (!(target = u.window(h))) return false;
     }
 
     int hit = HTCLIENT;

@@ -36,7 +36,20 @@ constexpr struct {
     {CB_FINDSTRINGEXACT, LB_FINDSTRINGEXACT}, {CB_GETITEMDATA, LB_GETITEMDATA}, {CB_SETITEMDATA, LB_SETITEMDATA},
 };
 
+// The drop-down combo box whose list is down now (one at most: it closes as the focus leaves).
+HWND g_dropped{};
+
 }  // namespace
+
+void close_drop_down_outside(const Window* target) {
+    Window* combo = User::get().window(g_dropped);
+    for (const Window* w = target; w; w = w->parent)
+        if (w == combo) return;
+    if (ComboBox* c = control_of<ComboBox>(combo)) {
+        std::shared_ptr<Control> keep = combo->control;  // the combo box may go in a notification
+        c->drop(false, false);
+    }
+}
 
 LRESULT ComboBox::on_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
     if (!hwnd_) {
@@ -92,7 +105,7 @@ void ComboBox::place_children() {
                         w->client.top + std::max(field_height_, c.height())});
 }
 
-void ComboBox::drop(bool down, bool chosen) {
+void ComboBox::drop(bool down, bool chosen, bool changed) {
     if (!drops_down() || down == dropped_) return;
     Window* w = window();
     if (!w) return;
@@ -100,6 +113,7 @@ void ComboBox::drop(bool down, bool chosen) {
         notify(CBN_DROPDOWN);
         if (!(w = window())) return;
         dropped_ = true;
+        g_dropped = hwnd_;
         // Above its siblings while down, so that the list covers what lies under it.
         if (w->parent) {
             auto& kids = w->parent->children;
@@ -111,7 +125,10 @@ void ComboBox::drop(bool down, bool chosen) {
         if (Window* l = list()) show_window(l, SW_SHOWNA);
     } else {
         dropped_ = false;
+        if (g_dropped == hwnd_) g_dropped = HWND{};
+        // The choice ends (or is given up) before the selection it made is told.
         notify(chosen ? CBN_SELENDOK : CBN_SELENDCANCEL);
+        if (changed) notify(CBN_SELCHANGE);
         if (Window* l = list()) {
             if (User::get().focus == l && (w = window())) set_focus(edit() ? edit() : w);
             if ((l = list())) show_window(l, SW_HIDE);
@@ -148,9 +165,9 @@ void ComboBox::child_command(WORD id, WORD code) {
         switch (code) {
             case LBN_SELCHANGE:
                 show_selection();
-                notify(CBN_SELCHANGE);
-                // A click in the dropped list chooses and closes it.
-                if (dropped_ && User::get().buttons[0]) drop(false, true);
+                // A click in the dropped list chooses and closes it; the keys choose in place.
+                if (dropped_ && User::get().buttons[0]) drop(false, true, true);
+                else notify(CBN_SELCHANGE);
                 break;
             case LBN_DBLCLK: notify(CBN_DBLCLK); break;
             case WORD(LBN_ERRSPACE): notify(CBN_ERRSPACE); break;

@@ -18,6 +18,9 @@ public:
     // A key down in the edit field that is the combo box's: F4 and Alt+Down open or close the
     // list and the arrows move its selection, as on the combo box itself. True when it took it.
     bool field_key(WPARAM key);
+    // Opens or closes the list; closing, `chosen` tells CBN_SELENDOK from CBN_SELENDCANCEL, and
+    // `changed` adds the CBN_SELCHANGE of a choice made in the list.
+    void drop(bool down, bool chosen, bool changed = false);
 
 private:
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
@@ -29,7 +32,6 @@ private:
 
     void create();
     void place_children();
-    void drop(bool down, bool chosen);
     void show_selection();
     void notify(int code);
     LRESULT combo_message(UINT msg, WPARAM wp, LPARAM lp);
@@ -46,5 +48,9 @@ private:
     bool dropped_ = false;
     bool extended_ui_ = false;
 };
+
+// A button going down on `target`: a drop-down list that is down elsewhere closes without a
+// choice (CBN_SELENDCANCEL, CBN_CLOSEUP).
+void close_drop_down_outside(const Window* target);
 
 }  // namespace win16
