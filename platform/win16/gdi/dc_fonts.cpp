@@ -1,5 +1,6 @@
 // The font a context draws with: the selected font object's request, its height taken through
-// the context's mapping mode to device pixels, given to the font mapper.
+// the context's mapping mode to device pixels, given to the font mapper; and fonts that USER
+// makes and draws its windows' text in.
 #include "device_context.h"
 
 #include <cstdlib>
@@ -17,6 +18,19 @@ RealizedFont DeviceContext::realized_font() const {
         height = height < 0 ? -std::max(device, 1) : std::max(device, 1);
     }
     return RealizedFont(choose_font(lf, height));
+}
+
+HFONT Gdi::create_font(const LOGFONT& request) {
+    auto obj = std::make_unique<GdiObject>();
+    obj->kind = GdiObject::Kind::Font;
+    obj->logfont = std::make_shared<const LOGFONT>(request);
+    return HFONT(add_object(std::move(obj)).value);
+}
+
+RealizedFont Gdi::display_font(HGDIOBJ font) const {
+    const GdiObject* obj = object_of(font, GdiObject::Kind::Font);
+    if (!obj || !obj->logfont) return RealizedFont::system();
+    return RealizedFont(choose_font(*obj->logfont, obj->logfont->lfHeight));
 }
 
 int DeviceContext::to_logical_width(int w) const {

@@ -135,6 +135,11 @@ public:
         GdiObject* o = object(h);
         return o && o->kind == kind ? o : nullptr;
     }
+    // A font object of that request, as CreateFontIndirect makes one; NULL when the table is full.
+    HFONT create_font(const LOGFONT& request);
+    // The font as the display draws it (no mapping mode): the system font for NULL or a handle
+    // that is no font.
+    RealizedFont display_font(HGDIOBJ font) const;
     // Puts the object into the context's slot for its kind; the handle it replaces.
     HGDIOBJ select(DeviceContext& dc, HGDIOBJ h, GdiObject& obj);
     // A memory context like `like` (null: like the screen), with the 1 by 1 monochrome stock bitmap.

@@ -40,8 +40,9 @@ Box dialog_window_box(const Box& client, DWORD style, Menu* menu, bool child) {
 
 bool create_controls(Window* dialog, const DialogTemplate& t, HINSTANCE instance, HFONT font) {
     const HWND h = dialog->handle;
+    const DialogBaseUnits units = dialog_of(dialog)->units;
     for (const DialogItemTemplate& item : t.items) {
-        Box box = dialog_units_to_pixels({item.x, item.y, item.x + item.cx, item.y + item.cy});
+        Box box = dialog_units_to_pixels({item.x, item.y, item.x + item.cx, item.y + item.cy}, units);
         std::string text = text_of(item.text);
         std::vector<std::uint8_t> data = item.extra;  // the control may keep a pointer only while it is created
         CreateParams p{item.class_name.c_str(), text.c_str(), DWORD((item.style | WS_CHILD) & ~WS_POPUP),
@@ -80,8 +81,10 @@ Window* create_dialog_from_template(const DialogTemplate& t, const DialogRequest
         menu = t.menu.ordinal ? load_menu(*inst->module, nullptr, *t.menu.ordinal) : load_menu(*inst->module, t.menu.text.c_str(), 0);
         if (!menu) return nullptr;
     }
-    // The template places the client area, from the owner's client area (or the screen).
-    Box client = dialog_units_to_pixels({t.x, t.y, t.x + t.cx, t.y + t.cy});
+    // The template places the client area in the units of its font, from the owner's client area
+    // (or the screen).
+    const DialogFont font = make_dialog_font(t);
+    Box client = dialog_units_to_pixels({t.x, t.y, t.x + t.cx, t.y + t.cy}, font.units);
     if (owner && !(t.style & DS_ABSALIGN)) client = client.offset(owner->client.left, owner->client.top);
     Box box = dialog_window_box(client, t.style, menu, child);
     if (child) box = box.offset(-owner->client.left, -owner->client.top);
@@ -93,17 +96,19 @@ Window* create_dialog_from_template(const DialogTemplate& t, const DialogRequest
     p.menu = menu ? menu->handle : HMENU{};
     p.instance = r.instance;
     Window* w = create_window(p);
-    if (!w) return nullptr;
+    if (!w) {
+        Dialog unmade{.font = font.handle};
+        delete_dialog_font(unmade);
+        return nullptr;
+    }
     const HWND h = w->handle;
-    w->dialog = std::make_shared<Dialog>();
-    w->dialog->modal = r.modal;
+    w->dialog = std::make_shared<Dialog>(Dialog{.modal = r.modal, .font = font.handle, .units = font.units});
     put_long(w, DWL_DLGPROC, procedure_value(r.proc));
 
     // The dialog hears of its font before its controls are made, then each control as it comes.
-    HFONT font(Gdi::get().stock(SYSTEM_FONT).value);
-    if (t.style & DS_SETFONT) send_message(w, WM_SETFONT, font.value, 0);
+    if (t.style & DS_SETFONT) send_message(w, WM_SETFONT, font.handle.value, 0);
     if (!(w = u.window(h))) return nullptr;
-    if (!create_controls(w, t, r.instance, font)) {
+    if (!create_controls(w, t, r.instance, font.handle)) {
         if ((w = u.window(h))) destroy_window(w);
         return nullptr;
     }

@@ -19,12 +19,13 @@ struct Window;
 inline constexpr const char* kDialogClass = "#32770";
 
 // Dialog units: a quarter of the font's average character width across, an eighth of its height
-// down. Every dialog has the system font, the only one of the session.
+// down. A dialog is in the system font unless its template names another (DS_SETFONT).
 struct DialogBaseUnits {
     int x, y;
 };
+// The system font's, which GetDialogBaseUnits gives.
 DialogBaseUnits dialog_base_units();
-Box dialog_units_to_pixels(const Box& units);
+Box dialog_units_to_pixels(const Box& units, DialogBaseUnits base = dialog_base_units());
 
 // What the dialog manager keeps of a dialog box besides its DLGWINDOWEXTRA bytes.
 struct Dialog {
@@ -33,11 +34,22 @@ struct Dialog {
     bool ended = false;    // EndDialog was called
     int result = 0;
     HWND focus;            // the control that had the focus when the dialog was last active
+    HFONT font;            // the template's font, the dialog's to delete; NULL: the system font
+    DialogBaseUnits units = dialog_base_units();  // of its font
     std::vector<UINT> in_proc;  // the messages its dialog procedure is handling, innermost last
 };
 
 // The dialog manager's state of a window, or null for a window no template made.
 Dialog* dialog_of(const Window* w);
+
+// The font a template names and the base units it gives; without DS_SETFONT, NULL and the system
+// font's units. The font is made here; the dialog deletes it as it is destroyed.
+struct DialogFont {
+    HFONT handle;
+    DialogBaseUnits units;
+};
+DialogFont make_dialog_font(const DialogTemplate& t);
+void delete_dialog_font(Dialog& d);
 
 struct DialogRequest {
     HINSTANCE instance;

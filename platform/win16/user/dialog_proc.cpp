@@ -135,6 +135,7 @@ LRESULT dialog_default(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_SETFOCUS:
             if (d) restore_focus(w);
             return 0;
+        case WM_GETFONT: return d ? d->font.value : 0;
         case DM_GETDEFID:
             if (d && d->default_id) return MAKELRESULT(d->default_id, DC_HASDEFID);
             return 0;
@@ -156,9 +157,7 @@ LRESULT CALLBACK dialog_class_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return default_dialog_proc(hwnd, msg, wp, lp);
 }
 
-}  // namespace
-
-LRESULT default_dialog_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool from_program) {
+LRESULT procedure_then_defaults(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool from_program) {
     Window* w = User::get().window(hwnd);
     if (!w) return 0;
     Dialog* d = dialog_of(w);
@@ -179,6 +178,18 @@ LRESULT default_dialog_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool from
         }
     }
     return dialog_default(w, msg, wp, lp);
+}
+
+}  // namespace
+
+LRESULT default_dialog_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool from_program) {
+    if (msg != WM_NCDESTROY) return procedure_then_defaults(hwnd, msg, wp, lp, from_program);
+    // The last message a dialog gets: its font goes after it, whatever its procedure answered.
+    Window* w = User::get().window(hwnd);
+    std::shared_ptr<Dialog> held = w ? w->dialog : nullptr;
+    LRESULT r = procedure_then_defaults(hwnd, msg, wp, lp, from_program);
+    if (held) delete_dialog_font(*held);
+    return r;
 }
 
 BOOL call_dialog_procedure(WINDOWPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

@@ -1,5 +1,6 @@
 // Dialog units, in which templates place a dialog and its controls: GetDialogBaseUnits and
-// MapDialogRect. The base units are the system font's average character width and height.
+// MapDialogRect. The base units are the font's average character width and height: the system
+// font's for GetDialogBaseUnits, the dialog's own for MapDialogRect.
 #include <windows.h>
 
 #include "api_call.h"
@@ -18,8 +19,7 @@ DialogBaseUnits dialog_base_units() {
     return {font.average_width(), font.height()};
 }
 
-Box dialog_units_to_pixels(const Box& u) {
-    DialogBaseUnits b = dialog_base_units();
+Box dialog_units_to_pixels(const Box& u, DialogBaseUnits b) {
     auto across = [&](int v) { return v * b.x / 4; };
     auto down = [&](int v) { return v * b.y / 8; };
     return {across(u.left), down(u.top), across(u.right), down(u.bottom)};
@@ -39,8 +39,9 @@ void WINAPI MapDialogRect(HWND hwndDlg, RECT* lprc) {
         return fmt::handle(hwndDlg) + ", " + (readable(lprc, sizeof *lprc) ? fmt::rect(*lprc) : fmt::pointer(lprc));
     });
     // Only a dialog has dialog units; any other window leaves the rectangle as it is.
-    if (call.failing() || !dialog_of(User::get().window(hwndDlg)) || !writable(lprc, sizeof *lprc)) return call.done();
-    Box b = dialog_units_to_pixels({lprc->left, lprc->top, lprc->right, lprc->bottom});
+    const Dialog* d = dialog_of(User::get().window(hwndDlg));
+    if (call.failing() || !d || !writable(lprc, sizeof *lprc)) return call.done();
+    Box b = dialog_units_to_pixels({lprc->left, lprc->top, lprc->right, lprc->bottom}, d->units);
     *lprc = {short(b.left), short(b.top), short(b.right), short(b.bottom)};
     call.done(fmt::rect(*lprc));
 }

@@ -252,6 +252,11 @@ void write_message_arguments(TraceLine& line, HWND hwnd, UINT msg, WPARAM wp, LP
 }
 
 void write_message_result(TraceLine& line, UINT msg, WPARAM wp, LPARAM lp, LRESULT result, HWND hwnd) {
+    // A font is shown as GDI's handles are.
+    if (msg == WM_GETFONT) {
+        line << fmt::handle(HFONT(WORD(result)));
+        return;
+    }
     line.integer(result);
     const Window* w = own_message_receiver(hwnd, msg);
     if (const ClassMessage* m = class_message(w, msg)) {

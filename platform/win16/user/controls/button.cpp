@@ -110,16 +110,17 @@ void Button::paint_button(Window* w) {
                 bool focus_on_push = focus && focus->parent == w->parent && is_push_button(focus) && is_dialog(w->parent);
                 bool is_default = focus_on_push ? focus == w : k == BS_DEFPUSHBUTTON;
                 look::paint_push_button(fb, clip, w->rect, w->text, is_default, has_focus(w), highlighted_, grayed,
-                                        colors.background);
+                                        colors.background, text_font());
             } else if (is_check_box(k)) {
                 look::paint_check_box(fb, clip, w->rect, w->text, check_, has_focus(w), grayed, colors.background,
-                                      left_text, colors.text, highlighted_);
+                                      left_text, colors.text, highlighted_, text_font());
             } else if (is_radio(k)) {
                 look::paint_radio_button(fb, clip, w->rect, w->text, check_ != 0, has_focus(w), grayed,
-                                         colors.background, left_text, colors.text, highlighted_);
+                                         colors.background, left_text, colors.text, highlighted_, text_font());
             } else if (k == BS_GROUPBOX) {
                 // Only the frame and the title: the parent paints the inside (visible_region.cpp).
-                look::paint_group_box(fb, clip, w->rect, w->text, colors.background, grayed ? scheme::gray_text : colors.text);
+                look::paint_group_box(fb, clip, w->rect, w->text, colors.background, grayed ? scheme::gray_text : colors.text,
+                                      text_font());
             } else {
                 // A user button: the parent paints it, told what to show.
                 fb.fill(w->rect, colors.background, clip);
@@ -171,6 +172,7 @@ void Button::click(Window* w) {
 LRESULT Button::on_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
     const HWND hwnd = w->handle;
     const UINT k = kind(w);
+    if (LRESULT r; font_message(w, msg, wp, lp, r)) return r;
     switch (msg) {
         case WM_PAINT: paint_button(w); return 0;
         case WM_ERASEBKGND: return 1;

@@ -55,9 +55,33 @@ LRESULT ComboBox::on_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
     if (!hwnd_) {
         hwnd_ = w->handle;
         style_ = w->style;
-        field_height_ = look::font().height() + 8;
+        field_height_ = look::system_text_font().height() + 8;
     }
+    if (LRESULT r; font_message(w, msg, wp, lp, r)) return r;
     return handle(msg, wp, lp);
+}
+
+// The field and the list take the font too; the field is one line of it tall, as it was made
+// one line of the system font.
+void ComboBox::font_changed(Window* w) {
+    const HFONT font = font_handle();
+    if (Window* e = edit()) send_message(e, WM_SETFONT, font.value, 0);
+    if (Window* l = list()) send_message(l, WM_SETFONT, font.value, 0);
+    if (!(w = window())) return;
+    field_height_ = text_font().height() + 8;
+    if (Window* e = edit()) set_window_rect(e, {e->rect.left, w->client.top, e->rect.right, w->client.top + field_height_});
+    if (!(w = window())) return;
+    if (drops_down() && !dropped_) set_window_rect(w, {w->rect.left, w->rect.top, w->rect.right, w->rect.top + field_height_});
+    place_children();
+}
+
+std::string ComboBox::field_text() const {
+    if (Window* e = edit()) return e->text;
+    if (ListBox* lb = control_of<ListBox>(list())) {
+        const ListModel& m = lb->model();
+        if (const ListModel::Item* it = m.item(m.current())) return it->text;
+    }
+    return {};
 }
 
 Window* ComboBox::window() const { return User::get().window(hwnd_); }
@@ -316,13 +340,9 @@ void ComboBox::paint() {
     if (DeviceContext* dc = Gdi::get().dc(hdc); dc && drops_down()) {
         Box field{w->client.left, w->client.top, w->client.right, w->client.top + field_height_};
         std::string text;
-        if (kind() == CBS_DROPDOWNLIST)
-            if (ListBox* lb = control_of<ListBox>(list())) {
-                const ListModel& m = lb->model();
-                if (const ListModel::Item* it = m.item(m.current())) text = it->text;
-            }
+        if (kind() == CBS_DROPDOWNLIST) text = field_text();
         look::paint_combo_box(Screen::get().framebuffer(), dc->clip, field, text,
-                              kind() == CBS_DROPDOWNLIST && User::get().focus == w, false);
+                              kind() == CBS_DROPDOWNLIST && User::get().focus == w, false, text_font());
     }
     end_paint(w, ps);
 }
@@ -375,6 +395,14 @@ LRESULT ComboBox::handle(UINT msg, WPARAM wp, LPARAM lp) {
             if (Window* l = list(); l && kind() == CBS_DROPDOWNLIST) send_message(l, WM_CHAR, wp, lp);
             return 0;
         case WM_GETDLGCODE: return 0x0001 | 0x0080;  // the arrows and the characters
+        // The combo box's text is its field's: what is typed, or the chosen item of a list.
+        case WM_GETTEXTLENGTH: return LRESULT(field_text().size());
+        case WM_GETTEXT: {
+            if (wp == 0) return 0;
+            std::string text = field_text();
+            text.resize(std::min<std::size_t>(text.size(), wp - 1u));
+            return far_write(std::uint32_t(lp), text.c_str(), text.size() + 1) ? LRESULT(text.size()) : 0;
+        }
         case WM_SIZE:
             if (!dropped_ && drops_down()) return 0;
             place_children();

@@ -10,6 +10,8 @@
 #include "control.h"
 #include "drivers/display/geometry.h"
 
+#include <string>
+
 namespace win16 {
 
 class ComboBox : public Control {
@@ -31,6 +33,9 @@ private:
     bool drops_down() const { return kind() != CBS_SIMPLE; }
 
     void create();
+    void font_changed(Window* w) override;
+    // The text the field shows: the edit control's, or the chosen item's of a drop-down list.
+    std::string field_text() const;
     void place_children();
     void show_selection();
     void notify(int code);

@@ -18,6 +18,20 @@ void Control::notify(Window* w, WORD code) {
     if (w->parent) send_message(w->parent, WM_COMMAND, w->id, MAKELPARAM(w->handle.value, code));
 }
 
+bool Control::font_message(Window* w, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    if (msg == WM_GETFONT) {
+        result = font_handle().value;
+        return true;
+    }
+    if (msg != WM_SETFONT) return false;
+    const HWND h = w->handle;
+    font_.set(HFONT(WORD(wp)));
+    font_changed(w);
+    if (LOWORD(lp) && (w = alive(h))) invalidate(w, nullptr, true);
+    result = 0;
+    return true;
+}
+
 std::string_view control_message_name(HWND hwnd, UINT msg) {
     if (msg < WM_USER) return {};
     Window* w = User::get().window(hwnd);

@@ -19,6 +19,7 @@
 #include <windows.h>
 
 #include "device_context.h"
+#include "user/controls/control_font.h"
 #include "screen.h"
 #include "user.h"
 
@@ -50,6 +51,16 @@ public:
     static Window* alive(HWND h) { return User::get().window(h); }
 
 protected:
+    // WM_SETFONT and WM_GETFONT, answered alike by every kind that shows text: true when `msg` is
+    // one of them, with its answer in `result`. WM_SETFONT's lParam asks for a repaint at once.
+    bool font_message(Window* w, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    // A kind that lays itself out by its font (a list box's item height) hears of a new one here,
+    // before any repaint.
+    virtual void font_changed(Window*) {}
+    // The font the control measures and draws its text in, the system font until it is given one.
+    const look::TextFont& text_font() const { return font_.text_font(); }
+    HFONT font_handle() const { return font_.handle(); }
+
     // Paints the control with `paint(framebuffer, clip)` between BeginPaint and EndPaint.
     template <class F>
     static void paint(Window* w, F paint) {
@@ -58,6 +69,9 @@ protected:
         if (DeviceContext* dc = Gdi::get().dc(hdc)) paint(Screen::get().framebuffer(), dc->clip);
         end_paint(w, ps);
     }
+
+private:
+    ControlFontSlot font_;
 };
 
 // The window's control object when it is of that kind, else null.

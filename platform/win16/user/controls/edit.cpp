@@ -12,19 +12,17 @@
 
 namespace win16 {
 
-namespace {
+Edit::Edit() : model_(measure()) {}
 
-int text_width(std::string_view s) { return Font::system().text_width(s); }
-
-}  // namespace
-
-Edit::Edit() : model_(text_width) {}
+EditModel::Measure Edit::measure() const {
+    return [this](std::string_view s) { return text_font().text_width(s); };
+}
 
 void Edit::start(Window* w) {
     started_ = true;
     hwnd_ = w->handle;
     style_ = w->style;
-    model_ = EditModel(text_width, multiline());
+    model_ = EditModel(measure(), multiline());
     if (style_ & ES_UPPERCASE) model_.set_case(EditModel::Case::upper);
     else if (style_ & ES_LOWERCASE) model_.set_case(EditModel::Case::lower);
     // A password field is single-line, as in Windows.
@@ -102,7 +100,21 @@ LRESULT Edit::on_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
         return r;
     }
     if (!started_) start(w);
+    if (LRESULT r; font_message(w, msg, wp, lp, r)) return r;
     return handle(w, msg, wp, lp);
+}
+
+// The lines are measured again in the new font, and the caret takes its height.
+void Edit::font_changed(Window* w) {
+    model_.remeasure();
+    relayout(w);
+    scroll_to_caret(w);
+    update_scroll_bars(w);
+    if (has_focus(w)) {
+        create_caret(w, 0, 0, text_font().height());
+        place_caret(w);
+        show_caret(w);
+    }
 }
 
 void edit_set_text(Window* edit, std::string_view text, bool select_all) {
@@ -120,7 +132,7 @@ LRESULT Edit::handle(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
             shown_changed(w);
             return 0;
         case WM_SETFOCUS:
-            create_caret(w, 0, 0, Font::system().height());
+            create_caret(w, 0, 0, text_font().height());
             place_caret(w);
             show_caret(w);
             invalidate(w, nullptr, false);

@@ -32,6 +32,9 @@ public:
 private:
     // The window's styles and text, at its first message.
     void start(Window* w);
+    void font_changed(Window* w) override;
+    // How the model measures text: in the control's font.
+    EditModel::Measure measure() const;
     LRESULT handle(Window* w, UINT msg, WPARAM wp, LPARAM lp);
 
     bool multiline() const { return (style_ & ES_MULTILINE) != 0; }

@@ -110,7 +110,7 @@ LRESULT Edit::scroll_message(Window* w, UINT msg, WPARAM code, LPARAM lp) {
     if (!multiline()) return 0;
     if (!tell(w, msg == WM_VSCROLL ? EN_VSCROLL : EN_HSCROLL)) return 0;
     const int page = msg == WM_VSCROLL ? visible_lines(w) : format_rect(w).width();
-    const int line = msg == WM_VSCROLL ? 1 : Font::system().average_width();
+    const int line = msg == WM_VSCROLL ? 1 : text_font().average_width();
     int by = 0;
     switch (code) {
         case SB_LINEUP: by = -line; break;

@@ -140,7 +140,7 @@ LRESULT Edit::edit_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
         case EM_LINESCROLL:
             // lParam: lines down in the low word, characters right in the high word.
             if (!multiline()) return 0;
-            scroll_lines(w, std::int16_t(LOWORD(lp)), std::int16_t(HIWORD(lp)) * Font::system().average_width());
+            scroll_lines(w, std::int16_t(LOWORD(lp)), std::int16_t(HIWORD(lp)) * text_font().average_width());
             return 1;
         case EM_GETMODIFY: return model_.modified();
         case EM_SETMODIFY: model_.set_modified(wp != 0); return 0;

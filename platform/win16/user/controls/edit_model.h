@@ -36,6 +36,8 @@ public:
     char password_char() const { return password_char_; }
     // Multi-line text is wrapped at `width` pixels; 0 wraps nothing (ES_AUTOHSCROLL).
     void set_wrap_width(int width);
+    // The measure now gives other widths (a new font): the lines are broken again.
+    void remeasure() { layout(); }
     // Tab stops in pixels, ascending; one value repeats at that interval. Empty: every `interval`.
     void set_tab_stops(std::vector<int> stops, int interval);
 

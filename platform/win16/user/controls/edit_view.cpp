@@ -15,8 +15,6 @@ namespace win16 {
 
 namespace {
 
-const Font& font() { return Font::system(); }
-
 // A field's text starts this far in from the left and right of its client area.
 constexpr int kMargin = 2;
 
@@ -27,13 +25,13 @@ Box Edit::format_rect(const Window* w) const {
     Box c = client_rect_of(w);
     if (multiline()) return {c.left + kMargin, c.top, std::max(c.left + kMargin, c.right - kMargin), c.bottom};
     // One line, in the middle of the field's height.
-    int top = c.top + std::max(0, (c.height() - font().height()) / 2);
-    return {c.left + kMargin, top, std::max(c.left + kMargin, c.right - kMargin), top + font().height()};
+    int top = c.top + std::max(0, (c.height() - text_font().height()) / 2);
+    return {c.left + kMargin, top, std::max(c.left + kMargin, c.right - kMargin), top + text_font().height()};
 }
 
 int Edit::visible_lines(const Window* w) const {
     if (!multiline()) return 1;
-    return std::max(1, format_rect(w).height() / font().height());
+    return std::max(1, format_rect(w).height() / text_font().height());
 }
 
 int Edit::line_left(const Window* w, int line) const {
@@ -82,7 +80,7 @@ bool Edit::scroll_lines(Window* w, int lines, int pixels) {
 
 int Edit::index_at_point(const Window* w, int x, int y) const {
     Box r = format_rect(w);
-    int line = multiline() ? first_line_ + (y - r.top) / font().height() - (y < r.top ? 1 : 0) : 0;
+    int line = multiline() ? first_line_ + (y - r.top) / text_font().height() - (y < r.top ? 1 : 0) : 0;
     line = std::clamp(line, 0, model_.line_count() - 1);
     return model_.index_at(line, x - line_left(w, line));
 }
@@ -113,7 +111,7 @@ void Edit::place_caret(Window* w) {
     if (User::get().focus != w) return;
     const int line = model_.line_of(model_.caret());
     const Box r = format_rect(w);
-    set_caret_pos(line_left(w, line) + model_.x_in_line(line, model_.caret()), r.top + (line - first_line_) * font().height());
+    set_caret_pos(line_left(w, line) + model_.x_in_line(line, model_.caret()), r.top + (line - first_line_) * text_font().height());
 }
 
 void Edit::paint(Window* w) {
@@ -144,7 +142,7 @@ void Edit::paint(Window* w) {
     Region inside = clip;
     inside.intersect(shown_box);
 
-    const int h = font().height();
+    const int h = text_font().height();
     const int last = std::min(model_.line_count(), first_line_ + visible_lines(w) + 1);
     for (int line = first_line_; line < last; ++line) {
         const EditModel::Line& l = model_.lines()[std::size_t(line)];
@@ -163,7 +161,7 @@ void Edit::paint(Window* w) {
                 int j = i;
                 while (j < to && model_.text()[std::size_t(j)] != '\t') ++j;
                 const std::string part = model_.shown(std::string_view(model_.text()).substr(std::size_t(i), std::size_t(j - i)));
-                font().draw_text(fb, left + model_.x_in_line(line, i), y, part, selected ? scheme::highlight_text : ink,
+                text_font().draw_text(fb, left + model_.x_in_line(line, i), y, part, selected ? scheme::highlight_text : ink,
                                  std::nullopt, inside);
                 i = j < to ? j + 1 : j;
             }

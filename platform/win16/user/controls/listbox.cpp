@@ -54,7 +54,16 @@ Window* ListBox::window() const { return User::get().window(hwnd_); }
 
 LRESULT ListBox::on_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
     if (!hwnd_) start(w);
+    if (LRESULT r; font_message(w, msg, wp, lp, r)) return r;
     return handle(msg, wp, lp);
+}
+
+// Items drawn by the list itself are one line of its font tall; an owner-drawn list keeps the
+// heights its parent gave.
+void ListBox::font_changed(Window*) {
+    if (owner_draw()) return;
+    item_height_ = text_font().height();
+    relayout();
 }
 
 void ListBox::notify(int code) {

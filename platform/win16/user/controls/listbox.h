@@ -30,6 +30,7 @@ public:
 
 private:
     void start(Window* w);  // at the window's first message: its style decides the rest
+    void font_changed(Window* w) override;
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp);
     Window* window() const;
     bool owner_draw() const { return (style_ & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }

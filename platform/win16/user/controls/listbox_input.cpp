@@ -95,7 +95,7 @@ void ListBox::on_scroll(WORD code, int pos, bool vertical) {
     int line = 1;
     if (!vertical && multicolumn()) line = rows();
     if (!vertical && !multicolumn()) {
-        int step = look::font().average_width(), width = client().width();
+        int step = text_font().average_width(), width = client().width();
         int x = x_offset_;
         switch (code) {
             case SB_LINEUP: x -= step; break;

@@ -37,7 +37,7 @@ void ListBox::redraw() {
 int ListBox::tab_x(int x, int left) const {
     for (int stop : tab_stops_)
         if (left + stop > x) return left + stop;
-    return x + look::font().average_width();
+    return x + text_font().average_width();
 }
 
 void ListBox::paint_item(ItemPainter& p, int index) {
@@ -60,12 +60,12 @@ void ListBox::paint_item(ItemPainter& p, int index) {
     Color text = !p.enabled ? scheme::gray_text : selected ? scheme::highlight_text : p.text;
     if (selected) p.fb.fill(screen, scheme::highlight, p.clip);
     Region inside = look::clip_to(p.clip, screen);
-    int x = screen.left + 2, y = screen.top + (screen.height() - look::font().height()) / 2;
+    int x = screen.left + 2, y = screen.top + (screen.height() - text_font().height()) / 2;
     std::string_view rest = it->text;
     bool tabs = (style_ & LBS_USETABSTOPS) != 0;
     while (true) {
         std::size_t tab = tabs ? rest.find('\t') : std::string_view::npos;
-        x = look::font().draw_text(p.fb, x, y, rest.substr(0, tab), text, std::nullopt, inside);
+        x = text_font().draw_text(p.fb, x, y, rest.substr(0, tab), text, std::nullopt, inside);
         if (tab == std::string_view::npos) break;
         x = tab_x(x, screen.left + 2);
         rest.remove_prefix(tab + 1);

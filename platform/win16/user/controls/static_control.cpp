@@ -69,13 +69,14 @@ void StaticControl::paint_static(Window* w) {
             case SS_SIMPLE:
             case SS_LEFTNOWORDWRAP:
                 look::paint_static_text(fb, clip, w->rect, w->text, look::Align::left, no_prefix, colors.background,
-                                        text, false);
+                                        text, false, text_font());
                 break;
             case SS_LEFT:
             case SS_CENTER:
             case SS_RIGHT: {
                 look::Align align = k == SS_CENTER ? look::Align::center : k == SS_RIGHT ? look::Align::right : look::Align::left;
-                look::paint_static_text(fb, clip, w->rect, w->text, align, no_prefix, colors.background, text);
+                look::paint_static_text(fb, clip, w->rect, w->text, align, no_prefix, colors.background, text, true,
+                                        text_font());
                 break;
             }
             default: break;  // SS_USERITEM and unknown kinds show nothing
@@ -94,6 +95,7 @@ std::string_view StaticControl::message_name(UINT msg) const {
 
 LRESULT StaticControl::on_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
     const HWND hwnd = w->handle;
+    if (LRESULT r; font_message(w, msg, wp, lp, r)) return r;
     switch (msg) {
         case STM_SETICON: {
             // An icon control takes another icon and answers the one it had; other kinds ignore it.

@@ -7,7 +7,8 @@
 namespace win16::look {
 
 void paint_push_button(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, bool is_default,
-                       bool has_focus, bool pressed, bool grayed, std::optional<Color> background) {
+                       bool has_focus, bool pressed, bool grayed, std::optional<Color> background,
+                       const TextFont& text_font) {
     if (box.width() < 4 || box.height() < 4) return;
     if (background)
         for (int x : {box.left, box.right - 1})
@@ -24,14 +25,14 @@ void paint_push_button(Framebuffer& fb, const Region& clip, const Box& box, std:
     }
     paint_bevel(fb, clip, face, pressed);
     const Region inside = clip_to(clip, face);
-    const int tw = font().mnemonic_text_width(text);
+    const int tw = text_font.mnemonic_text_width(text);
     const int shift = pressed ? 1 : 0;
     const int x = face.left + (face.width() - tw) / 2 + shift;
-    const int y = face.top + (face.height() - font().height()) / 2 + shift;
-    font().draw_mnemonic_text(fb, x, y, text, grayed ? scheme::gray_text : scheme::button_text, std::nullopt, inside);
+    const int y = face.top + (face.height() - text_font.height()) / 2 + shift;
+    text_font.draw_mnemonic_text(fb, x, y, text, grayed ? scheme::gray_text : scheme::button_text, std::nullopt, inside);
     // The focus rectangle hugs the text but stays off the bevel.
     const Box inside_bevel{face.left + 1, face.top + 1, face.right - 2, face.bottom - 2};
-    if (has_focus) fb.focus_rect(Box{x - 2, y, x + tw + 2, y + font().height()}.intersect(inside_bevel), clip);
+    if (has_focus) fb.focus_rect(Box{x - 2, y, x + tw + 2, y + text_font.height()}.intersect(inside_bevel), clip);
 }
 
 
@@ -93,13 +94,13 @@ namespace {
 
 // The mark and the text of a check box or radio button; returns the text's box for the focus.
 Box paint_marked_text(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, bool grayed,
-                      Color background, bool left_text, Color text_color) {
+                      Color background, bool left_text, Color text_color, const TextFont& text_font) {
     fb.fill(box, background, clip);
     const int x = left_text ? box.left : box.left + check_mark_size + check_text_gap;
-    const int y = box.top + (box.height() - font().height()) / 2;
+    const int y = box.top + (box.height() - text_font.height()) / 2;
     const Region inside = clip_to(clip, box);
-    font().draw_mnemonic_text(fb, x, y, text, grayed ? scheme::gray_text : text_color, std::nullopt, inside);
-    return {x - 1, y, x + font().mnemonic_text_width(text) + 1, y + font().height()};
+    text_font.draw_mnemonic_text(fb, x, y, text, grayed ? scheme::gray_text : text_color, std::nullopt, inside);
+    return {x - 1, y, x + text_font.mnemonic_text_width(text) + 1, y + text_font.height()};
 }
 
 Box mark_box(const Box& box, bool left_text) {
@@ -126,8 +127,9 @@ void draw_rows16(Framebuffer& fb, const Region& clip, int x, int y, const std::a
 }  // namespace
 
 void paint_check_box(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, int check,
-                     bool has_focus, bool grayed, Color background, bool left_text, Color text_color, bool pushed) {
-    const Box label = paint_marked_text(fb, clip, box, text, grayed, background, left_text, text_color);
+                     bool has_focus, bool grayed, Color background, bool left_text, Color text_color, bool pushed,
+                     const TextFont& text_font) {
+    const Box label = paint_marked_text(fb, clip, box, text, grayed, background, left_text, text_color, text_font);
     const Box m = mark_box(box, left_text);
     const Color outline = grayed ? scheme::gray_text : scheme::window_frame;
     fb.fill(m.inset(1, 1), check == 2 ? scheme::button_face : scheme::window, clip);
@@ -144,8 +146,9 @@ void paint_check_box(Framebuffer& fb, const Region& clip, const Box& box, std::s
 }
 
 void paint_radio_button(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, bool checked,
-                        bool has_focus, bool grayed, Color background, bool left_text, Color text_color, bool pushed) {
-    const Box label = paint_marked_text(fb, clip, box, text, grayed, background, left_text, text_color);
+                        bool has_focus, bool grayed, Color background, bool left_text, Color text_color, bool pushed,
+                     const TextFont& text_font) {
+    const Box label = paint_marked_text(fb, clip, box, text, grayed, background, left_text, text_color, text_font);
     const Box m = mark_box(box, left_text);
     const Color outline = grayed ? scheme::gray_text : scheme::window_frame;
     draw_rows16(fb, clip, m.left, m.top, kRadioInside, scheme::window);
@@ -165,14 +168,15 @@ void paint_radio_button(Framebuffer& fb, const Region& clip, const Box& box, std
 }
 
 void paint_group_box(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, Color background,
-                     Color text_color) {
-    const int line_y = box.top + font().height() / 2;
+                     Color text_color,
+                     const TextFont& text_font) {
+    const int line_y = box.top + text_font.height() / 2;
     fb.frame({box.left, line_y, box.right, box.bottom}, scheme::window_frame, clip);
     if (text.empty()) return;
     const int x = box.left + 8;
-    const int w = font().mnemonic_text_width(text);
-    fb.fill({x - 2, box.top, std::min(box.right - 2, x + w + 2), box.top + font().height()}, background, clip);
-    font().draw_mnemonic_text(fb, x, box.top, text, text_color, std::nullopt, clip_to(clip, box));
+    const int w = text_font.mnemonic_text_width(text);
+    fb.fill({x - 2, box.top, std::min(box.right - 2, x + w + 2), box.top + text_font.height()}, background, clip);
+    text_font.draw_mnemonic_text(fb, x, box.top, text, text_color, std::nullopt, clip_to(clip, box));
 }
 
 Box combo_button_box(const Box& box) {
@@ -180,22 +184,22 @@ Box combo_button_box(const Box& box) {
 }
 
 void paint_combo_box(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, bool has_focus,
-                     bool button_pressed) {
+                     bool button_pressed, const TextFont& text_font) {
     const Box button = combo_button_box(box);
     const Box field{box.left, box.top, button.left + 1, box.bottom};  // the two share a border line
     fb.frame(field, scheme::window_frame, clip);
     const Box inner = field.inset(1, 1);
     fb.fill(inner, scheme::window, clip);
-    const int y = inner.top + std::max(0, (inner.height() - font().height()) / 2);
+    const int y = inner.top + std::max(0, (inner.height() - text_font.height()) / 2);
     const Region inside = clip_to(clip, inner);
     if (has_focus) {
         // The chosen text of a focused drop-down list shows selected.
-        const Box lit{inner.left + 1, y, inner.left + 3 + font().text_width(text) + 2, y + font().height()};
+        const Box lit{inner.left + 1, y, inner.left + 3 + text_font.text_width(text) + 2, y + text_font.height()};
         fb.fill(lit, scheme::highlight, inside);
-        font().draw_text(fb, inner.left + edit_margin + 1, y, text, scheme::highlight_text, std::nullopt, inside);
+        text_font.draw_text(fb, inner.left + edit_margin + 1, y, text, scheme::highlight_text, std::nullopt, inside);
         fb.focus_rect(lit, inside);
     } else {
-        font().draw_text(fb, inner.left + edit_margin + 1, y, text, scheme::window_text, std::nullopt, inside);
+        text_font.draw_text(fb, inner.left + edit_margin + 1, y, text, scheme::window_text, std::nullopt, inside);
     }
     fb.frame(button, scheme::window_frame, clip);
     const Box face = button.inset(1, 1);

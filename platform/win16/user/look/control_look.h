@@ -9,6 +9,7 @@
 
 #include "drivers/display/framebuffer.h"
 #include "user/look/drawing.h"
+#include "user/look/text_font.h"
 #include "user/metrics.h"
 
 namespace win16::look {
@@ -16,7 +17,8 @@ namespace win16::look {
 // The four corner pixels outside the rounded border take `background` (what WM_CTLCOLOR gives)
 // when there is one, else stay as they are.
 void paint_push_button(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, bool is_default,
-                       bool has_focus, bool pressed, bool grayed = false, std::optional<Color> background = {});
+                       bool has_focus, bool pressed, bool grayed = false, std::optional<Color> background = {},
+                       const TextFont& text_font = system_text_font());
 
 // An edit field with a border; the characters [selection_start, selection_end) are shown selected,
 // and with the focus an empty selection shows the caret there.
@@ -31,6 +33,8 @@ void paint_list_box(Framebuffer& fb, const Region& clip, const Box& box, const s
 int list_box_visible_items(const Box& box);
 int list_box_item_at(const Box& box, int top_index, int item_count, int x, int y);
 
+// The controls' text is drawn in `face`, the system font unless the control was given another.
+
 // Check boxes and radio buttons: the mark at the left (at the right with left_text, BS_LEFTTEXT),
 // centred on the box's height, the text beside it. `check` 2 is a 3-state box's third state,
 // filled grey; `pushed` (the mouse or Space held down on it) thickens the mark's outline.
@@ -38,19 +42,22 @@ inline constexpr int check_mark_size = 13;
 inline constexpr int check_text_gap = 4;
 void paint_check_box(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, int check,
                      bool has_focus, bool grayed = false, Color background = scheme::window, bool left_text = false,
-                     Color text_color = scheme::window_text, bool pushed = false);
+                     Color text_color = scheme::window_text, bool pushed = false,
+                     const TextFont& text_font = system_text_font());
 void paint_radio_button(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, bool checked,
                         bool has_focus, bool grayed = false, Color background = scheme::window, bool left_text = false,
-                        Color text_color = scheme::window_text, bool pushed = false);
+                        Color text_color = scheme::window_text, bool pushed = false,
+                        const TextFont& text_font = system_text_font());
 // A group box: a frame whose top line runs through the middle of the first text line, the text
 // interrupting it near the left.
 void paint_group_box(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text,
-                     Color background = scheme::window, Color text_color = scheme::window_text);
+                     Color background = scheme::window, Color text_color = scheme::window_text,
+                     const TextFont& text_font = system_text_font());
 
 // A drop-down combo box as it shows closed: the text field and the arrow button at its right.
 Box combo_button_box(const Box& box);
 void paint_combo_box(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, bool has_focus,
-                     bool button_pressed = false);
+                     bool button_pressed = false, const TextFont& text_font = system_text_font());
 
 // Scroll bars: arrows at both ends, the track between, and the thumb at pos within [min, max].
 struct ScrollState {

@@ -8,10 +8,14 @@
 namespace win16::look {
 
 std::vector<std::string> wrap_text(std::string_view text, int width, bool no_prefix) {
-    return wrap_text(font(), text, width, no_prefix);
+    return wrap_text(system_text_font(), text, width, no_prefix);
 }
 
-std::vector<std::string> wrap_text(const Font& face, std::string_view text, int width, bool no_prefix) {
+std::vector<std::string> wrap_text(const Font& plain, std::string_view text, int width, bool no_prefix) {
+    return wrap_text(PlainTextFont(plain), text, width, no_prefix);
+}
+
+std::vector<std::string> wrap_text(const TextFont& face, std::string_view text, int width, bool no_prefix) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (true) {
@@ -63,13 +67,13 @@ Size measure_text(std::string_view text, int max_width, bool no_prefix) {
 }
 
 void paint_static_text(Framebuffer& fb, const Region& clip, const Box& box, std::string_view text, Align align,
-                       bool no_prefix, Color background, Color text_color, bool wrap) {
+                       bool no_prefix, Color background, Color text_color, bool wrap, const TextFont& text_font) {
     fb.fill(box, background, clip);
     const Region inside = clip_to(clip, box);
     int y = box.top;
     std::vector<std::string> lines;
     if (wrap) {
-        lines = wrap_text(text, box.width(), no_prefix);
+        lines = wrap_text(text_font, text, box.width(), no_prefix);
     } else {
         for (std::size_t at = 0; at <= text.size();) {
             std::size_t end = std::min(text.find('\n', at), text.size());
@@ -79,13 +83,13 @@ void paint_static_text(Framebuffer& fb, const Region& clip, const Box& box, std:
     }
     for (const std::string& line : lines) {
         if (y >= box.bottom) break;
-        const int w = no_prefix ? font().text_width(line) : font().mnemonic_text_width(line);
+        const int w = no_prefix ? text_font.text_width(line) : text_font.mnemonic_text_width(line);
         int x = box.left;
         if (align == Align::center) x += (box.width() - w) / 2;
         if (align == Align::right) x = box.right - w;
-        if (no_prefix) font().draw_text(fb, x, y, line, text_color, std::nullopt, inside);
-        else font().draw_mnemonic_text(fb, x, y, line, text_color, std::nullopt, inside);
-        y += font().height();
+        if (no_prefix) text_font.draw_text(fb, x, y, line, text_color, std::nullopt, inside);
+        else text_font.draw_mnemonic_text(fb, x, y, line, text_color, std::nullopt, inside);
+        y += text_font.height();
     }
 }
 
