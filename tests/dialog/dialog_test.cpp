@@ -251,4 +251,130 @@ TEST(Tally, ADialogOfTheProgramsOwnClassIsItsMainWindowAndReadsNumbersFromItsCon
                             LineMatch::regex("^DestroyWindow\\(" + kHandle + "\\) \\{$")}));
 }
 
+// The typeface program shows one About box twice: in the small font its template names
+// (FONT 8, "MS Sans Serif"), and without FONT in the system font; in the first, a button gives
+// the title a larger font and another takes it back to the system font.
+class Typeface : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        auto folder = built("typeface");
+        result_ = new SessionResult(run_session(
+            {.program = "./typeface",
+             .script = "menu Help Small...\nsnapshot small.png\nbutton Larger\nsnapshot larger.png\nbutton Reset\n"
+                       "snapshot reset.png\nbutton OK\nmenu Help Plain...\nsnapshot plain.png\nbutton OK\nclose\n",
+             .folder = folder}));
+    }
+    static void TearDownTestSuite() { delete result_; }
+    static const SessionResult& r() { return *result_; }
+    // The DialogBox call of that template.
+    static std::size_t box(const std::string& name) {
+        return r().trace.find(LineMatch::regex("^DialogBox\\(" + kHandle + ", \"" + name + "\", " + kHandle + ", AboutDlgProc\\) \\{$"));
+    }
+    static LineMatch get_font(const std::string& id, const std::string& answer) {
+        return LineMatch::regex("^SendDlgItemMessage\\(" + kHandle + ", " + id + ", WM_GETFONT, 0x0000, 0x00000000\\) (\\{|= " + answer + ")$");
+    }
+    // The ink of a snapshot's title line: the top of the dialog's client area, under the caption.
+    static Box title_ink(const Snapshot& shot, std::size_t box_line) {
+        std::size_t place = r().trace.find(LineMatch::regex("^AboutDlgProc\\(" + kHandle + ", WM_WINDOWPOSCHANGING, "), box_line);
+        auto pos = record_fields(r().trace[place].args[3]);
+        const int x = std::stoi(pos["x"]), y = std::stoi(pos["y"]);
+        const Box title{x + 4, y + 24, x + std::stoi(pos["cx"]) - 4, y + 24 + 40};
+        return shot.bounds_of(vga::black, title);
+    }
+    static SessionResult* result_;
+};
+SessionResult* Typeface::result_ = nullptr;
+
+TEST_F(Typeface, ATemplatesFontReachesTheDialogBeforeItsControlsThenEachControlAndGoesWithTheDialog) {
+    ASSERT_EQ(r().status, 0) << r().err;
+    const TraceView& t = r().trace;
+    const std::size_t small = box("SmallBox");
+    ASSERT_NE(small, npos) << r().out;
+    const std::size_t end = t.end_of(small);
+    // The dialog hears of the font first, before any control is made; the program's own control
+    // hears of it once it is made, before WM_INITDIALOG.
+    EXPECT_EQ(t.find(LineMatch::regex("^AboutDlgProc\\(" + kHandle + ", WM_SETFONT, "), small), small + 1);
+    const std::string font = t[small + 1].args[2];
+    EXPECT_NE(font, "0x0000");
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^AboutDlgProc\\(" + kHandle + ", WM_PARENTNOTIFY, "),
+                            LineMatch::regex("^SampleProc\\(" + kHandle + ", WM_SETFONT, " + font + ", 0x00000000\\) \\{$"),
+                            LineMatch::regex("^AboutDlgProc\\(" + kHandle + ", WM_INITDIALOG, ")},
+                           small, end));
+    // The dialog and every control answer WM_GETFONT with it, shown as a handle.
+    std::size_t init = t.find(LineMatch::regex("^AboutDlgProc\\(" + kHandle + ", WM_INITDIALOG, "), small);
+    std::size_t asked = t.find(LineMatch::regex("^SendMessage\\(" + kHandle + ", WM_GETFONT, "), init);
+    ASSERT_NE(asked, npos);
+    EXPECT_EQ(t.result_line(asked).value(), font);
+    for (const char* id : {"201", "202", "203", "204", "205", "208", "206", "207", "1"})
+        EXPECT_TRUE(t.in_order({get_font(id, font)}, init, t.end_of(init))) << id;
+    // Dialog units are the font's: smaller than the system font's, which GetDialogBaseUnits keeps;
+    // a list box's items are one line of the font tall.
+    std::size_t mapped = t.find(LineMatch::regex("^MapDialogRect\\(" + kHandle + ", \\{left=0, top=0, right=4, bottom=8\\}\\) = "), init);
+    ASSERT_NE(mapped, npos);
+    auto units = record_fields(t[mapped].filled());
+    const int bx = std::stoi(units["right"]), by = std::stoi(units["bottom"]);
+    std::size_t system = t.find(LineMatch::regex("^GetDialogBaseUnits\\(\\) = "), mapped);
+    ASSERT_NE(system, npos);
+    const unsigned long base = std::stoul(t[system].result, nullptr, 16);
+    EXPECT_EQ(int(base >> 16), system_text_height());
+    EXPECT_LT(by, system_text_height());
+    EXPECT_LT(bx, int(base & 0xFFFF));
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^SendDlgItemMessage\\(" + kHandle + ", 202, 0x0422, 0x0000, 0x00000000\\) = " +
+                                             std::to_string(by) + "$")},
+                           init));
+    // The font is deleted with the dialog: the handle names nothing once DialogBox has returned.
+    EXPECT_NE(t.find(LineMatch::regex("^GetObject\\(" + font + ", 50, .*\\) = 0$"), end), npos);
+
+    // Without FONT the dialog hears of no font, and it and its controls answer NULL.
+    const std::size_t plain = box("PlainBox");
+    ASSERT_NE(plain, npos);
+    EXPECT_EQ(t.find(LineMatch::regex("WM_SETFONT"), plain), npos);
+    for (const char* id : {"201", "202", "203", "204", "205", "206", "207", "1"})
+        EXPECT_TRUE(t.in_order({get_font(id, "NULL")}, plain, t.end_of(plain))) << id;
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^MapDialogRect\\(" + kHandle + ", \\{left=0, top=0, right=4, bottom=8\\}\\) = \\{left=0, top=0, right=" +
+                                             std::to_string(base & 0xFFFF) + ", bottom=" + std::to_string(base >> 16) + "\\}$")},
+                           plain));
+}
+
+// The same template is smaller in the smaller font, and its text is not the system font's.
+TEST_F(Typeface, TheSmallFontsDialogIsSmallerAndItsTextIsInThatFont) {
+    ASSERT_EQ(r().status, 0) << r().err;
+    const TraceView& t = r().trace;
+    const std::size_t small = box("SmallBox"), plain = box("PlainBox");
+    ASSERT_TRUE(small != npos && plain != npos);
+    auto size = [&](std::size_t from) {
+        auto pos = record_fields(t[t.find(LineMatch::regex("^AboutDlgProc\\(" + kHandle + ", WM_WINDOWPOSCHANGING, "), from)].args[3]);
+        return std::make_pair(std::stoi(pos["cx"]), std::stoi(pos["cy"]));
+    };
+    EXPECT_LT(size(small).first, size(plain).first);
+    EXPECT_LT(size(small).second, size(plain).second);
+    Snapshot small_shot = r().snapshot("small.png"), plain_shot = r().snapshot("plain.png");
+    const Box screen{0, 0, plain_shot.width(), plain_shot.height()};
+    EXPECT_TRUE(plain_shot.find_text("Font Box Program", vga::black, vga::white, screen));
+    EXPECT_FALSE(small_shot.find_text("Font Box Program", vga::black, vga::white, screen));
+    const Box ink = title_ink(small_shot, small);
+    EXPECT_GT(ink.height(), 6);
+    EXPECT_LT(ink.height(), title_ink(plain_shot, plain).height());
+    EXPECT_LT(ink.width(), system_text_width("Font Box Program"));
+}
+
+// WM_SETFONT at run time: the control redraws in the font it is given, and in the system font
+// again for NULL, after which it answers WM_GETFONT with NULL.
+TEST_F(Typeface, AControlGivenAFontAtRunTimeRedrawsInItAndNullIsTheSystemFont) {
+    ASSERT_EQ(r().status, 0) << r().err;
+    const TraceView& t = r().trace;
+    std::size_t made = t.find(LineMatch::regex("^CreateFont\\(.*lfFaceName=\"MS Serif\"\\}\\) = " + kHandle + "$"));
+    ASSERT_NE(made, npos) << r().out;
+    const std::string larger = t[made].result;
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^SendDlgItemMessage\\(" + kHandle + ", 201, WM_SETFONT, " + larger + ", 0x00000001\\) = 0$"),
+                            get_font("201", larger), "# button Reset",
+                            LineMatch::regex("^SendDlgItemMessage\\(" + kHandle + ", 201, WM_SETFONT, 0x0000, 0x00000001\\) = 0$"),
+                            get_font("201", "NULL")},
+                           made));
+    const std::size_t small = box("SmallBox");
+    EXPECT_GT(title_ink(r().snapshot("larger.png"), small).height(), system_text_height());
+    Snapshot reset = r().snapshot("reset.png");
+    EXPECT_TRUE(reset.find_text("Font Box Program", vga::black, vga::white, {0, 0, reset.width(), reset.height()}));
+}
+
 }  // namespace
