@@ -97,8 +97,7 @@ Window* create_dialog_from_template(const DialogTemplate& t, const DialogRequest
     p.instance = r.instance;
     Window* w = create_window(p);
     if (!w) {
-        Dialog unmade{.font = font.handle};
-        delete_dialog_font(unmade);
+        delete_dialog_font(font.handle);
         return nullptr;
     }
     const HWND h = w->handle;

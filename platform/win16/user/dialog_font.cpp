@@ -7,7 +7,6 @@
 #include "device_context.h"
 
 #include <cstring>
-#include <utility>
 
 namespace win16 {
 
@@ -26,9 +25,9 @@ DialogFont make_dialog_font(const DialogTemplate& t) {
     return {font, {realized.average_width(), realized.height()}};
 }
 
-void delete_dialog_font(Dialog& d) {
+void delete_dialog_font(HFONT font) {
     // A stock font is refused, and stays.
-    if (d.font) Gdi::get().delete_object(HGDIOBJ(std::exchange(d.font, HFONT{}).value));
+    if (font) Gdi::get().delete_object(HGDIOBJ(font.value));
 }
 
 }  // namespace win16

@@ -49,7 +49,7 @@ struct DialogFont {
     DialogBaseUnits units;
 };
 DialogFont make_dialog_font(const DialogTemplate& t);
-void delete_dialog_font(Dialog& d);
+void delete_dialog_font(HFONT font);
 
 struct DialogRequest {
     HINSTANCE instance;

@@ -11,6 +11,8 @@
 #include "trace_format.h"
 #include "user.h"
 
+#include <utility>
+
 namespace win16 {
 
 namespace {
@@ -188,7 +190,7 @@ LRESULT default_dialog_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, bool from
     Window* w = User::get().window(hwnd);
     std::shared_ptr<Dialog> held = w ? w->dialog : nullptr;
     LRESULT r = procedure_then_defaults(hwnd, msg, wp, lp, from_program);
-    if (held) delete_dialog_font(*held);
+    if (held) delete_dialog_font(std::exchange(held->font, HFONT{}));
     return r;
 }
 
