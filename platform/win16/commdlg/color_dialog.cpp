@@ -8,6 +8,8 @@
 #include "dialog_manager.h"
 #include "extended_error.h"
 #include "far_pointers.h"
+#include "record_size.h"
+#include "template_loader.h"
 #include "trace_format.h"
 #include "user.h"
 
@@ -20,15 +22,12 @@ using namespace win16::commdlg;
 
 namespace {
 
-// The record's size in the 16-bit layout; any other lStructSize fails the call.
-constexpr DWORD kChooseColorSize = 32;
-
 // The trace shows the record behind the registered messages' lParam.
 void describe_messages() {
     static bool described = false;
     if (described) return;
     described = true;
-    describe_record(kChooseColorSize, choosecolor_record);
+    describe_record<CHOOSECOLOR>(choosecolor_record);
     describe_message(HELPMSGSTRING);
     describe_message(COLOROKSTRING);
 }
@@ -253,7 +252,7 @@ BOOL CALLBACK color_dialog_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 // The checks before anything is shown: the CDERR_ code that fails the call, or 0.
 DWORD check(const CHOOSECOLOR& cc) {
-    if (cc.lStructSize != kChooseColorSize) return CDERR_STRUCTSIZE;
+    if (DWORD error = struct_size_error(cc)) return error;
     if (cc.hwndOwner && !User::get().window(cc.hwndOwner)) return CDERR_DIALOGFAILURE;
     if (!cc.lpCustColors || !writable(cc.lpCustColors, kCustomColors * sizeof(COLORREF))) return CDERR_INITIALIZATION;
     if ((cc.Flags & CC_ENABLEHOOK) && !cc.lpfnHook) return CDERR_NOHOOK;
@@ -304,9 +303,10 @@ BOOL WINAPI ChooseColor(CHOOSECOLOR FAR* lpcc) {
     CHOOSECOLOR& cc = *lpcc;
     if (DWORD error = check(cc)) return fail(error);
     DWORD error = 0;
-    TemplateChoice choice{(cc.Flags & CC_ENABLETEMPLATE) != 0 && !(cc.Flags & CC_ENABLETEMPLATEHANDLE),
-                          (cc.Flags & CC_ENABLETEMPLATEHANDLE) != 0, HINSTANCE(cc.hInstance.value), cc.lpTemplateName};
-    const std::optional<DialogTemplate> t = choose_template(color_template(), choice, error);
+    // hInstance is the module with CC_ENABLETEMPLATE, the template's block with CC_ENABLETEMPLATEHANDLE.
+    const TemplateSource source = template_source(cc.Flags, CC_ENABLETEMPLATE, CC_ENABLETEMPLATEHANDLE,
+                                                  HINSTANCE(cc.hInstance.value), cc.lpTemplateName, HGLOBAL(cc.hInstance.value));
+    const std::optional<DialogTemplate> t = load_template(color_template(), source, error);
     if (!t) return fail(error);
 
     ColorDialog d;
@@ -319,7 +319,7 @@ BOOL WINAPI ChooseColor(CHOOSECOLOR FAR* lpcc) {
     d.basic_selected = basic == kBasicColors.end() ? -1 : int(basic - kBasicColors.begin());
 
     open_dialogs()[0] = &d;
-    const HINSTANCE instance = choice.by_name ? choice.instance : caller_instance();
+    const HINSTANCE instance = source.from == TemplateSource::From::resource ? source.instance : caller_instance();
     DLGPROC proc = win16_abi::procedure_cast<std::remove_pointer_t<DLGPROC>>(&color_dialog_proc);
     Window* w = create_dialog_from_template(*t, {instance, cc.hwndOwner, proc, 0, true});
     open_dialogs().erase(0);

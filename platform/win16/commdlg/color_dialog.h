@@ -6,6 +6,7 @@
 
 #include "color_dialog_model.h"
 #include "dialog_customizing.h"
+#include "dialog_template.h"
 
 #include <array>
 #include <cstdint>

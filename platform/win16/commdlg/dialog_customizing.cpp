@@ -1,13 +1,10 @@
-// Hooks and templates of the common dialogs: a hook is called on the program's instance and traced
-// under its exported name; a template comes from the program's resources or a global block.
+// Hooks of the common dialogs: a hook is called on the program's instance and traced under its
+// exported name.
 #include "dialog_customizing.h"
-
-#include "extended_error.h"
 
 #include "far_pointers.h"
 #include "kernel.h"
 #include "message_params.h"
-#include "resources.h"
 #include "trace.h"
 #include "trace_format.h"
 #include "user.h"
@@ -65,31 +62,6 @@ void describe_record(DWORD struct_size, RecordText text) { record_texts()[struct
 
 void describe_message(const char* name) {
     if (UINT msg = common_message(name)) add_registered_record(msg, record_by_size);
-}
-
-std::optional<DialogTemplate> choose_template(const DialogTemplate& own, const TemplateChoice& choice, DWORD& error) {
-    if (choice.by_handle) {
-        GlobalMemory& memory = Kernel::get().global();
-        if (!choice.instance) return error = CDERR_NOHINSTANCE, std::nullopt;
-        auto* bytes = static_cast<const std::uint8_t*>(memory.lock(HGLOBAL(choice.instance.value)));
-        if (!bytes) return error = CDERR_LOCKRESFAILURE, std::nullopt;
-        auto t = parse_dialog_template({bytes, memory.size(HGLOBAL(choice.instance.value))});
-        memory.unlock(HGLOBAL(choice.instance.value));
-        if (!t) error = CDERR_LOADRESFAILURE;
-        return t;
-    }
-    if (choice.by_name) {
-        if (!choice.name) return error = CDERR_NOTEMPLATE, std::nullopt;
-        Instance* inst = Kernel::get().find_instance(choice.instance);
-        if (!inst) return error = CDERR_NOHINSTANCE, std::nullopt;
-        if (!readable_names(choice.name)) return error = CDERR_NOTEMPLATE, std::nullopt;
-        const ResourceEntry* r = lookup_resource(*inst->module, MAKEINTRESOURCE(RESTYPE_DIALOG), choice.name);
-        if (!r) return error = CDERR_FINDRESFAILURE, std::nullopt;
-        auto t = parse_dialog_template({r->data, r->size});
-        if (!t) error = CDERR_LOADRESFAILURE;
-        return t;
-    }
-    return own;
 }
 
 HINSTANCE caller_instance() {

@@ -1,15 +1,14 @@
 // What a program may change of a common dialog: a hook, its procedure that hears each of the
 // dialog's messages before the dialog handles them (a non-zero answer keeps the dialog's own
-// handling from happening), and a template of its own in place of the dialog's.
+// handling from happening); template_loader.h gives a template of its own in place of the dialog's.
 #pragma once
 
 #include <windows.h>
 
-#include "dialog_template.h"
+#include "record_size.h"
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 
 namespace win16 {
@@ -34,17 +33,14 @@ UINT common_message(const char* name);
 // messages) by its lStructSize: each dialog gives the size of its record and how it reads.
 using RecordText = std::string (*)(std::uint32_t far);
 void describe_record(DWORD struct_size, RecordText text);
+// ... under each size the dialog takes for its record.
+template <class Record>
+void describe_record(RecordText text) {
+    describe_record(kWin16Size<Record>, text);
+    describe_record(sizeof(Record), text);
+}
 // Shows lParam of the registered message as the record it points to.
 void describe_message(const char* name);
-
-// The dialog's template: its own, a DIALOG resource of the program's instance (by_name), or the
-// template in a global block (by_handle). Without one, `error` says why (a CDERR_ code).
-struct TemplateChoice {
-    bool by_name = false, by_handle = false;
-    HINSTANCE instance;  // the module (by_name) or the block (by_handle)
-    const char* name = nullptr;
-};
-std::optional<DialogTemplate> choose_template(const DialogTemplate& own, const TemplateChoice& choice, DWORD& error);
 
 // The instance a common dialog's window belongs to: the calling task's.
 HINSTANCE caller_instance();

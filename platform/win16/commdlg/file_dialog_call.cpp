@@ -7,7 +7,8 @@
 #include "file_dialog.h"
 #include "extended_error.h"
 #include "kernel.h"
-#include "resources.h"
+#include "record_size.h"
+#include "template_loader.h"
 #include "trace_format.h"
 #include "user.h"
 
@@ -17,8 +18,6 @@ namespace win16::file_dialog {
 
 namespace {
 
-// The 16-bit size of the record, the only one this system takes.
-constexpr DWORD kOpenFileNameSize = 72;
 // Longest filter list read, so that a list without its final NUL cannot run on.
 constexpr std::size_t kFilterListLimit = 8192;
 
@@ -114,35 +113,10 @@ bool read_types(const OPENFILENAME& o, std::vector<FileType>& out) {
 
 // The dialog's template: the standard one, the program's DIALOG resource, or its global block.
 std::optional<DialogTemplate> dialog_template(const OPENFILENAME& o, bool save, DWORD& error) {
-    if (o.Flags & OFN_ENABLETEMPLATEHANDLE) {
-        GlobalMemory& memory = Kernel::get().global();
-        HGLOBAL block(o.hInstance.value);
-        auto* bytes = static_cast<const std::uint8_t*>(memory.lock(block));
-        if (!bytes) {
-            error = CDERR_LOCKRESFAILURE;
-            return std::nullopt;
-        }
-        auto t = parse_dialog_template({bytes, memory.size(block)});
-        memory.unlock(block);
-        if (!t) error = CDERR_LOCKRESFAILURE;
-        return t;
-    }
-    if (o.Flags & OFN_ENABLETEMPLATE) {
-        Instance* inst = Kernel::get().find_instance(o.hInstance);
-        if (!inst) {
-            error = CDERR_NOHINSTANCE;
-            return std::nullopt;
-        }
-        if (!o.lpTemplateName || !readable_names(o.lpTemplateName)) {
-            error = CDERR_NOTEMPLATE;
-            return std::nullopt;
-        }
-        const ResourceEntry* r = lookup_resource(*inst->module, MAKEINTRESOURCE(RESTYPE_DIALOG), o.lpTemplateName);
-        std::optional<DialogTemplate> t = r ? parse_dialog_template({r->data, r->size}) : std::nullopt;
-        if (!t) error = CDERR_FINDRESFAILURE;
-        return t;
-    }
-    return standard_template(save, (o.Flags & OFN_ALLOWMULTISELECT) != 0);
+    using namespace commdlg;
+    const TemplateSource source = template_source(o.Flags, OFN_ENABLETEMPLATE, OFN_ENABLETEMPLATEHANDLE, o.hInstance,
+                                                  o.lpTemplateName, HGLOBAL(o.hInstance.value));
+    return load_template(standard_template(save, (o.Flags & OFN_ALLOWMULTISELECT) != 0), source, error);
 }
 
 // The instance the dialog belongs to: the template's, the owner's, or the calling program's.
@@ -155,7 +129,7 @@ HINSTANCE dialog_instance(const OPENFILENAME& o, const Window* owner) {
 
 // Why a record is refused before any dialog, or 0.
 DWORD refusal(const OPENFILENAME& o, const Window* owner) {
-    if (o.lStructSize != kOpenFileNameSize) return CDERR_STRUCTSIZE;
+    if (DWORD code = commdlg::struct_size_error(o)) return code;
     if ((o.hwndOwner && !owner) || !o.lpstrFile || o.nMaxFile == 0 || (o.lpstrFileTitle && o.nMaxFileTitle == 0))
         return CDERR_INITIALIZATION;
     if ((o.Flags & OFN_ENABLEHOOK) && !o.lpfnHook) return CDERR_NOHOOK;

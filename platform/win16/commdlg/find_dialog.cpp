@@ -12,6 +12,8 @@
 #include "extended_error.h"
 #include "far_pointers.h"
 #include "message_params.h"
+#include "record_size.h"
+#include "template_loader.h"
 #include "trace_format.h"
 #include "user.h"
 
@@ -23,9 +25,6 @@ using namespace win16;
 using namespace win16::commdlg;
 
 namespace {
-
-// The record's size in the 16-bit layout; any other lStructSize fails the call.
-constexpr DWORD kFindReplaceSize = 36;
 
 // Control ids, those of Windows 3.1's templates.
 constexpr WORD kReplaceOne = 0x0400;  // psh1
@@ -298,7 +297,7 @@ BOOL CALLBACK find_dialog_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 // The checks before the dialog is made: the code that fails the call, or 0.
 DWORD check(const FINDREPLACE& fr, bool replace) {
-    if (fr.lStructSize != kFindReplaceSize) return CDERR_STRUCTSIZE;
+    if (DWORD error = struct_size_error(fr)) return error;
     if (!User::get().window(fr.hwndOwner)) return CDERR_DIALOGFAILURE;
     if (fr.wFindWhatLen == 0 || (replace && fr.wReplaceWithLen == 0)) return FRERR_BUFFERLENGTHZERO;
     if (!fr.lpstrFindWhat || !writable(fr.lpstrFindWhat, fr.wFindWhatLen)) return CDERR_INITIALIZATION;
@@ -318,9 +317,9 @@ HWND open_dialog(ApiCall& call, FINDREPLACE* lpfr, bool ok, bool replace) {
     FINDREPLACE& fr = *lpfr;
     if (DWORD error = check(fr, replace)) return fail(error);
     DWORD error = 0;
-    const TemplateChoice choice{(fr.Flags & FR_ENABLETEMPLATE) != 0 && !(fr.Flags & FR_ENABLETEMPLATEHANDLE),
-                                (fr.Flags & FR_ENABLETEMPLATEHANDLE) != 0, fr.hInstance, fr.lpTemplateName};
-    const std::optional<DialogTemplate> t = choose_template(replace ? replace_template() : find_template(), choice, error);
+    const TemplateSource source = template_source(fr.Flags, FR_ENABLETEMPLATE, FR_ENABLETEMPLATEHANDLE, fr.hInstance,
+                                                  fr.lpTemplateName, HGLOBAL(fr.hInstance.value));
+    const std::optional<DialogTemplate> t = load_template(replace ? replace_template() : find_template(), source, error);
     if (!t) return fail(error);
 
     auto d = std::make_unique<FindDialog>();
@@ -328,7 +327,7 @@ HWND open_dialog(ApiCall& call, FINDREPLACE* lpfr, bool ok, bool replace) {
     d->hook = (fr.Flags & FR_ENABLEHOOK) ? fr.lpfnHook : nullptr;
     d->replace = replace;
     open_dialogs()[0] = std::move(d);
-    const HINSTANCE instance = choice.by_name ? choice.instance : caller_instance();
+    const HINSTANCE instance = source.from == TemplateSource::From::resource ? source.instance : caller_instance();
     DLGPROC proc = win16_abi::procedure_cast<std::remove_pointer_t<DLGPROC>>(&find_dialog_proc);
     Window* w = create_dialog_from_template(*t, {instance, fr.hwndOwner, proc, 0, false});
     open_dialogs().erase(0);
@@ -341,7 +340,7 @@ void describe_messages() {
     static bool described = false;
     if (described) return;
     described = true;
-    describe_record(kFindReplaceSize, shown_record);
+    describe_record<FINDREPLACE>(shown_record);
     describe_message(FINDMSGSTRING);
     describe_message(HELPMSGSTRING);
 }

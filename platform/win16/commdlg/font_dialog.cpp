@@ -9,6 +9,8 @@
 #include "far_pointers.h"
 #include "font_trace.h"
 #include "kernel.h"
+#include "record_size.h"
+#include "template_loader.h"
 #include "trace_format.h"
 #include "user.h"
 
@@ -20,10 +22,6 @@
 using namespace win16;
 
 namespace {
-
-// The record's size in the 16-bit layout. A program that gives sizeof(CHOOSEFONT), which this
-// build's alignment makes larger, is taken too; any other lStructSize fails with CDERR_STRUCTSIZE.
-constexpr DWORD kChooseFontSize = 46;
 
 constexpr fmt::Name kFlagNames[] = {
     {CF_SCREENFONTS, "CF_SCREENFONTS"}, {CF_PRINTERFONTS, "CF_PRINTERFONTS"}, {CF_SHOWHELP, "CF_SHOWHELP"},
@@ -59,13 +57,11 @@ std::string choosefont(const CHOOSEFONT& cf) {
 
 // Why the record cannot be shown, or 0.
 DWORD record_error(const CHOOSEFONT& cf) {
-    if (cf.lStructSize != kChooseFontSize && cf.lStructSize != sizeof(CHOOSEFONT)) return CDERR_STRUCTSIZE;
+    if (DWORD e = commdlg::struct_size_error(cf)) return e;
     if (!cf.lpLogFont || !writable(cf.lpLogFont, sizeof(LOGFONT))) return CDERR_INITIALIZATION;
     if (cf.hwndOwner && !User::get().window(cf.hwndOwner)) return CDERR_INITIALIZATION;
     if ((cf.Flags & CF_ENABLEHOOK) && !cf.lpfnHook) return CDERR_NOHOOK;
     if ((cf.Flags & CF_USESTYLE) && (!cf.lpszStyle || !writable(cf.lpszStyle, LF_FACESIZE))) return CDERR_INITIALIZATION;
-    if ((cf.Flags & (CF_ENABLETEMPLATE | CF_ENABLETEMPLATEHANDLE)) && !cf.hInstance) return CDERR_NOHINSTANCE;
-    if ((cf.Flags & CF_ENABLETEMPLATE) && !readable_names(cf.lpTemplateName)) return CDERR_NOTEMPLATE;
     if ((cf.Flags & CF_LIMITSIZE) && cf.nSizeMax < cf.nSizeMin) return CFERR_MAXLESSTHANMIN;
     return 0;
 }
@@ -178,12 +174,17 @@ BOOL WINAPI ChooseFont(CHOOSEFONT FAR* lpcf) {
     if (!ok) return fail(CDERR_INITIALIZATION);
     CHOOSEFONT& cf = *lpcf;
     if (DWORD e = record_error(cf)) return fail(e);
+    DWORD error = 0;
+    const commdlg::TemplateSource source = commdlg::template_source(
+        cf.Flags, CF_ENABLETEMPLATE, CF_ENABLETEMPLATEHANDLE, cf.hInstance, cf.lpTemplateName, HGLOBAL(cf.hInstance.value));
+    const std::optional<DialogTemplate> t = commdlg::load_template(font_template(cf.Flags), source, error);
+    if (!t) return fail(error);
     FontChoiceState s;
     s.cf = &cf;
     s.faces = offered_faces(cf);
     if (s.faces.empty()) return fail(CFERR_NOFONTS);
     initial_choice(s);
-    const int r = run_font_dialog(s);
+    const int r = run_font_dialog(s, *t);
     if (r == -1) return fail(CDERR_DIALOGFAILURE);
     if (r != IDOK) return call.returns<BOOL>(0, "0");
 

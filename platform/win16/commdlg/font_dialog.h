@@ -4,6 +4,7 @@
 
 #include <commdlg.h>
 
+#include "dialog_template.h"
 #include "font_faces.h"
 
 #include <string>
@@ -44,7 +45,10 @@ LOGFONT chosen_logfont(const FontChoiceState& s);
 // (CF_USESTYLE); else the first face in its first style and smallest size.
 void initial_choice(FontChoiceState& s);
 
-// Runs the dialog; IDOK, IDCANCEL, or -1 when it could not be made (with the error set).
-int run_font_dialog(FontChoiceState& s);
+// The dialog as the session lays it out for the record's flags (Effects, Apply, Help).
+DialogTemplate font_template(DWORD flags);
+// Runs the dialog from that template (or the program's); IDOK, IDCANCEL, or -1 when it could not
+// be made.
+int run_font_dialog(FontChoiceState& s, const DialogTemplate& t);
 
 }  // namespace win16

@@ -5,12 +5,12 @@
 
 #include "controls/far_send.h"
 #include "device_context.h"
+#include "dialog_customizing.h"
 #include "dialog.h"
 #include "dialog_manager.h"
 #include "far_pointers.h"
 #include "kernel.h"
 #include "message_params.h"
-#include "resources.h"
 #include "screen.h"
 #include "trace_format.h"
 #include "user.h"
@@ -56,55 +56,6 @@ DialogItemTemplate item(const char* cls, const char* text, WORD id, DWORD style,
     return i;
 }
 
-// The dialog as Windows 3.1 lays it out; Effects and Color only with CF_EFFECTS, Apply and Help
-// only when asked for.
-DialogTemplate standard_template(DWORD flags) {
-    DialogTemplate t;
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-    t.x = 13, t.y = 54, t.cx = 264, t.cy = 147;
-    t.caption = "Font";
-    const DWORD shown = WS_VISIBLE, effects = (flags & CF_EFFECTS) ? WS_VISIBLE : 0;
-    const DWORD list = shown | WS_VSCROLL | WS_TABSTOP | CBS_SIMPLE | CBS_HASSTRINGS | CBS_AUTOHSCROLL;
-    t.items = {
-        item("STATIC", "&Font:", stc1, shown | SS_LEFT, 6, 3, 40, 9),
-        item("COMBOBOX", "", cmb1, list | CBS_SORT | WS_GROUP, 6, 13, 94, 54),
-        item("STATIC", "Font St&yle:", stc2, shown | SS_LEFT, 108, 3, 44, 9),
-        item("COMBOBOX", "", cmb2, list | WS_GROUP, 108, 13, 64, 54),
-        item("STATIC", "&Size:", stc3, shown | SS_LEFT, 179, 3, 30, 9),
-        item("COMBOBOX", "", cmb3, list | WS_GROUP, 179, 13, 32, 54),
-        item("BUTTON", "OK", IDOK, shown | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 218, 6, 40, 14),
-        item("BUTTON", "Cancel", IDCANCEL, shown | BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 218, 23, 40, 14),
-        item("BUTTON", "&Apply", psh3, ((flags & CF_APPLY) ? shown : 0) | BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 218, 40, 40, 14),
-        item("BUTTON", "&Help", pshHelp, ((flags & CF_SHOWHELP) ? shown : 0) | BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 218, 57, 40, 14),
-        item("BUTTON", "Effects", grp1, effects | BS_GROUPBOX | WS_GROUP, 6, 72, 84, 34),
-        item("BUTTON", "Stri&keout", chx1, effects | BS_AUTOCHECKBOX | WS_TABSTOP, 10, 82, 49, 10),
-        item("BUTTON", "&Underline", chx2, effects | BS_AUTOCHECKBOX, 10, 94, 51, 10),
-        item("STATIC", "&Color:", stc4, effects | SS_LEFT, 6, 110, 30, 9),
-        item("COMBOBOX", "", cmb4, effects | CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 6, 120, 84, 100),
-        item("BUTTON", "Sample", grp2, shown | BS_GROUPBOX | WS_GROUP, 98, 72, 160, 49),
-        // The dialog draws the sample itself, in the chosen font, over this (hidden) place.
-        item("STATIC", "", stc5, SS_CENTER | SS_NOPREFIX, 104, 81, 149, 37),
-    };
-    return t;
-}
-
-// The program's own template: a DIALOG resource of hInstance, or a global block hInstance names.
-std::optional<DialogTemplate> program_template(const CHOOSEFONT& cf) {
-    if (cf.Flags & CF_ENABLETEMPLATEHANDLE) {
-        GlobalMemory& memory = Kernel::get().global();
-        const HGLOBAL block(cf.hInstance.value);
-        auto* bytes = static_cast<const std::uint8_t*>(memory.lock(block));
-        if (!bytes) return std::nullopt;
-        auto t = parse_dialog_template({bytes, memory.size(block)});
-        memory.unlock(block);
-        return t;
-    }
-    Instance* inst = Kernel::get().find_instance(cf.hInstance);
-    if (!inst) return std::nullopt;
-    const ResourceEntry* r = lookup_resource(*inst->module, MAKEINTRESOURCE(RESTYPE_DIALOG), cf.lpTemplateName);
-    if (!r) return std::nullopt;
-    return parse_dialog_template({r->data, r->size});
-}
 
 std::map<WORD, FontChoiceState*>& open_dialogs() {
     static std::map<WORD, FontChoiceState*> m;
@@ -347,17 +298,46 @@ BOOL font_dialog_proc(WORD hwnd_value, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-int run_font_dialog(FontChoiceState& s) {
+// The dialog as Windows 3.1 lays it out; Effects and Color only with CF_EFFECTS, Apply and Help
+// only when asked for.
+DialogTemplate font_template(DWORD flags) {
+    DialogTemplate t;
+    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    t.x = 13, t.y = 54, t.cx = 264, t.cy = 147;
+    t.caption = "Font";
+    const DWORD shown = WS_VISIBLE, effects = (flags & CF_EFFECTS) ? WS_VISIBLE : 0;
+    const DWORD list = shown | WS_VSCROLL | WS_TABSTOP | CBS_SIMPLE | CBS_HASSTRINGS | CBS_AUTOHSCROLL;
+    t.items = {
+        item("STATIC", "&Font:", stc1, shown | SS_LEFT, 6, 3, 40, 9),
+        item("COMBOBOX", "", cmb1, list | CBS_SORT | WS_GROUP, 6, 13, 94, 54),
+        item("STATIC", "Font St&yle:", stc2, shown | SS_LEFT, 108, 3, 44, 9),
+        item("COMBOBOX", "", cmb2, list | WS_GROUP, 108, 13, 64, 54),
+        item("STATIC", "&Size:", stc3, shown | SS_LEFT, 179, 3, 30, 9),
+        item("COMBOBOX", "", cmb3, list | WS_GROUP, 179, 13, 32, 54),
+        item("BUTTON", "OK", IDOK, shown | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 218, 6, 40, 14),
+        item("BUTTON", "Cancel", IDCANCEL, shown | BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 218, 23, 40, 14),
+        item("BUTTON", "&Apply", psh3, ((flags & CF_APPLY) ? shown : 0) | BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 218, 40, 40, 14),
+        item("BUTTON", "&Help", pshHelp, ((flags & CF_SHOWHELP) ? shown : 0) | BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP, 218, 57, 40, 14),
+        item("BUTTON", "Effects", grp1, effects | BS_GROUPBOX | WS_GROUP, 6, 72, 84, 34),
+        item("BUTTON", "Stri&keout", chx1, effects | BS_AUTOCHECKBOX | WS_TABSTOP, 10, 82, 49, 10),
+        item("BUTTON", "&Underline", chx2, effects | BS_AUTOCHECKBOX, 10, 94, 51, 10),
+        item("STATIC", "&Color:", stc4, effects | SS_LEFT, 6, 110, 30, 9),
+        item("COMBOBOX", "", cmb4, effects | CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 6, 120, 84, 100),
+        item("BUTTON", "Sample", grp2, shown | BS_GROUPBOX | WS_GROUP, 98, 72, 160, 49),
+        // The dialog draws the sample itself, in the chosen font, over this (hidden) place.
+        item("STATIC", "", stc5, SS_CENTER | SS_NOPREFIX, 104, 81, 149, 37),
+    };
+    return t;
+}
+
+int run_font_dialog(FontChoiceState& s, const DialogTemplate& t) {
     const CHOOSEFONT& cf = *s.cf;
-    std::optional<DialogTemplate> t =
-        (cf.Flags & (CF_ENABLETEMPLATE | CF_ENABLETEMPLATEHANDLE)) ? program_template(cf) : standard_template(cf.Flags);
-    if (!t) return -1;
-    HINSTANCE instance = cf.hInstance;
-    if (!(cf.Flags & CF_ENABLETEMPLATE))
-        if (Task* task = Kernel::get().current_task()) instance = task->instance->handle;
+    // The dialog belongs to the module its template came from, else to the caller.
+    const bool from_module = (cf.Flags & CF_ENABLETEMPLATE) && !(cf.Flags & CF_ENABLETEMPLATEHANDLE);
+    const HINSTANCE instance = from_module ? cf.hInstance : commdlg::caller_instance();
     starting = &s;
     DialogRequest r{instance, cf.hwndOwner, win16_abi::procedure_cast<BOOL(HWND, UINT, WPARAM, LPARAM)>(&font_dialog_proc), 0, true};
-    Window* w = create_dialog_from_template(*t, r);
+    Window* w = create_dialog_from_template(t, r);
     starting = nullptr;
     int result = w ? run_dialog_box(w->handle) : -1;
     if (s.sample_font) Gdi::get().delete_object(s.sample_font);

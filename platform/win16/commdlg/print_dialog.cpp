@@ -17,7 +17,8 @@
 #include "print_request.h"
 #include "print_templates.h"
 #include "printing.h"
-#include "resources.h"
+#include "record_size.h"
+#include "template_loader.h"
 #include "trace_format.h"
 #include "user.h"
 
@@ -27,9 +28,6 @@
 using namespace win16;
 
 namespace {
-
-// The record's size in the 16-bit layout; any other lStructSize fails the call.
-constexpr DWORD kPrintDlgSize = 52;
 
 constexpr const char* kNoPrinter =
     "No default printer. Use the Printers option in Control Panel to install and select a default printer.";
@@ -49,27 +47,13 @@ std::vector<std::uint8_t> block_bytes(HGLOBAL h) {
     return bytes;
 }
 
-// A template the caller names: from its resources, or the block it filled.
+// A template the caller names: from its resources, or the block it filled; else the box's own.
 DialogTemplate caller_template(const PRINTDLG& pd, DWORD from_resource, DWORD from_block, LPCSTR name, HGLOBAL block,
-                               DialogTemplate own) {
-    if (pd.Flags & from_block) {
-        if (!block) throw Failure{CDERR_NOTEMPLATE};
-        const auto bytes = block_bytes(block);
-        auto t = parse_dialog_template(bytes);
-        if (!t) throw Failure{CDERR_LOCKRESFAILURE};
-        return *t;
-    }
-    if (pd.Flags & from_resource) {
-        Instance* inst = Kernel::get().find_instance(pd.hInstance);
-        if (!inst) throw Failure{CDERR_NOHINSTANCE};
-        if (!name) throw Failure{CDERR_NOTEMPLATE};
-        const ResourceEntry* r = lookup_resource(*inst->module, MAKEINTRESOURCE(RESTYPE_DIALOG), name);
-        if (!r) throw Failure{CDERR_FINDRESFAILURE};
-        auto t = parse_dialog_template({r->data, r->size});
-        if (!t) throw Failure{CDERR_LOCKRESFAILURE};
-        return *t;
-    }
-    return own;
+                               const DialogTemplate& own) {
+    DWORD error = 0;
+    auto t = commdlg::load_template(own, commdlg::template_source(pd.Flags, from_resource, from_block, pd.hInstance, name, block), error);
+    if (!t) throw Failure{error};
+    return *t;
 }
 
 WINDOWPROC hook_of(const PRINTDLG& pd, DWORD flag, LPPRINTHOOKPROC hook) {
@@ -159,7 +143,7 @@ HDC make_context(const PrintRequest& r, const PRINTDLG& pd) {
 
 // Runs the call; false when the user cancelled.
 bool print_dialog(PRINTDLG& pd) {
-    if (pd.lStructSize != kPrintDlgSize) throw Failure{CDERR_STRUCTSIZE};
+    if (DWORD e = commdlg::struct_size_error(pd)) throw Failure{e};
     if (!readable_names(pd.lpPrintTemplateName, pd.lpSetupTemplateName)) throw Failure{CDERR_INITIALIZATION};
     if (pd.hwndOwner && !User::get().window(pd.hwndOwner)) throw Failure{CDERR_DIALOGFAILURE};
 

@@ -1,0 +1,63 @@
+// What every common dialog refuses alike, before it shows anything (tests/commdlg/cdcheck): a
+// template it cannot have and a record of a size it does not take, each with the reason that
+// CommDlgExtendedError gives.
+#include "session_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace win16::test;
+
+// The program's calls, in the order it makes them for each case.
+const char* const kDialogs[] = {"GetOpenFileName", "GetSaveFileName", "ChooseColor", "FindText",
+                                "ReplaceText",     "ChooseFont",      "PrintDlg",    "PrintDlg"};
+
+using Refusal = std::pair<std::string, std::string>;  // the call, CommDlgExtendedError's answer
+
+// Each CommDlgExtendedError of the session with the call just before it.
+std::vector<Refusal> refusals(const std::string& command) {
+    auto folder = built_with_wincc(CDCHECK_DIR, {"CDCHECK.C", "CDCHECK.DEF"});
+    SessionResult r = run_session({.program = "./cdcheck", .script = "send WM_COMMAND " + command + " 0\nclose\n", .folder = folder});
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::vector<Refusal> out;
+    for (std::size_t i : r.trace.calls("CommDlgExtendedError")) {
+        std::size_t call = i;
+        while (call > 0) {
+            const TraceLine& line = r.trace[--call];
+            if (line.depth == r.trace[i].depth && line.kind != TraceLine::Kind::Close) break;
+        }
+        const std::string failed = r.trace.result_line(call).value();
+        EXPECT_TRUE(failed == "0" || failed == "NULL") << r.trace[call].text;
+        out.emplace_back(r.trace[call].name, r.trace.result_line(i).value());
+    }
+    return out;
+}
+
+TEST(CommonDialogs, ATemplateThatCannotBeHadFailsEveryDialogWithTheSameReason) {
+    const char* const reasons[] = {
+        "CDERR_NOHINSTANCE",     // *ENABLETEMPLATE without a module
+        "CDERR_NOTEMPLATE",      // ... without a name
+        "CDERR_FINDRESFAILURE",  // ... naming a template the module lacks
+        "CDERR_NOTEMPLATE",      // *ENABLETEMPLATEHANDLE with a handle that is no block
+        "CDERR_LOADRESFAILURE",  // ... with a block that holds no template
+        "CDERR_LOCKRESFAILURE",  // ... with a block discarded
+    };
+    std::vector<Refusal> expected;
+    for (const char* dialog : kDialogs)
+        for (const char* reason : reasons) expected.emplace_back(dialog, reason);
+    EXPECT_EQ(refusals("1"), expected);
+}
+
+TEST(CommonDialogs, EveryDialogTakesTheRecordOf31AndOfThisCompilerAndNoOther) {
+    // The first two sizes pass, to be refused for the hook flag without a hook.
+    std::vector<Refusal> expected;
+    for (const char* dialog : kDialogs)
+        for (const char* reason : {"CDERR_NOHOOK", "CDERR_NOHOOK", "CDERR_STRUCTSIZE"}) expected.emplace_back(dialog, reason);
+    EXPECT_EQ(refusals("2"), expected);
+}
+
+}  // namespace
