@@ -113,8 +113,11 @@ TEST(FontDialog, TheHookSeesTheRecordAndEveryMessageFirst) {
         LineMatch::regex("^FontHook\\(0x[0-9A-F]{4}, WM_INITDIALOG, "),
         // Sizes 10 to 12 of MS Sans Serif: two; the dialog's LOGFONT as it stands.
         LineMatch::regex("^SendDlgItemMessage\\(0x[0-9A-F]{4}, 1138, 0x0406, 0x0000, 0x00000000\\) = 2$"),
-        // WM_CHOOSEFONT_GETLOGFONT is WM_USER + 1, the number of a dialog's DM_SETDEFID.
-        LineMatch::regex("^FontHook\\(0x[0-9A-F]{4}, DM_SETDEFID, "),
+        // WM_CHOOSEFONT_GETLOGFONT (WM_USER + 1, a dialog's DM_SETDEFID elsewhere), named as the
+        // Font dialog's own, with the LOGFONT it fills.
+        LineMatch::regex("^SendMessage\\(0x[0-9A-F]{4}, WM_CHOOSEFONT_GETLOGFONT, 0x0000, &buffer\\) \\{$"),
+        LineMatch::regex("^FontHook\\(0x[0-9A-F]{4}, WM_CHOOSEFONT_GETLOGFONT, 0x0000, &buffer\\) = 0$"),
+        "} = 0, {lfHeight=-13, lfWidth=0, lfWeight=400, lfPitchAndFamily=0x0022, lfFaceName=\"MS Sans Serif\"}",
         "lstrlen(\"MS Sans Serif\") = 13",
         LineMatch::regex("^FontHook\\(0x[0-9A-F]{4}, WM_COMMAND, 0x0002, "),
         LineMatch::regex("^FontHook\\(0x[0-9A-F]{4}, WM_DESTROY, "),

@@ -9,6 +9,7 @@
 #include "dialog.h"
 #include "dialog_manager.h"
 #include "far_pointers.h"
+#include "font_trace.h"
 #include "kernel.h"
 #include "message_params.h"
 #include "screen.h"
@@ -62,6 +63,21 @@ std::map<WORD, FontChoiceState*>& open_dialogs() {
     return m;
 }
 FontChoiceState* starting = nullptr;  // the state of the dialog being made, until WM_INITDIALOG
+
+// The trace names WM_CHOOSEFONT_GETLOGFONT, which shares its number with DM_SETDEFID, as the
+// Font dialog's own, with the LOGFONT it fills.
+std::string logfont_buffer(const Window*, WPARAM, LPARAM lp) { return lp ? "&buffer" : "NULL"; }
+std::string filled_logfont(const Window*, WPARAM, LPARAM lp, LRESULT) {
+    LOGFONT lf;
+    return lp && far_read(std::uint32_t(lp), &lf, sizeof lf) ? ", " + fmt::logfont(lf) : std::string();
+}
+constexpr ClassMessage kFontDialogMessages[] = {
+    {WM_CHOOSEFONT_GETLOGFONT, "WM_CHOOSEFONT_GETLOGFONT", logfont_buffer, filled_logfont},
+};
+std::span<const ClassMessage> font_dialog_messages(const Window* w) {
+    if (open_dialogs().empty() || !open_dialogs().contains(w->handle.value)) return {};
+    return kFontDialogMessages;
+}
 
 // The hook, traced by its exported name as a dialog procedure is.
 UINT call_hook(const CHOOSEFONT& cf, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -335,6 +351,7 @@ int run_font_dialog(FontChoiceState& s, const DialogTemplate& t) {
     // The dialog belongs to the module its template came from, else to the caller.
     const bool from_module = (cf.Flags & CF_ENABLETEMPLATE) && !(cf.Flags & CF_ENABLETEMPLATEHANDLE);
     const HINSTANCE instance = from_module ? cf.hInstance : commdlg::caller_instance();
+    add_private_messages(font_dialog_messages);
     starting = &s;
     DialogRequest r{instance, cf.hwndOwner, win16_abi::procedure_cast<BOOL(HWND, UINT, WPARAM, LPARAM)>(&font_dialog_proc), 0, true};
     Window* w = create_dialog_from_template(t, r);

@@ -163,9 +163,17 @@ const Window* own_message_receiver(HWND hwnd, UINT msg) {
     return User::get().window(hwnd);
 }
 
-// The message of the receiving window's class, or null.
+std::vector<PrivateMessages>& private_lookups() {
+    static std::vector<PrivateMessages> lookups;
+    return lookups;
+}
+
+// The message of the receiving window (private to it, else its class's), or null.
 const ClassMessage* class_message(const Window* w, UINT msg) {
     if (!w || !w->cls) return nullptr;
+    for (PrivateMessages lookup : private_lookups())
+        for (const ClassMessage& m : lookup(w))
+            if (m.message == msg) return &m;
     const std::string& cls = w->cls->name;
     for (const ClassTable& table : class_tables()) {
         if (table.name.size() != cls.size() || table.name != cls) continue;
@@ -191,6 +199,11 @@ std::string registered_record(UINT msg, LPARAM lp) {
 }  // namespace
 
 void add_registered_record(UINT message, std::string (*shown)(std::uint32_t far)) { registered_records()[message] = shown; }
+
+void add_private_messages(PrivateMessages lookup) {
+    if (std::find(private_lookups().begin(), private_lookups().end(), lookup) == private_lookups().end())
+        private_lookups().push_back(lookup);
+}
 
 void add_class_messages(const char* class_name, const ClassMessage* messages, std::size_t count) {
     std::span<const ClassMessage> table(messages, count);

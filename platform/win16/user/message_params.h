@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <span>
 #include <string>
 
 #include "trace.h"
@@ -35,6 +36,12 @@ struct ClassMessage {
     std::string (*filled)(const Window* w, WPARAM wp, LPARAM lp, LRESULT result);
 };
 void add_class_messages(const char* class_name, const ClassMessage* messages, std::size_t count);
+
+// Messages private to some windows of a module (a common dialog's own WM_USER messages, which
+// the dialog class names otherwise): the module's lookup gives a window's table, empty for a
+// window that is not one of its own. Asked before the window's class.
+using PrivateMessages = std::span<const ClassMessage> (*)(const Window* w);
+void add_private_messages(PrivateMessages lookup);
 
 // A registered message whose lParam points to a record (FINDMSGSTRING's FINDREPLACE): shown as
 // the record, or "" when it cannot be read.
