@@ -136,6 +136,33 @@ TEST(FontDialog, HelpSendsTheOwnerTheRegisteredMessageWithTheRecord) {
                                  help_id));
 }
 
+// CF_NOFACESEL, CF_NOSTYLESEL, CF_NOSIZESEL: the lists start without a selection, and the
+// fields of a list in which nothing is chosen come back as the program gave them.
+TEST(FontDialog, ListsWithoutASelectionLeaveTheirFieldsAsGiven) {
+    const struct {
+        const char* script;
+        const char* logfont;  // what comes back
+        const char* rest;
+    } cases[] = {
+        {"button OK\n", "lpLogFont={lfHeight=-99, lfWidth=0, lfWeight=300, lfFaceName=\"Nonesuch\"}, iPointSize=990,",
+         "lpszStyle=\"Given\","},
+        // A size typed is taken; face and style still as given.
+        {"key Tab\nkey Tab\ntype 12\nbutton OK\n",
+         "lpLogFont={lfHeight=-16, lfWidth=0, lfWeight=300, lfFaceName=\"Nonesuch\"}, iPointSize=120,", "lpszStyle=\"Given\","},
+    };
+    for (const auto& c : cases) {
+        SessionResult r = run_choose(std::string("send WM_COMMAND 7 0\n") + c.script + "close\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::size_t call = r.trace.find("CF_NOFACESEL|CF_NOSTYLESEL|CF_NOSIZESEL");
+        ASSERT_NE(call, npos);
+        const auto no_selection = LineMatch::regex("^SendDlgItemMessage\\(0x[0-9A-F]{4}, 113[678], 0x0407, 0x0000, 0x00000000\\) = -1$");
+        EXPECT_TRUE(r.trace.in_order({no_selection, no_selection, no_selection}, call)) << c.script;
+        const std::string result = result_of(r, call);
+        EXPECT_NE(result.find(std::string("= 1, ")), std::string::npos) << result;
+        for (const char* field : {c.logfont, c.rest}) EXPECT_NE(result.find(field), std::string::npos) << field << "\n" << result;
+    }
+}
+
 TEST(FontDialog, RefusedRecordsSayWhy) {
     SessionResult r = run_choose("send WM_COMMAND 5 0\nclose\n");
     ASSERT_EQ(r.status, 0) << r.err;

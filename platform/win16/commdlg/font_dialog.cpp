@@ -123,8 +123,23 @@ LOGFONT chosen_logfont(const FontChoiceState& s) {
     return lf;
 }
 
+LOGFONT returned_logfont(const FontChoiceState& s) {
+    LOGFONT lf = chosen_logfont(s);
+    const LOGFONT& given = *s.cf->lpLogFont;
+    if (!s.face_chosen) {
+        std::memcpy(lf.lfFaceName, given.lfFaceName, LF_FACESIZE);
+        lf.lfPitchAndFamily = given.lfPitchAndFamily;
+    }
+    if (!s.style_chosen) lf.lfWeight = given.lfWeight, lf.lfItalic = given.lfItalic;
+    if (!s.size_chosen) lf.lfHeight = given.lfHeight;
+    return lf;
+}
+
 void initial_choice(FontChoiceState& s) {
     const CHOOSEFONT& cf = *s.cf;
+    s.face_chosen = !(cf.Flags & CF_NOFACESEL);
+    s.style_chosen = !(cf.Flags & CF_NOSTYLESEL);
+    s.size_chosen = !(cf.Flags & CF_NOSIZESEL);
     const OfferedFace* face = &s.faces.front();
     s.face = 0;
     s.points = face->sizes.front();
@@ -189,8 +204,8 @@ BOOL WINAPI ChooseFont(CHOOSEFONT FAR* lpcf) {
     if (r != IDOK) return call.returns<BOOL>(0, "0");
 
     const OfferedFace& face = s.faces[std::size_t(s.face)];
-    *cf.lpLogFont = chosen_logfont(s);
-    cf.iPointSize = short(s.points * 10);
+    *cf.lpLogFont = returned_logfont(s);
+    if (s.size_chosen) cf.iPointSize = short(s.points * 10);
     if (cf.Flags & CF_EFFECTS) cf.rgbColors = s.color;
     const bool drawn_bold = face.weight >= FW_SEMIBOLD;
     UINT type = face.display ? SCREEN_FONTTYPE : PRINTER_FONTTYPE;
@@ -198,7 +213,7 @@ BOOL WINAPI ChooseFont(CHOOSEFONT FAR* lpcf) {
     if (s.italic) type |= ITALIC_FONTTYPE;
     if (face.display && (s.italic || (s.bold && !drawn_bold))) type |= SIMULATED_FONTTYPE;
     cf.nFontType = type;
-    if (cf.Flags & CF_USESTYLE) {
+    if ((cf.Flags & CF_USESTYLE) && s.style_chosen) {
         for (const StyleEntry& st : styles_of(face, cf.Flags & CF_NOSIMULATIONS))
             if (st.bold == s.bold && st.italic == s.italic) std::strncpy(cf.lpszStyle, st.name, LF_FACESIZE - 1);
     }

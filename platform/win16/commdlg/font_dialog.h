@@ -27,6 +27,9 @@ struct FontChoiceState {
     int face = 0;  // index into faces
     bool bold = false, italic = false, underline = false, strikeout = false;
     int points = 10;
+    // False while nothing is chosen in a list that starts without a selection (CF_NOFACESEL,
+    // CF_NOSTYLESEL, CF_NOSIZESEL): the LOGFONT's fields of that list come back as given.
+    bool face_chosen = true, style_chosen = true, size_chosen = true;
     COLORREF color = 0;
     HGDIOBJ sample_font;  // the font the sample is drawn in
 };
@@ -41,6 +44,9 @@ struct StyleEntry {
 std::vector<StyleEntry> styles_of(const OfferedFace& face, bool no_simulations);
 // The state's choice as a LOGFONT, its height in the display's pixels.
 LOGFONT chosen_logfont(const FontChoiceState& s);
+// The LOGFONT the caller gets: the choice, with the fields of the lists in which nothing was
+// chosen as the caller's LOGFONT has them.
+LOGFONT returned_logfont(const FontChoiceState& s);
 // Takes the initial choice from the record's LOGFONT (CF_INITTOLOGFONTSTRUCT) and style
 // (CF_USESTYLE); else the first face in its first style and smallest size.
 void initial_choice(FontChoiceState& s);

@@ -130,7 +130,8 @@ std::string selected_text(Window* dialog, WORD id) {
     return buf;
 }
 
-// The Font Style and Size lists for the chosen face, keeping the choice where the face has it.
+// The Font Style and Size lists for the chosen face, keeping the choice where the face has it;
+// a list in which nothing is chosen yet (CF_NOSTYLESEL, CF_NOSIZESEL) is left without a selection.
 void fill_face_lists(Window* dialog, FontChoiceState& s) {
     const OfferedFace& face = s.faces[std::size_t(s.face)];
     const bool no_sim = s.cf->Flags & CF_NOSIMULATIONS;
@@ -140,7 +141,7 @@ void fill_face_lists(Window* dialog, FontChoiceState& s) {
     if (chosen == styles.end()) chosen = styles.begin();
     s.bold = chosen->bold, s.italic = chosen->italic;
     for (const StyleEntry& st : styles) add_string(dialog, cmb2, st.name);
-    send(dialog, cmb2, CB_SETCURSEL, WPARAM(chosen - styles.begin()));
+    if (s.style_chosen) send(dialog, cmb2, CB_SETCURSEL, WPARAM(chosen - styles.begin()));
     send(dialog, cmb3, CB_RESETCONTENT);
     for (int p : face.sizes) add_string(dialog, cmb3, std::to_string(p));
     if (std::find(face.sizes.begin(), face.sizes.end(), s.points) == face.sizes.end()) {
@@ -150,7 +151,7 @@ void fill_face_lists(Window* dialog, FontChoiceState& s) {
             if (std::abs(p - s.points) < std::abs(best - s.points)) best = p;
         s.points = best;
     }
-    select_string(dialog, cmb3, std::to_string(s.points));
+    if (s.size_chosen) select_string(dialog, cmb3, std::to_string(s.points));
 }
 
 // The sample, in the chosen font and colour, centred where the (hidden) sample control lies. The
@@ -197,7 +198,7 @@ void paint_sample(Window* dialog, const FontChoiceState& s) {
 
 void init_dialog(Window* dialog, FontChoiceState& s) {
     for (const OfferedFace& f : s.faces) add_string(dialog, cmb1, f.name);
-    select_string(dialog, cmb1, s.faces[std::size_t(s.face)].name);
+    if (s.face_chosen) select_string(dialog, cmb1, s.faces[std::size_t(s.face)].name);
     fill_face_lists(dialog, s);
     for (const auto& c : kColors) add_string(dialog, cmb4, c.name);
     int color = 0;
@@ -210,27 +211,29 @@ void init_dialog(Window* dialog, FontChoiceState& s) {
     redraw_sample(dialog, s);
 }
 
-// Takes in what the lists and boxes show; false (with a message box) when OK must wait.
+// Takes in what the lists and boxes show; false (with a message box) when OK must wait. A list
+// left empty where nothing was to be chosen at first (CF_NO*SEL) stays unchosen.
 bool read_choice(Window* dialog, FontChoiceState& s, bool confirming) {
     const std::string face = item_text(dialog, cmb1);
     auto it = std::find_if(s.faces.begin(), s.faces.end(), [&](const OfferedFace& f) { return strcasecmp(f.name.c_str(), face.c_str()) == 0; });
+    if (it != s.faces.end()) s.face_chosen = true;
     if (it != s.faces.end() && int(it - s.faces.begin()) != s.face) {
         s.face = int(it - s.faces.begin());
         fill_face_lists(dialog, s);
-    } else if (it == s.faces.end() && confirming && (s.cf->Flags & CF_FORCEFONTEXIST)) {
+    } else if (it == s.faces.end() && confirming && (s.cf->Flags & CF_FORCEFONTEXIST) && (s.face_chosen || !face.empty())) {
         message_box(dialog, "There is no font with that name.\nChoose a font from the list of fonts.", "Font",
                     MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     const std::string style = selected_text(dialog, cmb2);
     for (const StyleEntry& st : styles_of(s.faces[std::size_t(s.face)], s.cf->Flags & CF_NOSIMULATIONS))
-        if (strcasecmp(st.name, style.c_str()) == 0) s.bold = st.bold, s.italic = st.italic;
+        if (strcasecmp(st.name, style.c_str()) == 0) s.bold = st.bold, s.italic = st.italic, s.style_chosen = true;
     const std::string size = item_text(dialog, cmb3);
     char* end = nullptr;
     const long points = std::strtol(size.c_str(), &end, 10);
     const bool number = !size.empty() && end && *end == '\0' && points > 0 && points < 128;
-    if (number) s.points = int(points);
-    else if (confirming) {
+    if (number) s.points = int(points), s.size_chosen = true;
+    else if (confirming && (s.size_chosen || !size.empty())) {
         message_box(dialog, "Size must be a number between 1 and 127.", "Font", MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
@@ -273,7 +276,7 @@ BOOL font_dialog_proc(WORD hwnd_value, UINT msg, WPARAM wp, LPARAM lp) {
     }
     if (msg == WM_CHOOSEFONT_GETLOGFONT) {
         read_choice(dialog, s, false);
-        const LOGFONT lf = chosen_logfont(s);
+        const LOGFONT lf = returned_logfont(s);
         far_write(std::uint32_t(lp), &lf, sizeof lf);
         return TRUE;
     }

@@ -1,5 +1,5 @@
 /* CHOOSE.C -- asks for a font through the common Font dialog, one group of flags per command
-   (WM_COMMAND 1 to 6), and writes what it got */
+   (WM_COMMAND 1 to 7), and writes what it got */
 
 #include <windows.h>
 #include <commdlg.h>
@@ -21,6 +21,14 @@ UINT FAR PASCAL _export FontHook(HWND hDlg, UINT message, UINT wParam, LONG lPar
         SendDlgItemMessage(hDlg, 0x472, CB_GETCOUNT, 0, 0L);
         SendMessage(hDlg, WM_CHOOSEFONT_GETLOGFONT, 0, (LONG) (LPLOGFONT) &lfNow);
         lstrlen(lfNow.lfFaceName);
+        return TRUE;
+    }
+    if (message == WM_INITDIALOG && ((LPCHOOSEFONT) lParam)->lCustData == 43L)
+    {
+        /* what the Font, Font Style and Size lists have selected */
+        SendDlgItemMessage(hDlg, 0x470, CB_GETCURSEL, 0, 0L);
+        SendDlgItemMessage(hDlg, 0x471, CB_GETCURSEL, 0, 0L);
+        SendDlgItemMessage(hDlg, 0x472, CB_GETCURSEL, 0, 0L);
         return TRUE;
     }
     return FALSE;
@@ -94,6 +102,17 @@ static void Ask(HWND hwnd, int nCase)
         uHelpMsg = RegisterWindowMessage(HELPMSGSTRING);
         cf.Flags = CF_SCREENFONTS | CF_SHOWHELP;
         cf.lCustData = 77L;
+        break;
+    case 7: /* no selection in the lists: what is not chosen comes back as given */
+        memset(&lf, 0, sizeof lf);
+        lf.lfHeight = -99;
+        lf.lfWeight = 300;
+        lstrcpy(lf.lfFaceName, "Nonesuch");
+        lstrcpy(szStyle, "Given");
+        cf.Flags = CF_SCREENFONTS | CF_ENABLEHOOK | CF_USESTYLE | CF_NOFACESEL | CF_NOSTYLESEL | CF_NOSIZESEL;
+        cf.lpfnHook = FontHook;
+        cf.lCustData = 43L;
+        cf.iPointSize = 990;
         break;
     }
     fOk = ChooseFont(&cf);
