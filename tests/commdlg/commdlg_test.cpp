@@ -18,10 +18,14 @@ const char* const kDialogs[] = {"GetOpenFileName", "GetSaveFileName", "ChooseCol
 
 using Refusal = std::pair<std::string, std::string>;  // the call, CommDlgExtendedError's answer
 
+SessionResult run_cdcheck(const std::string& script) {
+    auto folder = built_with_wincc(CDCHECK_DIR, {"CDCHECK.C", "CDCHECK.DEF"});
+    return run_session({.program = "./cdcheck", .script = script, .folder = folder});
+}
+
 // Each CommDlgExtendedError of the session with the call just before it.
 std::vector<Refusal> refusals(const std::string& command) {
-    auto folder = built_with_wincc(CDCHECK_DIR, {"CDCHECK.C", "CDCHECK.DEF"});
-    SessionResult r = run_session({.program = "./cdcheck", .script = "send WM_COMMAND " + command + " 0\nclose\n", .folder = folder});
+    SessionResult r = run_cdcheck("send WM_COMMAND " + command + " 0\nclose\n");
     EXPECT_EQ(r.status, 0) << r.err;
     std::vector<Refusal> out;
     for (std::size_t i : r.trace.calls("CommDlgExtendedError")) {
@@ -58,6 +62,19 @@ TEST(CommonDialogs, EveryDialogTakesTheRecordOf31AndOfThisCompilerAndNoOther) {
     for (const char* dialog : kDialogs)
         for (const char* reason : {"CDERR_NOHOOK", "CDERR_NOHOOK", "CDERR_STRUCTSIZE"}) expected.emplace_back(dialog, reason);
     EXPECT_EQ(refusals("2"), expected);
+}
+
+// Help (OFN_SHOWHELP) sends the owner the registered HELPMSGSTRING message, the dialog in wParam
+// and the record in lParam, as the other dialogs' Help buttons do.
+TEST(CommonDialogs, TheOpenDialogsHelpTellsTheOwner) {
+    SessionResult r = run_cdcheck("send WM_COMMAND 3 0\nbutton Help\nbutton Cancel\nclose\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::size_t help_id = r.trace.find("RegisterWindowMessage(\"commdlg_help\") = ");
+    ASSERT_NE(help_id, npos);
+    EXPECT_TRUE(r.trace.in_order({"GetOpenFileName(", "# button Help",
+                                  LineMatch::regex("^WndProc\\(0x[0-9A-F]{4}, " + r.trace[help_id].result + ", 0x[0-9A-F]{4}, "),
+                                  "\"help 55 1\"", "CommDlgExtendedError() = 0"},
+                                 help_id));
 }
 
 }  // namespace

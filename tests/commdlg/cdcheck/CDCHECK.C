@@ -1,6 +1,6 @@
 /* CDCHECK.C -- gives each common dialog records that it must refuse before showing anything:
    templates it cannot have (WM_COMMAND 1) and records of every size (WM_COMMAND 2); after each
-   call it asks CommDlgExtendedError why */
+   call it asks CommDlgExtendedError why. WM_COMMAND 3 opens the Open dialog with Help. */
 
 #include <windows.h>
 #include <commdlg.h>
@@ -23,6 +23,7 @@ static HWND hwndMain;
 static char szFile[80], szWhat[40], szWith[40];
 static COLORREF crCustom[16];
 static LOGFONT lf;
+static UINT uHelpMsg;
 
 /* The way a template is asked for, the fields it comes with */
 #define BYNAME    1
@@ -171,8 +172,38 @@ static void Sizes(void)
     }
 }
 
+/* Help from the Open dialog tells the owner, with the record */
+static void Help(void)
+{
+    OPENFILENAME ofn;
+
+    uHelpMsg = RegisterWindowMessage(HELPMSGSTRING);
+    memset(&ofn, 0, sizeof ofn);
+    ofn.lStructSize = sizeof(OPENFILENAME);
+    ofn.hwndOwner = hwndMain;
+    ofn.lpstrFile = szFile;
+    ofn.nMaxFile = sizeof szFile;
+    ofn.Flags = OFN_SHOWHELP;
+    ofn.lCustData = 55L;
+    GetOpenFileName(&ofn);
+    CommDlgExtendedError();
+}
+
 long FAR PASCAL _export WndProc(HWND hwnd, UINT message, UINT wParam, LONG lParam)
 {
+    char szLine[40];
+    HDC hdc;
+
+    if (uHelpMsg && message == uHelpMsg)
+    {
+        /* wParam is the dialog, which has the Help button; lParam the record */
+        wsprintf(szLine, "help %ld %d", ((LPOPENFILENAME) lParam)->lCustData,
+                 GetDlgItem((HWND) wParam, 0x40E) != NULL);
+        hdc = GetDC(hwnd);
+        TextOut(hdc, 10, 10, szLine, lstrlen(szLine));
+        ReleaseDC(hwnd, hdc);
+        return 0;
+    }
     switch (message)
     {
     case WM_COMMAND:
@@ -180,6 +211,8 @@ long FAR PASCAL _export WndProc(HWND hwnd, UINT message, UINT wParam, LONG lPara
             Templates();
         if (wParam == 2)
             Sizes();
+        if (wParam == 3)
+            Help();
         return 0;
 
     case WM_DESTROY:
