@@ -57,7 +57,6 @@ DialogItemTemplate item(const char* cls, const char* text, WORD id, DWORD style,
     return i;
 }
 
-
 std::map<WORD, FontChoiceState*>& open_dialogs() {
     static std::map<WORD, FontChoiceState*> m;
     return m;
@@ -75,7 +74,7 @@ constexpr ClassMessage kFontDialogMessages[] = {
     {WM_CHOOSEFONT_GETLOGFONT, "WM_CHOOSEFONT_GETLOGFONT", logfont_buffer, filled_logfont},
 };
 std::span<const ClassMessage> font_dialog_messages(const Window* w) {
-    if (open_dialogs().empty() || !open_dialogs().contains(w->handle.value)) return {};
+    if (!open_dialogs().contains(w->handle.value)) return {};
     return kFontDialogMessages;
 }
 
