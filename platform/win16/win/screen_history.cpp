@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 namespace win16 {
 
@@ -13,15 +14,15 @@ namespace {
 // A key snapshot at least this often, so that the page composes few boxes for any one screen.
 constexpr int kKeyEvery = 256;
 
-// The smallest box inside `within` holding every pixel that differs; empty when none does.
-Box changed_box(const std::vector<Color>& last, const Framebuffer& screen, const Box& within) {
-    const std::size_t width = std::size_t(screen.width());
-    auto same = [&](int y, int x) { return last[std::size_t(y) * width + std::size_t(x)] == screen.pixel(x, y); };
-    std::vector<Color> row(std::size_t(within.width()));
-    auto row_differs = [&](int y) {
-        screen.copy_row(y, within.left, within.right, row.data());
-        return std::memcmp(last.data() + std::size_t(y) * width + within.left, row.data(), row.size() * sizeof(Color)) != 0;
-    };
+std::size_t pixel_count(const Framebuffer& screen) { return std::size_t(screen.width()) * std::size_t(screen.height()); }
+
+// The smallest box inside `within` holding every pixel where `last` (rows `width` apart) and the
+// screen's rows (`row(y)`, the same storage) differ; empty when none does.
+template <class Pixel, class Row>
+Box box_of_changes(const Pixel* last, std::size_t width, Row row, const Box& within) {
+    const std::size_t row_bytes = std::size_t(within.width()) * sizeof(Pixel);
+    auto before = [&](int y) { return last + std::size_t(y) * width; };
+    auto row_differs = [&](int y) { return std::memcmp(before(y) + within.left, row(y) + within.left, row_bytes) != 0; };
     int top = within.top;
     while (top < within.bottom && !row_differs(top)) ++top;
     if (top == within.bottom) return {};
@@ -29,28 +30,64 @@ Box changed_box(const std::vector<Color>& last, const Framebuffer& screen, const
     while (bottom > top && !row_differs(bottom - 1)) --bottom;
     int left = within.right, right = within.left;
     for (int y = top; y < bottom; ++y) {
+        const Pixel* was = before(y);
+        const Pixel* is = row(y);
         int l = within.left;
-        while (l < left && same(y, l)) ++l;
+        while (l < left && was[l] == is[l]) ++l;
         left = std::min(left, l);
         int r = within.right;
-        while (r > right && same(y, r - 1)) --r;
+        while (r > right && was[r - 1] == is[r - 1]) --r;
         right = std::max(right, r);
     }
     return {left, top, right, bottom};
 }
 
-std::size_t pixel_count(const Framebuffer& screen) { return std::size_t(screen.width()) * std::size_t(screen.height()); }
-
 }  // namespace
 
-// The last snapshot's pixels become the screen's, in the box that changed.
-void ScreenHistory::keep(const Framebuffer& screen, const Box& box) {
-    if (last_.size() != pixel_count(screen)) {
-        last_ = screen.pixels();
-        return;
+// Whether the last snapshot's pixels are there to compare with: kept, of the screen's size, and in
+// its storage (indexes turn to colours when the screen has turned to colours since).
+bool ScreenHistory::have_last(const Framebuffer& screen) {
+    const std::size_t n = pixel_count(screen);
+    if (screen.indexed()) {
+        std::span<const Color> palette = screen.palette();
+        return last_indexes_.size() == n && palette.size() >= last_palette_.size() &&
+               std::equal(last_palette_.begin(), last_palette_.end(), palette.begin());
     }
-    const std::size_t w = std::size_t(screen.width());
-    for (int y = box.top; y < box.bottom; ++y) screen.copy_row(y, box.left, box.right, last_.data() + std::size_t(y) * w + box.left);
+    if (last_indexes_.size() == n) {
+        last_colors_.resize(n);
+        for (std::size_t i = 0; i < n; ++i) last_colors_[i] = last_palette_[last_indexes_[i]];
+    }
+    last_indexes_.clear();
+    return last_colors_.size() == n;
+}
+
+Box ScreenHistory::changed_box(const Framebuffer& screen, const Box& within) const {
+    const std::size_t width = std::size_t(screen.width());
+    if (screen.indexed())
+        return box_of_changes(last_indexes_.data(), width, [&](int y) { return screen.index_row(y); }, within);
+    return box_of_changes(last_colors_.data(), width, [&](int y) { return screen.color_row(y); }, within);
+}
+
+// The last snapshot's pixels become the screen's, in the box that changed (all of them when the
+// storage does not hold the screen's).
+void ScreenHistory::keep(const Framebuffer& screen, const Box& box) {
+    const std::size_t w = std::size_t(screen.width()), n = pixel_count(screen);
+    auto copy = [&](auto& last, auto row) {
+        const bool whole = last.size() != n;
+        if (whole) last.resize(n);
+        const Box b = whole ? screen.bounds() : box;
+        for (int y = b.top; y < b.bottom; ++y)
+            std::copy(row(y) + b.left, row(y) + b.right, last.data() + std::size_t(y) * w + b.left);
+    };
+    if (screen.indexed()) {
+        last_colors_.clear();
+        std::span<const Color> palette = screen.palette();
+        last_palette_.assign(palette.begin(), palette.end());
+        copy(last_indexes_, [&](int y) { return screen.index_row(y); });
+    } else {
+        last_indexes_.clear();
+        copy(last_colors_, [&](int y) { return screen.color_row(y); });
+    }
 }
 
 int ScreenHistory::take(Framebuffer& screen) {
@@ -59,9 +96,8 @@ int ScreenHistory::take(Framebuffer& screen) {
     const Box drawn = screen.drawn().intersect(screen.bounds());
     screen.clear_drawn();
     const int w = screen.width(), h = screen.height();
-    bool key = snapshots_.empty() || lost_ || w != last_width_ || last_.size() != pixel_count(screen) ||
-               since_key_ + 1 >= kKeyEvery;
-    Box box = key ? Box{0, 0, w, h} : drawn.empty() ? Box{} : changed_box(last_, screen, drawn);
+    bool key = snapshots_.empty() || lost_ || w != last_width_ || !have_last(screen) || since_key_ + 1 >= kKeyEvery;
+    Box box = key ? Box{0, 0, w, h} : drawn.empty() ? Box{} : changed_box(screen, drawn);
     if (box.width() <= 0 || box.height() <= 0) return int(snapshots_.size()) - 1;  // drawn, but the same
     // A box of most of the screen is stored whole: it costs as much, and starts a new run.
     if (!key && std::int64_t(box.width()) * box.height() * 2 > std::int64_t(w) * h) {

@@ -26,10 +26,18 @@ public:
     const std::vector<StoredSnapshot>& snapshots() const { return snapshots_; }
 
 private:
+    bool have_last(const Framebuffer& screen);
+    Box changed_box(const Framebuffer& screen, const Box& within) const;
     void keep(const Framebuffer& screen, const Box& box);
 
     std::vector<StoredSnapshot> snapshots_;
-    std::vector<Color> last_;  // the pixels of the last snapshot
+    // The pixels of the last snapshot in the screen's own storage, compared a row at a time:
+    // palette indexes while the screen keeps them, with the palette they index (the screen's
+    // palette only grows, so while it starts with that one an index means the same colour), else
+    // colours.
+    std::vector<std::uint8_t> last_indexes_;
+    std::vector<Color> last_palette_;
+    std::vector<Color> last_colors_;
     int last_width_ = 0;
     std::uint64_t generation_ = ~std::uint64_t(0);
     int since_key_ = 0;
