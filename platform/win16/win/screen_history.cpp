@@ -14,6 +14,10 @@ namespace {
 // A key snapshot at least this often, so that the page composes few boxes for any one screen.
 constexpr int kKeyEvery = 256;
 
+// The boxes whose PNGs are kept for when they come again, and the bytes kept at most.
+constexpr std::size_t kSmallBox = 64 * 64;
+constexpr std::size_t kSmallPngBytes = std::size_t(4) << 20;
+
 std::size_t pixel_count(const Framebuffer& screen) { return std::size_t(screen.width()) * std::size_t(screen.height()); }
 
 // The smallest box inside `within` holding every pixel where `last` (rows `width` apart) and the
@@ -30,6 +34,7 @@ Box box_of_changes(const Pixel* last, std::size_t width, Row row, const Box& wit
     while (bottom > top && !row_differs(bottom - 1)) --bottom;
     int left = within.right, right = within.left;
     for (int y = top; y < bottom; ++y) {
+        if (y != top && y + 1 != bottom && !row_differs(y)) continue;  // a row as it was widens nothing
         const Pixel* was = before(y);
         const Pixel* is = row(y);
         int l = within.left;
@@ -90,6 +95,38 @@ void ScreenHistory::keep(const Framebuffer& screen, const Box& box) {
     }
 }
 
+// A box's PNG is made of its pixels alone (the palette goes in the order the colours appear), so
+// a small box drawn as it was before (a caret, a button pressed and released again) is the PNG
+// made then: each PNG costs its encoder's set-up, however few its pixels.
+bool ScreenHistory::encode_box(const Framebuffer& screen, const Box& box, std::string& png, std::string& error) {
+    PixelBlock block = screen.save(box);
+    block.box = {0, 0, box.width(), box.height()};
+    const bool small = block.pixels.size() <= kSmallBox;
+    std::string key;
+    if (small) {
+        const int width = box.width();
+        key.resize(sizeof width + block.pixels.size() * sizeof(Color));
+        std::memcpy(key.data(), &width, sizeof width);
+        std::memcpy(key.data() + sizeof width, block.pixels.data(), block.pixels.size() * sizeof(Color));
+        if (auto it = small_pngs_.find(key); it != small_pngs_.end()) {
+            png = it->second;
+            return true;
+        }
+    }
+    Framebuffer part(box.width(), box.height());
+    part.blit(0, 0, block, std::nullopt, Region(part.bounds()));
+    if (!encode_png(part, png, error)) return false;
+    if (small) {
+        if (small_png_bytes_ > kSmallPngBytes) {  // a session of ever new boxes: start again
+            small_pngs_.clear();
+            small_png_bytes_ = 0;
+        }
+        small_png_bytes_ += key.size() + png.size();
+        small_pngs_.emplace(std::move(key), png);
+    }
+    return true;
+}
+
 int ScreenHistory::take(Framebuffer& screen) {
     if (!snapshots_.empty() && screen.generation() == generation_) return int(snapshots_.size()) - 1;
     generation_ = screen.generation();
@@ -113,11 +150,7 @@ int ScreenHistory::take(Framebuffer& screen) {
     if (key) {
         encoded = encode_png(screen, shot.png, error);
     } else {
-        Framebuffer part(box.width(), box.height());
-        PixelBlock block = screen.save(box);
-        block.box = {0, 0, box.width(), box.height()};
-        part.blit(0, 0, block, std::nullopt, Region(part.bounds()));
-        encoded = encode_png(part, shot.png, error);
+        encoded = encode_box(screen, box, shot.png, error);
     }
     lost_ = !encoded;  // what was drawn is forgotten: the next snapshot is whole
     if (!encoded) return snapshots_.empty() ? -1 : int(snapshots_.size()) - 1;

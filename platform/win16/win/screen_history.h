@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace win16 {
@@ -29,6 +30,7 @@ private:
     bool have_last(const Framebuffer& screen);
     Box changed_box(const Framebuffer& screen, const Box& within) const;
     void keep(const Framebuffer& screen, const Box& box);
+    bool encode_box(const Framebuffer& screen, const Box& box, std::string& png, std::string& error);
 
     std::vector<StoredSnapshot> snapshots_;
     // The pixels of the last snapshot in the screen's own storage, compared a row at a time:
@@ -38,6 +40,9 @@ private:
     std::vector<std::uint8_t> last_indexes_;
     std::vector<Color> last_palette_;
     std::vector<Color> last_colors_;
+    // The PNGs of small boxes by their pixels (the box's width, then its colours).
+    std::unordered_map<std::string, std::string> small_pngs_;
+    std::size_t small_png_bytes_ = 0;
     int last_width_ = 0;
     std::uint64_t generation_ = ~std::uint64_t(0);
     int since_key_ = 0;

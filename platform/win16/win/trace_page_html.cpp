@@ -6,6 +6,7 @@
 #include "trace_decode.h"
 #include "trace_format.h"
 
+#include <array>
 #include <charconv>
 #include <cerrno>
 #include <cstdio>
@@ -16,8 +17,15 @@ namespace win16 {
 
 namespace {
 
-// Bytes that JSON or the page's <script> element would take for something else.
-bool needs_escape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\' || c == '<' || c == '>' || c == '&'; }
+// Bytes that JSON or the page's <script> element would take for something else, by byte: one
+// look-up each, as most of a page is call text that needs no escape.
+constexpr std::array<bool, 256> kNeedsEscape = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 0x20; ++c) table[std::size_t(c)] = true;
+    for (unsigned char c : {'"', '\\', '<', '>', '&'}) table[c] = true;
+    return table;
+}();
+bool needs_escape(unsigned char c) { return kNeedsEscape[c]; }
 
 void json_string(std::string& out, std::string_view s) {
     out += '"';
