@@ -86,6 +86,22 @@ TEST_F(FolderTest, EveryFileOfALargeFolderOfLongNamesIsListedInOrder) {
     EXPECT_EQ(all->files.front(), "report1.h");
 }
 
+TEST_F(FolderTest, AliasesAreNumberedInTheHostNamesByteOrder) {
+    // Names alike in their first sixteen bytes and more, made last first; a hidden one among them.
+    for (const char* n : {"Quarterly report, west.txt", "Quarterly report, east.txt", ".Quarterly report.txt",
+                          "Quarterly report, East.txt", "Quarterly report.txt"})
+        touch(n);
+    std::optional<Listing> all = read_folder(dir.string(), "*.*");
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->files, (std::vector<std::string>{"quarte~2.txt", "quarte~3.txt", "quarte~4.txt", "quarte~5.txt"}));
+    std::vector<std::pair<std::string, std::string>> expected = {{".Quarterly report.txt", "QUARTE~1.TXT"},
+                                                                 {"Quarterly report, East.txt", "QUARTE~2.TXT"},
+                                                                 {"Quarterly report, east.txt", "QUARTE~3.TXT"},
+                                                                 {"Quarterly report, west.txt", "QUARTE~4.TXT"},
+                                                                 {"Quarterly report.txt", "QUARTE~5.TXT"}};
+    EXPECT_EQ(DriveMap::dos_names(dir.string()), expected);
+}
+
 TEST_F(FolderTest, AFolderThatCannotBeReadGivesNothing) {
     touch("plain.txt");
     EXPECT_FALSE(read_folder((dir / "none").string(), "*.*"));

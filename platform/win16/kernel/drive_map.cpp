@@ -4,9 +4,9 @@
 #include "windows_directory.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace fs = std::filesystem;
 
@@ -42,19 +42,70 @@ std::vector<std::string> entries_of(const std::string& folder) {
     return names;
 }
 
+// A set of names that only grows, as views of strings that stay where they are: open addressing
+// in one array, so that thousands of names cost no allocation each.
+class NameSet {
+public:
+    explicit NameSet(std::size_t expected) {
+        std::size_t size = 16;
+        while (size < 2 * expected) size *= 2;
+        slots_.resize(size);
+    }
+    bool contains(std::string_view name) const { return !slots_[slot(name)].empty(); }
+    void insert(std::string_view name) {  // a name not in the set, never empty
+        slots_[slot(name)] = name;
+        if (2 * ++count_ > slots_.size()) grow();
+    }
+
+private:
+    // The slot holding the name, or the empty one where it would go.
+    std::size_t slot(std::string_view name) const {
+        std::uint32_t hash = 2166136261u;  // FNV-1a: DOS names are a dozen bytes at most
+        for (char c : name) hash = (hash ^ std::uint8_t(c)) * 16777619u;
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = hash & mask;
+        while (!slots_[i].empty() && slots_[i] != name) i = (i + 1) & mask;
+        return i;
+    }
+    void grow() {
+        std::vector<std::string_view> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (std::string_view name : old)
+            if (!name.empty()) slots_[slot(name)] = name;
+    }
+
+    std::vector<std::string_view> slots_;
+    std::size_t count_ = 0;
+};
+
+// BASE~N.EXT: as much of the base as leaves room for the number in eight characters.
+std::string alias_name(std::string_view base, std::string_view ext, int number) {
+    char digits[16];
+    digits[0] = '~';
+    const std::size_t n = std::size_t(std::to_chars(digits + 1, digits + sizeof digits, number).ptr - digits);
+    std::string name(base.substr(0, n < 8 ? 8 - n : 0));
+    name.append(digits, n);
+    if (!ext.empty()) {
+        name += '.';
+        name += ext;
+    }
+    return name;
+}
+
+}  // namespace
+
 // The DOS name of each of a folder's names (given in byte order), index for index: 8.3 names as
 // themselves (the first of names that differ only in case), then aliases BASE~N.EXT for the
 // rest, N counting up past names already taken. Names only get taken, so each base and extension
 // goes on from the number it reached last: thousands of long names cost one pass.
-std::vector<std::string> dos_names_among(const std::vector<std::string>& names) {
+std::vector<std::string> DriveMap::dos_names_among(std::span<const std::string_view> names) {
     std::vector<std::string> out(names.size());
     // The names taken so far, as views of `out`, whose strings stay where they are.
-    std::unordered_set<std::string_view> taken;
-    taken.reserve(names.size());
+    NameSet taken(names.size());
     std::vector<std::size_t> rest;
     for (std::size_t i = 0; i < names.size(); ++i) {
         std::string d = dos_file_name(names[i]);
-        if (!d.empty() && !taken.count(d)) {
+        if (!d.empty() && !taken.contains(d)) {
             out[i] = std::move(d);
             taken.insert(out[i]);
         } else {
@@ -63,18 +114,16 @@ std::vector<std::string> dos_names_among(const std::vector<std::string>& names) 
     }
     std::unordered_map<std::string, int> last_number;  // "BASE.EXT" -> the N given last
     for (std::size_t i : rest) {
-        const std::string& n = names[i];
+        std::string_view n = names[i];
         std::size_t dot = n.find_last_of('.');
         bool has_ext = dot != std::string::npos && dot > 0;
-        std::string base = alias_part(std::string_view(n).substr(0, has_ext ? dot : n.size()), 6);
-        std::string ext = has_ext ? alias_part(std::string_view(n).substr(dot + 1), 3) : "";
+        std::string base = alias_part(n.substr(0, has_ext ? dot : n.size()), 6);
+        std::string ext = has_ext ? alias_part(n.substr(dot + 1), 3) : "";
         if (base.empty()) base = "_";
         int& k = last_number[base + "." + ext];
         for (++k;; ++k) {
-            std::string number = "~" + std::to_string(k);
-            std::string d = base.substr(0, std::min(base.size(), 8 - number.size())) + number;
-            if (!ext.empty()) d += "." + ext;
-            if (!taken.count(d)) {
+            std::string d = alias_name(base, ext, k);
+            if (!taken.contains(d)) {
                 out[i] = std::move(d);
                 taken.insert(out[i]);
                 break;
@@ -84,9 +133,11 @@ std::vector<std::string> dos_names_among(const std::vector<std::string>& names) 
     return out;
 }
 
+namespace {
+
 std::vector<std::pair<std::string, std::string>> dos_names_of(const std::string& folder) {
     std::vector<std::string> names = entries_of(folder);
-    std::vector<std::string> dos = dos_names_among(names);
+    std::vector<std::string> dos = DriveMap::dos_names_among(std::vector<std::string_view>(names.begin(), names.end()));
     std::vector<std::pair<std::string, std::string>> out;
     out.reserve(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) out.emplace_back(std::move(names[i]), std::move(dos[i]));
@@ -202,10 +253,6 @@ std::string DriveMap::letters() const {
 
 std::vector<std::pair<std::string, std::string>> DriveMap::dos_names(const std::string& host_folder) {
     return dos_names_of(host_folder);
-}
-
-std::vector<std::string> DriveMap::dos_names_among(const std::vector<std::string>& sorted_host_names) {
-    return win16::dos_names_among(sorted_host_names);
 }
 
 std::string DriveMap::dos_name(const std::string& host_folder, const std::string& host_name) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,7 +52,7 @@ public:
     static std::vector<std::pair<std::string, std::string>> dos_names(const std::string& host_folder);
     // The same for a folder's entries already read: every one of them, sorted in byte order; the
     // DOS name of each, index for index.
-    static std::vector<std::string> dos_names_among(const std::vector<std::string>& sorted_host_names);
+    static std::vector<std::string> dos_names_among(std::span<const std::string_view> sorted_host_names);
 
     // The current directory, fully qualified ("C:\"); relative paths start from it.
     const std::string& current_directory() const { return current_; }
