@@ -87,13 +87,16 @@ TEST_F(FolderTest, EveryFileOfALargeFolderOfLongNamesIsListedInOrder) {
 }
 
 TEST_F(FolderTest, AliasesAreNumberedInTheHostNamesByteOrder) {
-    // Names alike in their first sixteen bytes and more, made last first; a hidden one among them.
-    for (const char* n : {"Quarterly report, west.txt", "Quarterly report, east.txt", ".Quarterly report.txt",
-                          "Quarterly report, East.txt", "Quarterly report.txt"})
+    // Long names alike in their first sixteen bytes, a folder among them, and a hidden file that
+    // comes first: the listing numbers them as the drive mapping does, which opens them.
+    for (const char* n : {"Quarterly report, west.txt", "Quarterly report.txt", ".Quarterly report.txt",
+                          "Quarterly report, East.txt"})
         touch(n);
+    fs::create_directories(dir / "Quarterly report, east.txt");
     std::optional<Listing> all = read_folder(dir.string(), "*.*");
     ASSERT_TRUE(all);
-    EXPECT_EQ(all->files, (std::vector<std::string>{"quarte~2.txt", "quarte~3.txt", "quarte~4.txt", "quarte~5.txt"}));
+    EXPECT_EQ(all->files, (std::vector<std::string>{"quarte~2.txt", "quarte~4.txt", "quarte~5.txt"}));
+    EXPECT_EQ(all->folders, (std::vector<std::string>{"quarte~3.txt"}));
     std::vector<std::pair<std::string, std::string>> expected = {{".Quarterly report.txt", "QUARTE~1.TXT"},
                                                                  {"Quarterly report, East.txt", "QUARTE~2.TXT"},
                                                                  {"Quarterly report, east.txt", "QUARTE~3.TXT"},
