@@ -7,15 +7,16 @@
 #include "trace_format.h"
 #include "user.h"
 
+#include <algorithm>
+#include <cstring>
+
 
 namespace win16 {
 
 namespace {
 
 // The name of the call a line is of: "DispatchMessage" of "DispatchMessage({...})".
-std::string_view call_name(const std::string& text) {
-    return std::string_view(text).substr(0, text.find('('));
-}
+std::string_view call_name(std::string_view text) { return text.substr(0, text.find('(')); }
 
 bool same_message(const TraceMessage& a, const TraceMessage& b) {
     return a.hwnd == b.hwnd && a.message == b.message && a.wparam == b.wparam && a.lparam == b.lparam;
@@ -38,6 +39,21 @@ std::string describe(const InputEvent& e) {
 
 }  // namespace
 
+std::string_view PageText::keep(std::string_view text) {
+    if (text.empty()) return {};
+    if (text.size() > left_) {
+        const std::size_t size = std::max(kBlock, text.size());
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+        next_ = blocks_.back().get();
+        left_ = size;
+    }
+    std::memcpy(next_, text.data(), text.size());
+    std::string_view kept(next_, text.size());
+    next_ += text.size();
+    left_ -= text.size();
+    return kept;
+}
+
 TracePage::TracePage(std::string title) : title_(std::move(title)) { sections_.push_back({"start", -1, {}}); }
 
 int TracePage::instance_index(const CallFacts& facts) {
@@ -51,17 +67,24 @@ int TracePage::instance_index(const CallFacts& facts) {
 int TracePage::add(TraceCall& call, std::string_view tail) {
     int id = int(calls_.size());
     PageCall& c = calls_.emplace_back();
-    c.text = std::move(call.text);
-    c.tail = tail;
+    c.text = text_.keep(call.text);
+    c.tail = text_.keep(tail);
     c.message = call.facts.message;
     if (call.facts.window_procedure) c.flags |= PageCall::window_procedure;
     if (call.facts.inside_window_procedure) c.flags |= PageCall::inside_window_procedure;
     c.instance = instance_index(call.facts);
     std::vector<int>& stack = stack_of(c.instance);
     if (stack.empty()) sections_.back().calls.push_back(id);
-    else calls_[stack.back()].children.push_back(id);
+    else add_child(stack.back(), id);
     link_cause(id);
     return id;
+}
+
+void TracePage::add_child(int parent, int child) {
+    PageCall& p = calls_[std::size_t(parent)];
+    if (p.last_child < 0) p.first_child = child;
+    else calls_[std::size_t(p.last_child)].next_sibling = child;
+    p.last_child = child;
 }
 
 // A window procedure's call comes from the DispatchMessage, SendMessage or CallWindowProc of its
@@ -109,7 +132,7 @@ void TracePage::open(TraceCall& call) { stack_of(instance_index(call.facts)).pus
 void TracePage::close(const TraceCall& call, std::string_view tail) {
     std::vector<int>& stack = stack_of(instance_index(call.facts));
     if (stack.empty()) return;
-    calls_[stack.back()].tail = tail;
+    calls_[stack.back()].tail = text_.keep(tail);
     stack.pop_back();
 }
 
@@ -121,7 +144,7 @@ void TracePage::note(std::string_view text) {
         return;
     }
     PageCall& c = calls_.emplace_back();
-    c.text = text;
+    c.text = text_.keep(text);
     c.flags = PageCall::note;
     sections_.back().calls.push_back(int(calls_.size()) - 1);
 }
@@ -135,13 +158,13 @@ void TracePage::begin_section(const std::string& title) {
         for (int& id : stack) {
             calls_[id].flags |= PageCall::continues;
             PageCall copy = calls_[id];
-            copy.children.clear();
+            copy.first_child = copy.last_child = copy.next_sibling = -1;
             copy.flags = (copy.flags & ~PageCall::continues) | PageCall::continued;
             copy.cause = -1;
             calls_.push_back(std::move(copy));
             int new_id = int(calls_.size()) - 1;
             if (parent < 0) sections_.back().calls.push_back(new_id);
-            else calls_[parent].children.push_back(new_id);
+            else add_child(parent, new_id);
             parent = id = new_id;
         }
     }

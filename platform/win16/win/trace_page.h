@@ -13,22 +13,36 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace win16 {
+
+// The text of a page's calls, kept one after another in large blocks: a long session's hundred
+// thousand calls cost no allocation each, and their text never moves.
+class PageText {
+public:
+    std::string_view keep(std::string_view text);
+
+private:
+    static constexpr std::size_t kBlock = std::size_t(1) << 20;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    char* next_ = nullptr;  // the room at the end of the last block
+    std::size_t left_ = 0;
+};
 
 struct PageCall {
     enum Flag : std::uint8_t {
         window_procedure = 1, inside_window_procedure = 2, note = 4, continued = 8, continues = 16
     };
-    std::string text, tail;
+    std::string_view text, tail;       // kept in the page's text
     std::uint8_t flags = 0;
     int instance = -1;                 // index into the page's instances
     std::optional<TraceMessage> message;
     int cause = -1;                    // the call that sent or dispatched it
     enum Cause : std::uint8_t { none, dispatched, sent, sent_by_system, posted };
     Cause cause_kind = none;
-    std::vector<int> children;
+    int first_child = -1, last_child = -1, next_sibling = -1;  // the calls inside it, in order
 };
 
 struct PageSection {
@@ -61,6 +75,7 @@ public:
 
 private:
     int add(TraceCall& call, std::string_view tail);
+    void add_child(int parent, int child);
     void link_cause(int id);
     std::vector<int>& stack_of(int instance) {
         if (std::size_t(instance) >= open_.size()) open_.resize(std::size_t(instance) + 1);
@@ -69,6 +84,7 @@ private:
     int instance_index(const CallFacts& facts);
 
     std::string title_;
+    PageText text_;
     std::deque<PageCall> calls_;                   // a deque: a long session never moves them
     std::vector<PageSection> sections_;
     std::vector<std::vector<int>> open_;           // per instance: the open calls, outermost first
