@@ -32,20 +32,32 @@ constexpr std::array<bool, 256> kNeedsEscape = [] {
     return table;
 }();
 
-// How many bytes from the start need no escape. Most of a page is call text that needs none: where
-// the processor has them, sixteen bytes are looked at a time.
-std::size_t plain_prefix(std::string_view s) {
+// Copies the bytes of `s` that need no escape from its start to `to`; how many there are. Most of a
+// page is call text that needs none: where the processor has them, sixteen bytes are looked at
+// and copied at a time (never past the end of `s`: `to` needs room for `s` only).
+std::size_t copy_plain(std::string_view s, char* to) {
     std::size_t i = 0;
 #if defined(__SSE2__)
-    const __m128i control = _mm_set1_epi8(0x1F);
-    for (; i + 16 <= s.size(); i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
+    // The bits of the sixteen bytes at `at` (copied) that need an escape.
+    auto escapes = [&](std::size_t at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + at));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), v);
+        const __m128i control = _mm_set1_epi8(0x1F);
         __m128i special = _mm_cmpeq_epi8(_mm_max_epu8(v, control), control);  // below 0x20
         for (char c : {'"', '\\', '<', '>', '&'}) special = _mm_or_si128(special, _mm_cmpeq_epi8(v, _mm_set1_epi8(c)));
-        if (const int found = _mm_movemask_epi8(special)) return i + std::size_t(std::countr_zero(unsigned(found)));
+        return unsigned(_mm_movemask_epi8(special));
+    };
+    if (s.size() >= 16) {
+        for (; i + 16 <= s.size(); i += 16)
+            if (const unsigned found = escapes(i)) return i + std::size_t(std::countr_zero(found));
+        if (i == s.size()) return i;
+        // The last bytes, as the sixteen that end `s`: those before `i` are looked at again.
+        const std::size_t last = s.size() - 16;
+        const unsigned found = escapes(last) >> (i - last);
+        return found ? i + std::size_t(std::countr_zero(found)) : s.size();
     }
 #endif
-    while (i < s.size() && !kNeedsEscape[static_cast<unsigned char>(s[i])]) ++i;
+    for (; i < s.size() && !kNeedsEscape[static_cast<unsigned char>(s[i])]; ++i) to[i] = s[i];
     return i;
 }
 
@@ -113,8 +125,7 @@ void json_string(PageOut& out, std::string_view s) {
     char* const start = at;
     *at++ = '"';
     while (true) {
-        const std::size_t run = plain_prefix(s);
-        std::memcpy(at, s.data(), run);
+        const std::size_t run = copy_plain(s, at);
         at += run;
         if (run == s.size()) break;
         const unsigned char c = static_cast<unsigned char>(s[run]);
