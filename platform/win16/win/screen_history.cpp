@@ -20,18 +20,35 @@ constexpr std::size_t kSmallPngBytes = std::size_t(4) << 20;
 
 std::size_t pixel_count(const Framebuffer& screen) { return std::size_t(screen.width()) * std::size_t(screen.height()); }
 
+// Rows the top and bottom of a box are looked for by: whole rows alike a block at a time.
+constexpr int kRowBlock = 16;
+
 // The smallest box inside `within` holding every pixel where `last` (rows `width` apart) and the
-// screen's rows (`row(y)`, the same storage) differ; empty when none does.
+// screen's rows (`row(y)`, the same storage, one row after another) differ; empty when none does.
 template <class Pixel, class Row>
 Box box_of_changes(const Pixel* last, std::size_t width, Row row, const Box& within) {
     const std::size_t row_bytes = std::size_t(within.width()) * sizeof(Pixel);
     auto before = [&](int y) { return last + std::size_t(y) * width; };
     auto row_differs = [&](int y) { return std::memcmp(before(y) + within.left, row(y) + within.left, row_bytes) != 0; };
+    // Rows y0 to y1 may differ: false when they are alike from edge to edge, so inside the box too.
+    auto rows_may_differ = [&](int y0, int y1) {
+        return std::memcmp(before(y0), row(y0), std::size_t(y1 - y0) * width * sizeof(Pixel)) != 0;
+    };
     int top = within.top;
-    while (top < within.bottom && !row_differs(top)) ++top;
+    for (int end; top < within.bottom; top = end) {
+        end = std::min(top + kRowBlock, within.bottom);
+        if (!rows_may_differ(top, end)) continue;
+        while (top < end && !row_differs(top)) ++top;
+        if (top < end) break;
+    }
     if (top == within.bottom) return {};
     int bottom = within.bottom;
-    while (bottom > top && !row_differs(bottom - 1)) --bottom;
+    for (int start; bottom > top; bottom = start) {
+        start = std::max(bottom - kRowBlock, top);
+        if (!rows_may_differ(start, bottom)) continue;
+        while (bottom > start && !row_differs(bottom - 1)) --bottom;
+        if (bottom > start) break;
+    }
     int left = within.right, right = within.left;
     for (int y = top; y < bottom; ++y) {
         if (y != top && y + 1 != bottom && !row_differs(y)) continue;  // a row as it was widens nothing
