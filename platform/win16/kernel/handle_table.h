@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace win16 {
 
@@ -31,7 +32,10 @@ public:
                 next_ = std::uint16_t(next_ + step_);
             }
             if (!objects_.contains(h)) {
-                objects_.emplace(h, std::move(object));
+                T* added = objects_.emplace(h, std::move(object)).first->second.get();
+                const std::size_t slot = std::size_t(h - first_);
+                if (slot >= slots_.size()) slots_.resize(slot + 1);
+                slots_[slot] = added;
                 return h;
             }
         }
@@ -39,8 +43,8 @@ public:
     }
 
     T* find(std::uint16_t handle) const {
-        auto it = objects_.find(handle);
-        return it == objects_.end() ? nullptr : it->second.get();
+        const std::size_t slot = std::size_t(handle - first_);  // below first_: wraps, out of range
+        return slot < slots_.size() ? slots_[slot] : nullptr;
     }
 
     std::unique_ptr<T> remove(std::uint16_t handle) {
@@ -48,6 +52,7 @@ public:
         if (it == objects_.end()) return nullptr;
         std::unique_ptr<T> object = std::move(it->second);
         objects_.erase(it);
+        slots_[std::size_t(handle - first_)] = nullptr;
         return object;
     }
 
@@ -59,6 +64,9 @@ private:
     std::uint16_t first_, last_, step_, lane_step_, next_;
     unsigned lanes_ = 1, lane_ = 0;
     std::map<std::uint16_t, std::unique_ptr<T>> objects_;
+    // The objects by handle - first_, for find(): a handle is looked up far more often than
+    // made, and an index beats the map's walk. Grown to the highest handle handed out.
+    std::vector<T*> slots_;
 };
 
 }  // namespace win16

@@ -15,7 +15,7 @@ namespace win16 {
 Trace Trace::the_trace;
 
 void TraceBuffer::grow(std::size_t n) {
-    std::size_t capacity = std::max({2 * capacity_, size_ + n, std::size_t(1) << 17});
+    std::size_t capacity = std::max({2 * capacity_, size_ + n + 1, std::size_t(1) << 17});
     auto data = std::make_unique_for_overwrite<char[]>(capacity);
     if (size_) std::memcpy(data.get(), data_.get(), size_);
     data_ = std::move(data);

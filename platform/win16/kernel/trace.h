@@ -24,7 +24,7 @@ public:
     const char* data() const { return data_.get(); }
     // Room for n more bytes at the end, filled by the caller and then committed.
     char* reserve(std::size_t n) {
-        if (capacity_ - size_ < n || !data_) grow(n);
+        if (capacity_ - size_ <= n) grow(n);  // one check: an empty buffer (no data) has no room either
         return data_.get() + size_;
     }
     void commit(std::size_t n) { size_ += n; }
@@ -297,7 +297,14 @@ private:
         pending_text_ = text_at;
     }
     void start_end() {
-        if (!pending_) start_held_end();  // else the result follows the call's text
+        if (pending_) return;  // the result follows the call's text
+        // Most often the call nested others and closes its own "{" in the same task's lines.
+        if (open_->back().opened && stack_ == written_stack_) {
+            buf_.spaces(std::size_t(2 * (depth() - 1)));
+            buf_.push_back('}');
+            return;
+        }
+        start_held_end();
     }
     void ended() {
         buf_.push_back('\n');

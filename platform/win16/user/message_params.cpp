@@ -8,6 +8,7 @@
 #include "user.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -141,10 +142,15 @@ const PointerParam kPointerParams[] = {
     {WM_DELETEITEM, Use::Read, record<DELETEITEMSTRUCT, deleteitemstruct>},
 };
 
+// Every message of the trace asks: a table by number, made once, in place of a search.
 const PointerParam* pointer_param(UINT msg) {
-    for (const PointerParam& p : kPointerParams)
-        if (p.message == msg) return &p;
-    return nullptr;
+    static const auto by_message = [] {
+        std::array<std::uint8_t, WM_USER> rows{};  // the row's index + 1; 0 for no row
+        for (std::size_t i = 0; i < std::size(kPointerParams); ++i) rows[kPointerParams[i].message] = std::uint8_t(i + 1);
+        return rows;
+    }();
+    if (msg >= by_message.size() || by_message[msg] == 0) return nullptr;
+    return &kPointerParams[by_message[msg] - 1];
 }
 
 // Few classes have tables, and a class name rarely matches one in length: a list beats a map.
@@ -160,7 +166,8 @@ std::vector<ClassTable>& class_tables() {
 // The receiving window, for a message that may be its class's own (WM_USER and above); or null.
 const Window* own_message_receiver(HWND hwnd, UINT msg) {
     if (msg < WM_USER) return nullptr;
-    return User::get().window(hwnd);
+    static User& user = User::get();  // asked for every traced message
+    return user.window(hwnd);
 }
 
 std::vector<PrivateMessages>& private_lookups() {
@@ -168,19 +175,29 @@ std::vector<PrivateMessages>& private_lookups() {
     return lookups;
 }
 
-// The message of the receiving window (private to it, else its class's), or null.
+// Bumped when a table is added, so that a class looks its table up again.
+unsigned class_tables_version = 1;
+
+// The message of the receiving window (private to it, else its class's), or null. The class
+// keeps which table is its own (found by name), so that each traced message does not compare the
+// names again.
 const ClassMessage* class_message(const Window* w, UINT msg) {
     if (!w || !w->cls) return nullptr;
     for (PrivateMessages lookup : private_lookups())
         for (const ClassMessage& m : lookup(w))
             if (m.message == msg) return &m;
-    const std::string& cls = w->cls->name;
-    for (const ClassTable& table : class_tables()) {
-        if (table.name.size() != cls.size() || table.name != cls) continue;
-        for (const ClassMessage& m : table.messages)
-            if (m.message == msg) return &m;
-        return nullptr;
+    WindowClass& cls = *w->cls;
+    if (cls.messages_version != class_tables_version) {
+        cls.messages = {};
+        for (const ClassTable& table : class_tables())
+            if (table.name == cls.name) {
+                cls.messages = table.messages;
+                break;
+            }
+        cls.messages_version = class_tables_version;
     }
+    for (const ClassMessage& m : cls.messages)
+        if (m.message == msg) return &m;
     return nullptr;
 }
 
@@ -207,6 +224,7 @@ void add_private_messages(PrivateMessages lookup) {
 
 void add_class_messages(const char* class_name, const ClassMessage* messages, std::size_t count) {
     std::span<const ClassMessage> table(messages, count);
+    ++class_tables_version;
     for (ClassTable& known : class_tables())
         if (known.name == class_name) {
             known.messages = table;

@@ -7,10 +7,13 @@
 #include "module_descriptor.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace win16 {
+
+struct ClassMessage;
 
 struct WindowClass {
     ATOM atom = 0;
@@ -26,6 +29,10 @@ struct WindowClass {
     WORD menu_id = 0;        // a menu named by number (MAKEINTRESOURCE)
     std::vector<BYTE> extra; // cbClsExtra bytes, for Get/SetClassWord and Long
     int window_extra = 0;    // cbWndExtra: each window's own bytes
+    // The class's own messages as the trace names them (message_params.cpp), looked up by name
+    // when the tables' version moved on.
+    std::span<const ClassMessage> messages;
+    unsigned messages_version = 0;
 };
 
 class ClassRegistry {
