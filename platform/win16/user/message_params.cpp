@@ -164,9 +164,10 @@ std::vector<ClassTable>& class_tables() {
 }
 
 // The receiving window, for a message that may be its class's own (WM_USER and above); or null.
-const Window* own_message_receiver(HWND hwnd, UINT msg) {
+// Inline, as this and class_message() are asked twice for every traced message.
+[[gnu::always_inline]] inline const Window* own_message_receiver(HWND hwnd, UINT msg) {
     if (msg < WM_USER) return nullptr;
-    static User& user = User::get();  // asked for every traced message
+    static User& user = User::get();
     return user.window(hwnd);
 }
 
@@ -178,24 +179,25 @@ std::vector<PrivateMessages>& private_lookups() {
 // Bumped when a table is added, so that a class looks its table up again.
 unsigned class_tables_version = 1;
 
-// The message of the receiving window (private to it, else its class's), or null. The class
-// keeps which table is its own (found by name), so that each traced message does not compare the
-// names again.
-const ClassMessage* class_message(const Window* w, UINT msg) {
+// The class's own table, found by name, kept in the class until the tables change.
+void find_class_table(WindowClass& cls) {
+    cls.messages = {};
+    for (const ClassTable& table : class_tables())
+        if (table.name == cls.name) {
+            cls.messages = table.messages;
+            break;
+        }
+    cls.messages_version = class_tables_version;
+}
+
+// The message of the receiving window (private to it, else its class's), or null.
+[[gnu::always_inline]] inline const ClassMessage* class_message(const Window* w, UINT msg) {
     if (!w || !w->cls) return nullptr;
     for (PrivateMessages lookup : private_lookups())
         for (const ClassMessage& m : lookup(w))
             if (m.message == msg) return &m;
     WindowClass& cls = *w->cls;
-    if (cls.messages_version != class_tables_version) {
-        cls.messages = {};
-        for (const ClassTable& table : class_tables())
-            if (table.name == cls.name) {
-                cls.messages = table.messages;
-                break;
-            }
-        cls.messages_version = class_tables_version;
-    }
+    if (cls.messages_version != class_tables_version) find_class_table(cls);
     for (const ClassMessage& m : cls.messages)
         if (m.message == msg) return &m;
     return nullptr;
