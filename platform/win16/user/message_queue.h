@@ -64,6 +64,10 @@ public:
         return std::any_of(posted_.begin(), posted_.end(), [&](const MSG& m) { return wanted.takes(m); });
     }
     MessageFilter wanted;  // the filter of the GetMessage that waits on the queue
+    // Nothing waits in it that GetMessage could take: no posted message, no WM_QUIT, no input
+    // PeekMessage looked at.
+    bool idle() const { return posted_.empty() && !quit_ && !peeked_input; }
+    bool listed = false;   // on User's list of queues that may have messages
     void drop_for(HWND hwnd) {
         std::erase_if(posted_, [&](const MSG& m) { return m.hwnd == hwnd; });
     }

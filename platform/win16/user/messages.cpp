@@ -383,29 +383,6 @@ HTASK input_owner(const InputEvent& e) {
     return target ? target->task : HTASK{};
 }
 
-std::size_t first_with_work(const std::vector<HTASK>& tasks) {
-    User& u = User::get();
-    // One walk over the windows finds every task with a window to paint.
-    std::set<std::uint16_t> painting;
-    std::function<void(const std::vector<Window*>&)> walk = [&](const std::vector<Window*>& list) {
-        for (Window* w : list) {
-            if (!w->visible) continue;
-            if (needs_paint(w)) painting.insert(w->task.value);
-            walk(w->children);
-        }
-    };
-    walk(u.top_levels);
-    HTASK input = u.input.empty() ? HTASK{} : input_owner(u.input.front());
-    for (std::size_t i = 0; i < tasks.size(); ++i) {
-        MessageQueue& q = u.queue(tasks[i]);
-        bool peeked = q.peeked_input && q.wanted.takes(*q.peeked_input);
-        if (q.has_posted() || q.quitting() || peeked || (input && input == tasks[i]) || painting.contains(tasks[i].value) ||
-            Timers::get().due(tasks[i], q.wanted))
-            return i;
-    }
-    return tasks.size();
-}
-
 bool drop_unowned_input() {
     User& u = User::get();
     bool dropped = false;

@@ -119,6 +119,14 @@ FARPROC Timers::callback(HTASK task, LPARAM lparam) const {
     return nullptr;
 }
 
+std::vector<HTASK> Timers::tasks_with_due_timers() const {
+    std::uint32_t t = now();
+    std::vector<HTASK> tasks;
+    for (const Timer& timer : timers_)
+        if (timer.due <= t && std::find(tasks.begin(), tasks.end(), timer.task) == tasks.end()) tasks.push_back(timer.task);
+    return tasks;
+}
+
 bool Timers::due(HTASK task, const MessageFilter& filter) const {
     std::uint32_t t = now();
     return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& timer) {

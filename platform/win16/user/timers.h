@@ -53,6 +53,8 @@ public:
     void drop_window(HWND hwnd);
     void drop_task(HTASK task);
 
+    // The tasks that have a timer due, whatever their filters, each once.
+    std::vector<HTASK> tasks_with_due_timers() const;
     // Whether a timer of the task that the filter lets through is due.
     bool due(HTASK task, const MessageFilter& filter) const;
     // The WM_TIMER of the task's earliest due timer that the filter lets through, if one is due;

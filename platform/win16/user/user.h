@@ -68,7 +68,14 @@ public:
     HCURSOR arrow_cursor{0x0F26};
 
     Window* window(HWND h) const { return windows.find(h.value); }
-    MessageQueue& queue(HTASK task) { return queues[task.value]; }
+    // Every use of a task's queue lists it as one that may have messages (tasks_with_work looks
+    // at those alone, and strikes off the ones found empty).
+    MessageQueue& queue(HTASK task) {
+        MessageQueue& q = queues[task.value];
+        if (!q.listed) q.listed = true, queues_listed.push_back(task.value);
+        return q;
+    }
+    std::vector<std::uint16_t> queues_listed;  // tasks whose queues may have messages
 };
 
 // --- windows (window_manager.cpp) -------------------------------------------------------------
@@ -163,9 +170,10 @@ LRESULT dispatch_message(const MSG& m);
 void queue_input(const InputEvent& e);
 // Which task an input event goes to (the window under the mouse, or the one with the focus).
 HTASK input_owner(const InputEvent& e);
-// The index of the first of these tasks that has a message to take (posted, quit, input, or a
-// window to paint), or their number when none has.
-std::size_t first_with_work(const std::vector<HTASK>& tasks);
+// The tasks that have a message to take as they wait for one (posted, quit, input, a window to
+// paint, a timer due), each once and in no order. Found from the queues and windows that may have
+// something (tasks_with_work.cpp), so that it costs the same however many tasks run.
+std::vector<HTASK> tasks_with_work();
 // Drops input at the head of the queue that no task takes (a click on the desktop).
 bool drop_unowned_input();
 // A task has ended: its windows go, without messages, and its queue with them.

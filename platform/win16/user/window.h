@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "drivers/display/geometry.h"
+#include "paint_needs.h"
 #include "scroll_bars.h"
 #include "window_class.h"
 
@@ -41,15 +42,16 @@ struct Window {
     Box client;                         // its client area, screen pixels
     Box restored;                       // the normal placement while minimized or maximized
     ShowState show = ShowState::Normal;
-    bool visible = false;
+    PaintFlag visible{this};
     bool enabled = true;
     bool destroying = false;
     bool sized_once = false;            // WM_SIZE has been sent
     bool shows_as_started = false;      // CW_USEDEFAULT: the first show takes the program's start-up state
 
-    Region update;                      // invalid part of the client area, screen pixels
+    bool paint_listed = false;          // on USER's list of windows that may need painting
+    UpdateRegion update{this};          // invalid part of the client area, screen pixels
     bool erase = false;                 // the invalid part is to be erased first
-    bool frame_dirty = false;           // the non-client area is to be painted again
+    PaintFlag frame_dirty{this};        // the non-client area is to be painted again
     bool in_paint = false;
     bool caption_active = false;        // the frame shows the active colours (WM_NCACTIVATE)
 

@@ -159,28 +159,29 @@ void SessionLoop::exit_session(int status) {
 
 bool SessionLoop::step() {
     Kernel& kernel = Kernel::get();
-    std::vector<Task*> tasks = kernel.tasks();
-    for (Task* t : tasks)
-        if (t->state == Task::State::ended) finish(*t);
-    if (kernel.tasks().empty()) return false;
+    const std::vector<Task*>& tasks = kernel.tasks();
+    for (std::size_t i = 0; i < tasks.size();)
+        if (Task* t = tasks[i]; t->state == Task::State::ended) finish(*t);  // which takes it out
+        else ++i;
+    if (tasks.empty()) return false;
     // The first task in starting order that is starting, or waits for messages and has one to
     // take. (A task that waits for the reply to a message it sent gets its turn with the reply.)
     // A task polling with PM_NOYIELD lets no other task run, only the input come.
-    std::vector<Task*> waiting;
-    std::vector<HTASK> handles;
+    std::vector<HTASK> with_work = tasks_with_work();
+    Task* waiting = nullptr;  // the first that waits for messages and has one
     Task* starting = nullptr;
     Task* yielded = nullptr;  // in Yield or ReplyMessage: runs on when no other task has work
     Task* polling = nullptr;  // in PeekMessage: runs on once more input has been read
     std::vector<Task*> pollers;
-    for (Task* t : kernel.tasks())
+    for (Task* t : tasks)
         if (t->pause == Task::Pause::poll_alone) polling = t;
-    for (Task* t : kernel.tasks()) {
+    for (Task* t : tasks) {
         if (polling && polling->pause == Task::Pause::poll_alone && t != polling) continue;
         if (t->state == Task::State::starting) {
             starting = t;
             break;
         }
-        if (t->idle) waiting.push_back(t), handles.push_back(t->handle);
+        if (t->idle && !waiting && std::find(with_work.begin(), with_work.end(), t->handle) != with_work.end()) waiting = t;
         if (t->pause == Task::Pause::yield && !yielded) yielded = t;
         if (t->pause == Task::Pause::poll) pollers.push_back(t);
     }
@@ -189,8 +190,7 @@ bool SessionLoop::step() {
         auto last = std::find(pollers.begin(), pollers.end(), last_polled_);
         polling = last == pollers.end() || last + 1 == pollers.end() ? pollers.front() : *(last + 1);
     }
-    std::size_t i = first_with_work(handles);
-    Task* next = i < waiting.size() ? waiting[i] : starting ? starting : yielded;
+    Task* next = waiting ? waiting : starting ? starting : yielded;
     if (!next && polling && read_since_poll_) next = polling;
     if (next) {
         if (next->state == Task::State::starting) next->state = Task::State::running;
