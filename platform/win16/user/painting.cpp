@@ -14,10 +14,29 @@ namespace win16 {
 
 namespace {
 
-void each_window(const std::vector<Window*>& list, const std::function<void(Window*)>& f) {
+// Whether every pixel of `inner` lies in `outer` (an empty box lies anywhere).
+bool within(const Box& inner, const Box& outer) {
+    return inner.empty() || (inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+                             inner.bottom <= outer.bottom);
+}
+
+// What a change of the screen in `area` leaves to paint again on each window there, parents
+// before children: the frame where the area meets it, the client area with erasing.
+void uncovered_on(const std::vector<Window*>& list, const Box& area, const Window* except) {
     for (Window* w : list) {
-        f(w);
-        each_window(w->children, f);
+        if (w != except && w->visible) {
+            if (!w->icon_title.intersect(area).empty()) w->frame_dirty = true;  // the title shows there
+            Box met = w->rect.intersect(area);
+            if (!met.empty()) {
+                if (!within(met, w->client) || w->minimized()) w->frame_dirty = true;
+                Box inside = w->client.intersect(area);
+                if (!inside.empty()) {
+                    w->update.unite(inside);
+                    w->erase = true;
+                }
+            }
+        }
+        uncovered_on(w->children, area, except);
     }
 }
 
@@ -57,24 +76,12 @@ void invalidate_screen_area(const Box& area, const Window* except) {
     Region desktop(area);
     desktop.intersect(screen.box());
     for (Window* t : u.top_levels) {
+        if (desktop.empty()) break;
         if (t == except || !t->visible) continue;
         desktop.subtract(t->rect);
     }
     if (!desktop.empty()) paint_desktop(desktop);
-    each_window(u.top_levels, [&](Window* w) {
-        if (w == except || !w->visible) return;
-        if (!w->icon_title.intersect(area).empty()) w->frame_dirty = true;  // the title shows there
-        if (w->rect.intersect(area).empty()) return;
-        Region frame(w->rect);
-        frame.subtract(w->client);
-        frame.intersect(area);
-        if (!frame.empty() || w->minimized()) w->frame_dirty = true;
-        Box inside = w->client.intersect(area);
-        if (!inside.empty()) {
-            w->update.unite(inside);
-            w->erase = true;
-        }
-    });
+    uncovered_on(u.top_levels, area, except);
 }
 
 void paint_desktop(const Region& area) {
