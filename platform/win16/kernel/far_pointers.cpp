@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -96,9 +97,12 @@ int add_image(dl_phdr_info* info, std::size_t, void* data) {
             spans.push_back({lo, hi, w});
             continue;
         }
-        spans.push_back({lo, hi, false});  // read-only in the RELRO part, and readable throughout
-        if (relro_hi < hi) spans.push_back({relro_hi, hi, true});
+        // Writable around the RELRO part, read-only in it: spans that do not overlap, so that
+        // a sorted list finds the one an address is in. (An access across two of them goes to
+        // the kernel, which answers the same.)
         if (lo < relro_lo) spans.push_back({lo, relro_lo, true});
+        spans.push_back({std::max(lo, relro_lo), std::min(hi, relro_hi), false});
+        if (relro_hi < hi) spans.push_back({relro_hi, hi, true});
     }
     return 0;
 }
@@ -110,20 +114,27 @@ int load_counts(dl_phdr_info* info, std::size_t size, void* data) {
     return 1;
 }
 
+// One list for every thread, sorted, so that a check costs the same however many images (one
+// per instance of a program) are loaded.
 bool in_image(std::uintptr_t lo, std::uintptr_t hi, bool write) {
-    thread_local Images images;
+    static std::mutex mutex;
+    static Images images;
     std::pair<unsigned long long, unsigned long long> counts{0, 0};
     dl_iterate_phdr(load_counts, &counts);
     if (counts.first == 0) return false;  // no counts from this C library: never trust a cache
+    std::lock_guard lock(mutex);
     if (counts.first != images.adds || counts.second != images.subs) {
         images.spans.clear();
         dl_iterate_phdr(add_image, &images.spans);
+        std::sort(images.spans.begin(), images.spans.end(), [](const Span& a, const Span& b) { return a.lo < b.lo; });
         images.adds = counts.first;
         images.subs = counts.second;
     }
-    for (const Span& s : images.spans)
-        if (lo >= s.lo && hi <= s.hi && (s.writable || !write)) return true;
-    return false;
+    auto after = std::upper_bound(images.spans.begin(), images.spans.end(), lo,
+                                  [](std::uintptr_t at, const Span& s) { return at < s.lo; });
+    if (after == images.spans.begin()) return false;
+    const Span& s = *(after - 1);
+    return hi <= s.hi && (s.writable || !write);
 }
 
 // The calling thread's stack, from the frame of this call up to its top: its callers' locals.
