@@ -65,12 +65,14 @@ Task* Kernel::start_task(const ModuleDescriptor& module, const ModuleDescriptor&
     inst->local_heap = LocalHeap(module.stack_size);
     inst->handle = HINSTANCE(instances_.add(std::move(instance)));
     if (!inst->handle) return nullptr;
+    add_exports(*inst);
     forget_export_names();
     auto task = std::make_unique<Task>();
     Task* t = task.get();
     t->instance = inst;
     t->handle = HTASK(tasks_.add(std::move(task)));
     if (!t->handle) {
+        remove_exports(*inst);
         instances_.remove(inst->handle.value);
         forget_export_names();
         return nullptr;
@@ -94,9 +96,23 @@ void Kernel::end_task(Task& task) {
     static std::vector<std::unique_ptr<ModuleImage>> retired;
     if (task.instance->image) retired.push_back(std::move(task.instance->image));
     if (task.has_thread) pthread_join(task.thread, nullptr);  // its body has returned: the thread is ending
+    remove_exports(*task.instance);
     tasks_.remove(task.handle.value);
     instances_.remove(inst.value);
     forget_export_names();
+}
+
+void Kernel::add_exports(const Instance& inst) {
+    const ModuleDescriptor* m = inst.module;
+    for (std::size_t i = 0; i < m->export_count; ++i) exported_.emplace(m->exports[i].proc, m->exports[i].name);
+}
+
+// An instance of the same copy (the executable's own code run twice) keeps them.
+void Kernel::remove_exports(const Instance& inst) {
+    for (const auto& [handle, other] : instances_)
+        if (other.get() != &inst && other->module == inst.module) return;
+    const ModuleDescriptor* m = inst.module;
+    for (std::size_t i = 0; i < m->export_count; ++i) exported_.erase(m->exports[i].proc);
 }
 
 void Kernel::set_current_task(Task* task) {
@@ -130,11 +146,7 @@ const char* Kernel::export_name(WINDOWPROC proc) const {
 }
 
 const char* Kernel::find_export_name(WINDOWPROC proc) const {
-    for (const auto& [handle, inst] : instances_) {
-        const ModuleDescriptor* m = inst->module;
-        for (std::size_t i = 0; i < m->export_count; ++i)
-            if (m->exports[i].proc == proc) return m->exports[i].name;
-    }
+    if (auto e = exported_.find(proc); e != exported_.end()) return e->second;
     if (!proc) return nullptr;
     if (auto known = symbol_names_.find(proc); known != symbol_names_.end()) return known->second.c_str();
     std::string symbol;

@@ -100,6 +100,11 @@ private:
     const Instance* owner_of(WINDOWPROC proc, std::string& symbol) const;
 
     const char* find_export_name(WINDOWPROC proc) const;
+    // The exports of every running instance by procedure, the first name of each: a lookup that
+    // costs the same however many instances run.
+    std::unordered_map<WINDOWPROC, const char*> exported_;
+    void add_exports(const Instance& inst);
+    void remove_exports(const Instance& inst);
 
     mutable std::map<WINDOWPROC, std::string> symbol_names_;  // procedures named by their symbol
     // Every procedure asked about, named or not (null): each traced message asks, and the search
