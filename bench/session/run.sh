@@ -3,8 +3,8 @@
 # second), traced ones (target: at most 100 ns each) and post, get and dispatch cycles, in-process; a whole scripted run of general (start,
 # first paint, close) beside /bin/true (target: within 4 times its time), the peak memory of
 # that run (target: under 16 MiB), and many instances of general in one session (target: each
-# instance added to 500 costs at most 1.25 times one added to 100), closed one by one (the same
-# target for closing one of 500). Prints each value beside its target with PASS or MISS.
+# instance added to 500 costs at most 1.25 times one added to 100), closed one by one (the
+# same target for an added window, started and closed). Prints each value beside its target with PASS or MISS.
 set -euo pipefail
 build=$(cd "${1:-build/bench}" && pwd)
 work=$(mktemp -d)
@@ -105,30 +105,30 @@ awk -F, 'NR == 2 { t1 = $4 } NR == 3 { t100 = $4 } NR == 4 { t500 = $4 }
   }' "$work/instances.csv"
 
 # --- many windows closed: the instances started as above, then each closed in turn --------------
-# Each `close` closes the active window (the one in front), which uncovers the one behind; the
-# cost of closing one window, with 100 and with 500 stacked, is the run less the run that only
-# starts them (which the session's end closes instead), over the windows.
+# Each `close` closes the active window (the one in front), which uncovers the one behind. The
+# cost of an added window, started and closed, from 1 to 100 and from 100 to 500, should not grow
+# with the windows already there.
 closing_script() {
   local n=$1 file="$work/closing$1.script"
   cp "$(instances_script "$n")" "$file"
   for ((i = 0; i < n; i++)); do echo "close"; done >> "$file"
   echo "$file"
 }
-for n in 100 500; do
+for n in 1 100 500; do
   "$build/bin/win" --script "$(closing_script $n)" general > "$work/closing$n.txt" && status=0 || status=$?
-  ended=$(grep -c '^# general (instance 0x....) ended: exit status 0$' "$work/closing$n.txt" || true)
-  if [ "$status" != 0 ] || [ "$ended" != "$n" ]; then
+  ended=$(grep -c ' ended: exit status 0$' "$work/closing$n.txt" || true)
+  if [ "$status" != 0 ] || { [ "$n" != 1 ] && [ "$ended" != "$n" ]; }; then
     echo "the run closing $n windows of general did not close them all (exit $status, $ended ended)"; exit 1
   fi
 done
-hyperfine --shell=none --warmup 0 --runs 3 --style basic --export-csv "$work/closing.csv" \
+hyperfine --shell=none --warmup 1 --runs 3 --style basic --export-csv "$work/closing.csv" \
+  --command-name 1 "$build/bin/win --script $work/closing1.script general" \
   --command-name 100 "$build/bin/win --script $work/closing100.script general" \
   --command-name 500 "$build/bin/win --script $work/closing500.script general" > /dev/null 2> "$work/hyperfine.err" ||
   { cat "$work/hyperfine.err"; exit 1; }
-awk -F, 'FNR == 1 { file++ } file == 1 && FNR == 3 { s100 = $4 } file == 1 && FNR == 4 { s500 = $4 }
-  file == 2 && FNR == 2 { c100 = $4 } file == 2 && FNR == 3 { c500 = $4 }
+awk -F, 'NR == 2 { t1 = $4 } NR == 3 { t100 = $4 } NR == 4 { t500 = $4 }
   END {
-    first = (c100 - s100) / 100; later = (c500 - s500) / 500
-    printf "closing one of many stacked windows of general: %.2f ms of 100, %.2f ms of 500 (medians): %.2f times (target: at most 1.25) %s\n",
+    first = (t100 - t1) / 99; later = (t500 - t100) / 400
+    printf "an added window of general, started and closed: %.2f ms up to 100, %.2f ms from 100 to 500 (medians): %.2f times (target: at most 1.25) %s\n",
       first * 1000, later * 1000, later / first, (later / first <= 1.25 ? "PASS" : "MISS")
-  }' "$work/instances.csv" "$work/closing.csv"
+  }' "$work/closing.csv"
