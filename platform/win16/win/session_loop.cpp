@@ -65,25 +65,35 @@ const ModuleDescriptor* SessionLoop::identity_of(const std::string& path, const 
     return &module;
 }
 
+namespace {
+std::string command_line_of(const std::vector<std::string>& args) {
+    std::string line;
+    for (const std::string& a : args) line += (line.empty() ? "" : " ") + a;
+    return line;
+}
+}  // namespace
+
+std::string SessionLoop::start_own(const ModuleDescriptor& module, WinMainProc winmain, const std::vector<std::string>& args,
+                                   int show) {
+    std::string self = self_path();
+    return begin(Kernel::get().start_task(module, *identity_of(self, module), base_name(self), command_line_of(args), winmain),
+                 show);
+}
+
 std::string SessionLoop::start(const std::string& path, const std::vector<std::string>& args, int show) {
-    std::string command_line;
-    for (const std::string& a : args) command_line += (command_line.empty() ? "" : " ") + a;
-    Kernel& kernel = Kernel::get();
-    Task* task = nullptr;
-    if (path.empty()) {
-        std::string self = self_path();
-        task = kernel.start_task(win16_module, *identity_of(self, win16_module), base_name(self), command_line,
-                                 win16_abi::procedure_cast<int(WORD, WORD, LPSTR, int)>(&WinMain));
-    } else {
-        if (access(path.c_str(), X_OK) != 0) return "program '" + path + "' not found";
-        std::string error;
-        auto image = ModuleImage::load(path, error);
-        if (!image) return error;
-        const ModuleDescriptor& module = image->module();
-        WinMainProc winmain = image->winmain();
-        task = kernel.start_task(module, *identity_of(path, module), base_name(path), command_line, winmain,
-                                 std::move(image));
-    }
+    if (access(path.c_str(), X_OK) != 0) return "program '" + path + "' not found";
+    std::string error;
+    auto image = ModuleImage::load(path, error);
+    if (!image) return error;
+    const ModuleDescriptor& module = image->module();
+    WinMainProc winmain = image->winmain();
+    return begin(Kernel::get().start_task(module, *identity_of(path, module), base_name(path), command_line_of(args), winmain,
+                                          std::move(image)),
+                 show);
+}
+
+// The task's thread, which calls the program's WinMain when the task first gets its turn.
+std::string SessionLoop::begin(Task* task, int show) {
     if (!task) return "no room for another task";
     task->show = show;
     if (!first_) first_ = task;

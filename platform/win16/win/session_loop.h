@@ -4,6 +4,7 @@
 #pragma once
 
 #include "input.h"
+#include "kernel.h"
 #include "options.h"
 
 #include <functional>
@@ -21,8 +22,11 @@ public:
     ~SessionLoop();
     static SessionLoop* current();
 
-    // Starts a program: the executable's own (`path` empty) or the one at `path`, from a fresh
-    // copy of its module image. Empty on success, else why not.
+    // Starts the program that the executable running the session carries itself: its module
+    // descriptor and WinMain. Empty on success, else why not.
+    std::string start_own(const ModuleDescriptor& module, WinMainProc winmain, const std::vector<std::string>& args, int show);
+    // Starts the program at `path` from a fresh copy of its module image. Empty on success, else
+    // why not.
     std::string start(const std::string& path, const std::vector<std::string>& args, int show);
     // Runs until every program has ended; the exit status of the first one started.
     int run();
@@ -40,6 +44,7 @@ public:
     bool step();
 
 private:
+    std::string begin(Task* task, int show);
     void finish(Task& task);
     [[noreturn]] static void exit_session(int status);
     const ModuleDescriptor* identity_of(const std::string& path, const ModuleDescriptor& module);

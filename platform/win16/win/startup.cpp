@@ -1,6 +1,8 @@
 // The start-up of every Windows program: it plays the part of the build environment's start-up
 // code and of Windows itself starting a program. Started by `win`, it sets up the session the
 // options ask for and calls WinMain; started any other way, it runs the MS-DOS stub.
+#include "startup.h"
+
 #include <windows.h>
 
 #include "module_description.h"
@@ -72,7 +74,7 @@ std::unique_ptr<Script> load_script(const std::string& where, std::optional<File
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int win16_start_program(int argc, char** argv, const ModuleDescriptor& module, int (*winmain)(WORD, WORD, LPSTR, int)) {
     const char* request = std::getenv(kSessionVariable);
     std::optional<SessionOptions> options;
     if (request) {
@@ -91,7 +93,7 @@ int main(int argc, char** argv) {
         if (argc > 1) options->args.assign(argv + 1, argv + argc);
     }
     if (options->describe) {
-        std::fputs(describe_module(win16_module).c_str(), stdout);
+        std::fputs(describe_module(module).c_str(), stdout);
         if (std::fflush(stdout) != 0 || std::ferror(stdout))
             launcher_error(std::string("cannot write the description: ") + std::strerror(errno));
         return 0;
@@ -139,7 +141,7 @@ int main(int argc, char** argv) {
     };
 
     SessionLoop session(*source, options->script.has_value());
-    error = session.start("", options->args, options->show);
+    error = session.start_own(module, winmain, options->args, options->show);
     if (!error.empty()) launcher_error(error);
     for (const SessionOptions::Program& p : options->more) {
         error = session.start(program_path(p.name), p.args, SW_SHOWNORMAL);

@@ -118,8 +118,7 @@ struct WorkFolder {
 };
 
 std::vector<std::string> modules(const SdkLayout& sdk) {
-    return {"-L" + sdk.module_dir, "-lwin16_commdlg", "-lwin16_user", "-lwin16_gdi", "-lwin16_display",
-            "-lwin16_kernel", "-ldl", "-lpthread", "-Wl,-rpath," + sdk.module_dir};
+    return {"-L" + sdk.module_dir, "-lwin16", "-Wl,-rpath," + sdk.module_dir};
 }
 
 void append(std::vector<std::string>& to, const std::vector<std::string>& more) {

@@ -10,7 +10,7 @@ namespace wincc {
 struct SdkLayout {
     std::string include_dir;      // windows.h and the other headers of a program
     std::string descriptor_dir;   // module_descriptor.h, for the module descriptor's source
-    std::string module_dir;       // libwin16_kernel.so ..., as the program finds them at run time
+    std::string module_dir;       // libwin16.so, as the program finds it at run time
     std::string modc;             // the .def and .rc compiler
     std::vector<std::string> startup_libraries;  // the start-up and session, linked into the executable
     std::string image_entry;      // the module image's entry point

@@ -1,0 +1,15 @@
+// The start-up of every Windows program, which the session's shared object holds: the program's
+// executable calls it from its main (program_entry.cpp) with what it carries of itself.
+#pragma once
+
+#include <windows.h>
+
+namespace win16 {
+struct ModuleDescriptor;
+}
+
+// Plays the part of the build environment's start-up code and of Windows itself starting a
+// program: started by `win`, it sets up the session the options ask for and calls `winmain`;
+// started any other way, it runs the MS-DOS stub. The result is the exit status.
+// (`winmain` takes the handles as the integers they are at the boundary, with STRICT or without.)
+int win16_start_program(int argc, char** argv, const win16::ModuleDescriptor& module, int (*winmain)(WORD, WORD, LPSTR, int));
