@@ -278,11 +278,3 @@ bool DesktopWindow::present(const Framebuffer& fb) {
 }
 
 }  // namespace win16
-
-// Sanitized builds: the desktop's own libraries (D-Bus, Xlib, SDL) keep memory for the life of
-// the process, which is not the session's to free. The sanitizer asks for this list by name.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\nleak:libX11.so\nleak:libSDL2-2.0.so\n";
-}
-// ... and says nothing of them at the end, where the exit status and standard error are the session's.
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
