@@ -5,13 +5,11 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
+#include <sys/stat.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace win16 {
@@ -23,50 +21,63 @@ using FileHeader = ElfW(Ehdr);
 using SectionHeader = ElfW(Shdr);
 constexpr unsigned char native_class = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
 
+// Reads exactly `size` bytes at `offset`.
+bool read_at(int fd, std::uint64_t offset, void* into, std::size_t size) {
+    auto* bytes = static_cast<char*>(into);
+    while (size > 0) {
+        ssize_t n = pread(fd, bytes, size, off_t(offset));
+        if (n <= 0) return false;
+        bytes += n;
+        offset += std::uint64_t(n);
+        size -= std::size_t(n);
+    }
+    return true;
+}
+
 // The bytes of a named section of an ELF file of this build, checked against the file's size.
+// Only the headers, the section names and the section are read: every instance started reads
+// them again, and the first program of a session started by `win` is started this way too.
 bool read_section(const std::string& path, const char* wanted, std::vector<char>& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Non-blocking, so that a FIFO in the program's place cannot hold the session up.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    struct stat st{};
+    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0) close(fd);
         error = "cannot read " + path;
         return false;
     }
-    // Read in one go: a program is megabytes, and every instance started reads it again.
-    in.seekg(0, std::ios::end);
-    std::vector<char> file(std::size_t(std::max<std::streamoff>(in.tellg(), 0)));
-    in.seekg(0);
-    if (!in.read(file.data(), std::streamsize(file.size()))) file.clear();
-    auto fits = [&](std::uint64_t offset, std::uint64_t size) {
-        return offset <= file.size() && size <= file.size() - offset;
+    const auto file_size = std::uint64_t(st.st_size);
+    auto fits = [&](std::uint64_t offset, std::uint64_t size) { return offset <= file_size && size <= file_size - offset; };
+    auto fail = [&](const std::string& why) {
+        close(fd);
+        error = why;
+        return false;
     };
     FileHeader eh;
-    if (!fits(0, sizeof eh) || (std::memcpy(&eh, file.data(), sizeof eh), std::memcmp(eh.e_ident, ELFMAG, SELFMAG) != 0) ||
-        eh.e_ident[EI_CLASS] != native_class || eh.e_shentsize != sizeof(SectionHeader)) {
-        error = path + " is not a program of this machine";
-        return false;
-    }
-    auto section = [&](unsigned i, SectionHeader& sh) {
-        std::uint64_t at = eh.e_shoff + std::uint64_t(i) * sizeof sh;
-        if (!fits(at, sizeof sh)) return false;
-        std::memcpy(&sh, file.data() + at, sizeof sh);
-        return true;
-    };
-    SectionHeader names;
-    if (eh.e_shstrndx >= eh.e_shnum || !section(eh.e_shstrndx, names) || !fits(names.sh_offset, names.sh_size)) {
-        error = path + " has no section names";
-        return false;
-    }
-    for (unsigned i = 0; i < eh.e_shnum; ++i) {
-        SectionHeader sh;
-        if (!section(i, sh) || sh.sh_name >= names.sh_size) continue;
-        const char* name = file.data() + names.sh_offset + sh.sh_name;
-        std::size_t room = names.sh_size - sh.sh_name;
+    if (!read_at(fd, 0, &eh, sizeof eh) || std::memcmp(eh.e_ident, ELFMAG, SELFMAG) != 0 || eh.e_ident[EI_CLASS] != native_class ||
+        eh.e_shentsize != sizeof(SectionHeader))
+        return fail(path + " is not a program of this machine");
+    std::vector<SectionHeader> sections(eh.e_shnum);
+    const std::uint64_t table_size = std::uint64_t(eh.e_shnum) * sizeof(SectionHeader);
+    if (!fits(eh.e_shoff, table_size) || !read_at(fd, eh.e_shoff, sections.data(), std::size_t(table_size)) ||
+        eh.e_shstrndx >= eh.e_shnum)
+        return fail(path + " has no section names");
+    const SectionHeader& names = sections[eh.e_shstrndx];
+    std::vector<char> name_bytes(std::size_t(fits(names.sh_offset, names.sh_size) ? names.sh_size : 0));
+    if (name_bytes.empty() || !read_at(fd, names.sh_offset, name_bytes.data(), name_bytes.size()))
+        return fail(path + " has no section names");
+    for (const SectionHeader& sh : sections) {
+        if (sh.sh_name >= name_bytes.size()) continue;
+        const char* name = name_bytes.data() + sh.sh_name;
+        const std::size_t room = name_bytes.size() - sh.sh_name;
         if (strnlen(name, room) == room || std::strcmp(name, wanted) != 0) continue;
         if (!fits(sh.sh_offset, sh.sh_size)) break;
-        out.assign(file.begin() + long(sh.sh_offset), file.begin() + long(sh.sh_offset + sh.sh_size));
+        out.resize(std::size_t(sh.sh_size));
+        if (!read_at(fd, sh.sh_offset, out.data(), out.size())) break;
+        close(fd);
         return true;
     }
-    error = path + " is not a Windows program of this session";
-    return false;
+    return fail(path + " is not a Windows program of this session");
 }
 
 }  // namespace

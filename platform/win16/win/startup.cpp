@@ -72,7 +72,23 @@ std::unique_ptr<Script> load_script(const std::string& where, std::optional<File
     return script;
 }
 
+// The session's first program: the executable's own (module and winmain), or the one at `path`,
+// from a fresh copy of its module image.
+struct FirstProgram {
+    const ModuleDescriptor* module = nullptr;
+    WinMainProc winmain = nullptr;
+    std::string path;
+};
+
+int run_session(const SessionOptions& options, bool started_by_win, const FirstProgram& first);
+
 }  // namespace
+
+int win16_run_session(const SessionOptions& options, const std::string& path) {
+    FirstProgram first;
+    first.path = path;
+    return run_session(options, true, first);
+}
 
 int win16_start_program(int argc, char** argv, const ModuleDescriptor& module, int (*winmain)(WORD, WORD, LPSTR, int)) {
     const char* request = std::getenv(kSessionVariable);
@@ -98,24 +114,32 @@ int win16_start_program(int argc, char** argv, const ModuleDescriptor& module, i
             launcher_error(std::string("cannot write the description: ") + std::strerror(errno));
         return 0;
     }
+    FirstProgram first;
+    first.module = &module;
+    first.winmain = winmain;
+    return run_session(*options, request != nullptr, first);
+}
 
+namespace {
+
+int run_session(const SessionOptions& options, bool started_by_win, const FirstProgram& first) {
     std::unique_ptr<InputSource> source;
     std::optional<FileIdentity> script_file;
-    if (options->script) source = load_script(*options->script, script_file);
-    configure_session(*options);
+    if (options.script) source = load_script(*options.script, script_file);
+    configure_session(options);
     if (!source) {
-        std::string program = options->program.substr(options->program.rfind('/') + 1);
+        std::string program = options.program.substr(options.program.rfind('/') + 1);
         std::string why;
         source = open_desktop_session(program, why);
-        if (!source && !request) return dos_stub();
+        if (!source && !started_by_win) return dos_stub();
         if (!source) launcher_error("no desktop display could be opened (" + why + "); give a script with --script FILE");
     }
     // A scripted session traces to standard output unless told otherwise; an interactive one
     // only when asked.
     std::FILE* trace_out = nullptr;
-    if (options->script || options->trace) {
+    if (options.script || options.trace) {
         std::string error;
-        trace_out = open_trace(options->trace.value_or("-"), script_file, error);
+        trace_out = open_trace(options.trace.value_or("-"), script_file, error);
         if (!trace_out) launcher_error(error);
     }
     static SessionTrace trace;  // lives until the process ends, however it ends
@@ -124,14 +148,14 @@ int win16_start_program(int argc, char** argv, const ModuleDescriptor& module, i
     if (script_file) taken.push_back(*script_file);
     if (trace_out) {
         struct stat st{};
-        bool to_file = options->trace && *options->trace != "-";
-        if (to_file && ::stat(options->trace->c_str(), &st) == 0) taken.push_back({st.st_dev, st.st_ino});
+        bool to_file = options.trace && *options.trace != "-";
+        if (to_file && ::stat(options.trace->c_str(), &st) == 0) taken.push_back({st.st_dev, st.st_ino});
         if (!to_file)
             if (std::optional<FileIdentity> out = regular_file_identity(STDOUT_FILENO)) taken.push_back(*out);
     }
-    std::string error = trace.configure(*options, trace_out, taken);
+    std::string error = trace.configure(options, trace_out, taken);
     if (!error.empty()) launcher_error(error);
-    source = trace.wrap(std::move(source), options->script.has_value());
+    source = trace.wrap(std::move(source), options.script.has_value());
     // A page that cannot be written is win's own error, as a lost trace is.
     SessionLoop::before_exit = [] {
         std::string failed = trace.finish();
@@ -140,10 +164,11 @@ int win16_start_program(int argc, char** argv, const ModuleDescriptor& module, i
         launcher_error(failed);
     };
 
-    SessionLoop session(*source, options->script.has_value());
-    error = session.start_own(module, winmain, options->args, options->show);
+    SessionLoop session(*source, options.script.has_value());
+    error = first.module ? session.start_own(*first.module, first.winmain, options.args, options.show)
+                         : session.start(first.path, options.args, options.show);
     if (!error.empty()) launcher_error(error);
-    for (const SessionOptions::Program& p : options->more) {
+    for (const SessionOptions::Program& p : options.more) {
         error = session.start(program_path(p.name), p.args, SW_SHOWNORMAL);
         if (!error.empty()) launcher_error(error);
     }
@@ -154,3 +179,5 @@ int win16_start_program(int argc, char** argv, const ModuleDescriptor& module, i
     close_trace(trace_out);
     return status & 0xFF;
 }
+
+}  // namespace

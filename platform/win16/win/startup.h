@@ -4,6 +4,10 @@
 
 #include <windows.h>
 
+#include "options.h"
+
+#include <string>
+
 namespace win16 {
 struct ModuleDescriptor;
 }
@@ -13,3 +17,8 @@ struct ModuleDescriptor;
 // started any other way, it runs the MS-DOS stub. The result is the exit status.
 // (`winmain` takes the handles as the integers they are at the boundary, with STRICT or without.)
 int win16_start_program(int argc, char** argv, const win16::ModuleDescriptor& module, int (*winmain)(WORD, WORD, LPSTR, int));
+
+// The same session in the caller's process (win's), the first program started from a fresh copy
+// of the module image that the executable at `path` carries, as the program's own start-up would
+// run it once `win` had started it with `options`. The result is the exit status.
+int win16_run_session(const win16::SessionOptions& options, const std::string& path);

@@ -1,8 +1,10 @@
 // win: runs a Windows program of this project in a session. It checks the options, finds the
-// program, and starts it with the session's options in its environment.
+// program, and starts it with the session's options in its environment; a scripted session of a
+// program built beside win runs in win's own process.
 #include "options.h"
 #include "printable.h"
 #include "program_file.h"
+#include "startup.h"
 
 #include <cerrno>
 #include <climits>
@@ -37,6 +39,23 @@ std::string find_program(const std::string& name) {
 }
 
 bool is_open(int fd) { return fcntl(fd, F_GETFD) != -1; }
+
+std::string folder_of(const std::string& path) {
+    char real[PATH_MAX];
+    if (!realpath(path.c_str(), real)) return {};
+    std::string folder(real);
+    return folder.substr(0, folder.rfind('/'));
+}
+
+// A program beside win was built with it, against the session's shared object that win runs:
+// its scripted session can run here, from the program's module image, without starting the
+// program's executable only for it to do the same. Elsewhere (a program of another build, or
+// a session on the desktop, which shows the program's own process) the program is started.
+bool runs_here(const SessionOptions& options, const std::string& path) {
+    if (!options.script || options.describe) return false;
+    const std::string folder = folder_of(path);
+    return !folder.empty() && folder == folder_of("/proc/self/exe");
+}
 
 // A closed standard stream would be taken by the next file the session opens (the trace, a
 // snapshot, a printed page), which would then receive what was meant for that stream. A stream
@@ -73,6 +92,10 @@ int main(int argc, char** argv) {
         fail("the spool folder '" + options->spool + "' is not a folder");
     // Without a script the program's start-up opens the session on the desktop, and says so
     // itself when there is no display to show it on.
+    if (runs_here(*options, path)) {
+        char real[PATH_MAX];
+        return win16_run_session(*options, realpath(path.c_str(), real) ? std::string(real) : path);
+    }
     if (setenv(kSessionVariable, encode_options(args).c_str(), 1) != 0) fail("cannot pass the session's options");
     std::vector<char*> child;
     child.push_back(const_cast<char*>(path.c_str()));
