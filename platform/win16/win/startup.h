@@ -1,5 +1,6 @@
-// The start-up of every Windows program, which the session's shared object holds: the program's
-// executable calls it from its main (program_entry.cpp) with what it carries of itself.
+// The start-up of every Windows program and `win`'s launcher, which the session's shared object
+// holds: a program's executable calls the start-up from its main (program_entry.cpp) with what it
+// carries of itself, and win's main (win_main.cpp) calls the launcher.
 #pragma once
 
 #include <windows.h>
@@ -22,3 +23,7 @@ int win16_start_program(int argc, char** argv, const win16::ModuleDescriptor& mo
 // of the module image that the executable at `path` carries, as the program's own start-up would
 // run it once `win` had started it with `options`. The result is the exit status.
 int win16_run_session(const win16::SessionOptions& options, const std::string& path);
+
+// `win`'s main: checks the options and the programs, then runs the session here or starts the
+// program (which then calls win16_start_program). The result is the exit status.
+int win16_launch(int argc, char** argv);
