@@ -14,6 +14,9 @@
 #include "drivers/display/png_file.h"
 #include "user/look.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 using namespace win16;
@@ -63,10 +66,24 @@ void BM_FullRepaint1920x1080(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaint1920x1080)->Unit(benchmark::kMillisecond);
 
+// Snapshots go to a folder in memory when there is one, for the snapshot and libpng alike: the
+// disk is shared with whatever else runs, and its writeback would weigh on each side by chance.
+std::string snapshot_path(const char* name) {
+    std::error_code ec;
+    const std::filesystem::path shm = "/dev/shm";
+    const auto folder = std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
+    return (folder / name).string();
+}
+
+std::string bytes_of(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
 void BM_Snapshot640x480(benchmark::State& state) {
     Framebuffer fb;
     paint_screen(fb);
-    const std::string path = (std::filesystem::temp_directory_path() / "display_bench_snapshot.png").string();
+    const std::string path = snapshot_path("display_bench_snapshot.png");
     std::string error;
     for (auto _ : state) {
         if (!write_png(fb, path, error)) {
@@ -78,8 +95,24 @@ void BM_Snapshot640x480(benchmark::State& state) {
 }
 BENCHMARK(BM_Snapshot640x480)->Unit(benchmark::kMillisecond);
 
+// The snapshot's bytes made in memory, without the file: what the file's handling costs is the
+// difference to the snapshot above.
+void BM_SnapshotInMemory640x480(benchmark::State& state) {
+    Framebuffer fb;
+    paint_screen(fb);
+    std::string png, error;
+    for (auto _ : state) {
+        if (!encode_png(fb, png, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_SnapshotInMemory640x480)->Unit(benchmark::kMillisecond);
+
 // The least a snapshot can cost: libpng alone writing the same image, already as palette rows,
-// with the same settings (4 bits a pixel, compression level 3, the "up" filter), into a file.
+// with the same settings (4 bits a pixel, compression level 3, the "up" filter), into a file. It
+// must write the very bytes of the snapshot, or the two would not be doing the same work.
 void BM_BareLibpng640x480(benchmark::State& state) {
     Framebuffer fb;
     paint_screen(fb);
@@ -98,7 +131,12 @@ void BM_BareLibpng640x480(benchmark::State& state) {
             rows[std::size_t(y)][x] = png_byte(it - palette.begin());
         }
     }
-    const std::string path = (std::filesystem::temp_directory_path() / "display_bench_bare.png").string();
+    const std::string path = snapshot_path("display_bench_bare.png");
+    std::string snapshot, error;
+    if (!encode_png(fb, snapshot, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     for (auto _ : state) {
         std::FILE* file = std::fopen(path.c_str(), "wb");
         png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -118,6 +156,7 @@ void BM_BareLibpng640x480(benchmark::State& state) {
         png_destroy_write_struct(&png, &info);
         std::fclose(file);
     }
+    if (bytes_of(path) != snapshot) state.SkipWithError("libpng alone wrote other bytes than the snapshot: not the same image or settings");
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_BareLibpng640x480)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Benchmark: a full repaint of a 1920x1080 screen (target under 2 ms) and a 640x480 snapshot
 # written as PNG (target under 5 ms, and within 1.2 times libpng alone writing the same image with
-# the same settings, in the same run); prints each figure beside its target.
+# the same settings, in the same run); prints each figure beside its target. Both write into a
+# folder in memory (/dev/shm) where there is one, so that the disk's load weighs on neither.
 set -euo pipefail
 build=$(cd "${1:-build/bench}" && pwd)
 work=$(mktemp -d)
@@ -24,6 +25,7 @@ awk -F, '
     # The ratio is of processor time: the file system of a busy machine adds noise to both.
     cpu = $4; if ($5 ~ /us/) cpu = $4 / 1e3; if ($5 ~ /ns/) cpu = $4 / 1e6
     if (name ~ /Bare/) { bare = cpu; next }
+    if (name ~ /InMemory/) { printf "%s: %.3f ms (the bytes alone, no file: for comparison)\n", name, ms; next }
     if (name ~ /Snapshot/) snapshot = cpu
     target = name ~ /Repaint/ ? 2 : 5
     printf "%s: %.3f ms (target: under %d ms) %s\n", name, ms, target, ms < target ? "met" : "MISSED"

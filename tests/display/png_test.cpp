@@ -95,6 +95,24 @@ TEST_F(PngTest, ManyColoursAreWrittenAsRgb) {
     EXPECT_EQ(read_png(path, error)->pixels(), full.pixels());
 }
 
+// Fewer colours, fewer bits a pixel: rows of an odd width end in a part-filled byte.
+TEST_F(PngTest, EachBitDepthReadsBack) {
+    const std::string path = (dir / "depth.png").string();
+    const std::pair<int, int> cases[] = {{3, 2}, {5, 4}, {16, 4}, {17, 8}};  // colours, bits a pixel
+    for (auto [colours, bits] : cases) {
+        Framebuffer small(13, 5, vga::black);
+        for (int i = 1; i < colours; ++i) small.set_pixel(i % 13, i / 13 + 1, rgb(unsigned(i * 9), 40, 200), small.everywhere());
+        // The last pixel of the last row, in the last byte's top bits.
+        small.set_pixel(12, 4, rgb(unsigned((colours - 1) * 9), 40, 200), small.everywhere());
+        std::string error;
+        ASSERT_TRUE(write_png(small, path, error)) << error;
+        const std::string png = bytes_of(path);
+        EXPECT_EQ(png[24], bits) << colours << " colours";
+        EXPECT_EQ(png[25], 3) << colours << " colours";
+        EXPECT_EQ(read_png(path, error)->pixels(), small.pixels()) << colours << " colours";
+    }
+}
+
 TEST_F(PngTest, OverwritesAnOldSnapshot) {
     std::string error;
     const fs::path path = dir / "shot.png";

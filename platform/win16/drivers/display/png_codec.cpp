@@ -2,6 +2,7 @@
 // a session that takes none loads no libpng. libpng reports errors by longjmp, so the parts
 // between setjmp and the calls into libpng hold only plain data; C++ objects live in the callers.
 #include "drivers/display/png_codec.h"
+#include "drivers/display/snapshot_file.h"
 
 #include <png.h>
 
@@ -13,9 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace win16 {
@@ -149,8 +147,54 @@ Image prepare(const Framebuffer& fb) {
     return img;
 }
 
-// Returns true when the image was written.
-bool encode(std::FILE* file, Image& img, ErrorText& err) {
+// Fewer than 256 colours are stored in fewer bits a pixel (the VGA screen's 16 in 4): each row
+// packed here, the leftmost pixel in the top bits, a repeated row packed once. (libpng's own
+// packing would copy and pack every row again.)
+int bits_for(const Image& img) {
+    if (img.palette.empty()) return 8;
+    const std::size_t n = img.palette.size();
+    return n <= 2 ? 1 : n <= 4 ? 2 : n <= 16 ? 4 : 8;
+}
+
+template <int Bits>
+void pack_row(const png_byte* in, std::size_t width, png_byte* out) {
+    constexpr std::size_t per_byte = 8 / Bits;
+    for (std::size_t x = 0; x < width; x += per_byte, ++out) {
+        unsigned byte = 0;
+        for (std::size_t k = 0; k < per_byte; ++k) byte = (byte << Bits) | (x + k < width ? in[x + k] : 0u);
+        *out = static_cast<png_byte>(byte);
+    }
+}
+
+void pack_rows(Image& img, int bits) {
+    const std::size_t w = static_cast<std::size_t>(img.width), per_byte = std::size_t(8 / bits);
+    const std::size_t row_bytes = (w + per_byte - 1) / per_byte;
+    std::vector<png_byte> packed(row_bytes * img.rows.size());
+    const png_byte* previous = nullptr;
+    for (std::size_t y = 0; y < img.rows.size(); ++y) {
+        const png_byte* in = img.rows[y];
+        if (in == previous) {
+            img.rows[y] = img.rows[y - 1];
+            continue;
+        }
+        previous = in;
+        png_byte* out = img.rows[y] = packed.data() + y * row_bytes;
+        if (bits == 4) pack_row<4>(in, w, out);
+        else if (bits == 2) pack_row<2>(in, w, out);
+        else pack_row<1>(in, w, out);
+    }
+    img.data = std::move(packed);
+}
+
+void append_bytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+void no_flush(png_structp) {}
+
+// Returns true when the image was encoded.
+bool encode(std::vector<unsigned char>& out, Image& img, ErrorText& err) {
+    if (bits_for(img) < 8) pack_rows(img, bits_for(img));
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &err, on_error, on_warning);
     if (!png) {
         std::snprintf(err.text, sizeof err.text, "libpng could not start");
@@ -161,18 +205,17 @@ bool encode(std::FILE* file, Image& img, ErrorText& err) {
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, &out, append_bytes, no_flush);
     png_set_compression_level(png, kCompressionLevel);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, kFilters);
     const bool indexed = !img.palette.empty();
-    // 16 colours or fewer (the VGA screen's case) are stored 4 bits a pixel; libpng packs them.
-    const int depth = !indexed ? 8 : img.palette.size() <= 2 ? 1 : img.palette.size() <= 4 ? 2 : img.palette.size() <= 16 ? 4 : 8;
+    const int depth = bits_for(img);
     png_set_IHDR(png, info, static_cast<png_uint_32>(img.width), static_cast<png_uint_32>(img.height), depth,
                  indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (indexed) png_set_PLTE(png, info, img.palette.data(), static_cast<int>(img.palette.size()));
     png_set_rows(png, info, img.rows.data());
-    png_write_png(png, info, depth < 8 ? PNG_TRANSFORM_PACKING : PNG_TRANSFORM_IDENTITY, nullptr);
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
 }
@@ -220,139 +263,24 @@ std::string system_error(const std::string& what, const std::string& path) {
 }
 
 // The PNG's bytes, encoded in memory so that nothing on the disk is touched until they are whole.
-bool encode_to_memory(Image& img, std::vector<char>& bytes, std::string& error) {
-    char* data = nullptr;
-    std::size_t size = 0;
-    std::FILE* memory = open_memstream(&data, &size);
-    if (!memory) {
-        error = std::string("cannot encode the snapshot: ") + std::strerror(errno);
-        return false;
-    }
+bool encode_to_memory(Image& img, std::vector<unsigned char>& bytes, std::string& error) {
     ErrorText err;
-    bool ok = encode(memory, img, err);
-    if (std::fclose(memory) != 0 && ok) {
-        std::snprintf(err.text, sizeof err.text, "%s", std::strerror(errno));
-        ok = false;
-    }
-    if (ok) bytes.assign(data, data + size);
-    else error = std::string("cannot encode the snapshot: ") + err.text;
-    std::free(data);
-    return ok;
-}
-
-bool write_all(int fd, const std::vector<char>& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += std::size_t(n);
-    }
-    return true;
-}
-
-// A file with other names too: written in place, so that every name shows the new picture.
-bool write_in_place(const std::string& path, const struct stat& was, const std::vector<char>& bytes, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        error = system_error("cannot write", path);
-        return false;
-    }
-    struct stat now{};
-    bool ok = fstat(fd, &now) == 0 && S_ISREG(now.st_mode) && now.st_ino == was.st_ino && now.st_dev == was.st_dev;
-    if (!ok) error = path + " changed while it was being written";
-    if (ok && (ftruncate(fd, 0) != 0 || !write_all(fd, bytes))) {
-        error = system_error("cannot write", path);
-        ok = false;
-    }
-    if (::close(fd) != 0 && ok) {
-        error = system_error("cannot write", path);
-        ok = false;
-    }
-    return ok;
-}
-
-// A new file, or the only name of a file: written beside it and renamed over it, so that a
-// reader never sees half a picture. A new file gets what the umask leaves of mode 0666; a
-// replaced one keeps its mode and, where allowed, its owner.
-bool write_beside(const std::string& path, const struct stat* was, const std::vector<char>& bytes, std::string& error) {
-    const mode_t mode = was ? (was->st_mode & 07777) : 0666;
-    std::string tmp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        tmp = path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-        error = system_error("cannot create", path);
-        return false;
-    }
-    bool ok = true;
-    if (was) {
-        // Only root, or an owner in the file's group, may keep the owner: elsewhere it is ours.
-        if (fchown(fd, was->st_uid, was->st_gid) != 0) errno = 0;
-        ok = fchmod(fd, mode) == 0;  // the umask took bits that the old file had
-    }
-    if (!ok || !write_all(fd, bytes)) {
-        error = system_error("cannot write", path);
-        ok = false;
-    }
-    if (::close(fd) != 0 && ok) {
-        error = system_error("cannot write", path);
-        ok = false;
-    }
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
-        error = system_error("cannot write", path);
-        ok = false;
-    }
-    if (!ok) unlink(tmp.c_str());
-    return ok;
+    if (encode(bytes, img, err)) return true;
+    error = std::string("cannot encode the snapshot: ") + err.text;
+    return false;
 }
 
 bool write_snapshot(const Framebuffer& fb, const std::string& path, std::string& error) {
-    // Only a regular file is ever replaced: a device, a FIFO or a folder at the path is refused,
-    // and so is a file that may not be written (read-only binds root too).
-    struct stat was{};
-    const bool exists = ::stat(path.c_str(), &was) == 0;
-    if (!exists && errno != ENOENT) {
-        error = system_error("cannot write", path);
-        return false;
-    }
-    if (exists && S_ISDIR(was.st_mode)) {
-        error = path + " is a folder";
-        return false;
-    }
-    if (exists && !S_ISREG(was.st_mode)) {
-        error = path + " is not a regular file";
-        return false;
-    }
-    if (exists && ((was.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0)) {
-        error = path + " is read-only";
-        return false;
-    }
-    // A symbolic link to a file stays one: the file it leads to is the one replaced.
-    std::string target = path;
-    struct stat link{};
-    if (exists && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        char* real = ::realpath(path.c_str(), nullptr);
-        if (!real) {
-            error = system_error("cannot write", path);
-            return false;
-        }
-        target = real;
-        std::free(real);
-    }
+    SnapshotTarget target;
+    if (!find_snapshot_target(path, target, error)) return false;
     Image img = prepare(fb);
-    std::vector<char> bytes;
-    if (!encode_to_memory(img, bytes, error)) return false;
-    if (exists && was.st_nlink > 1) return write_in_place(target, was, bytes, error);
-    return write_beside(target, exists ? &was : nullptr, bytes, error);
+    std::vector<unsigned char> bytes;
+    return encode_to_memory(img, bytes, error) && replace_snapshot(target, bytes, error);
 }
 
 bool encode_snapshot(const Framebuffer& fb, std::string& png, std::string& error) {
     Image img = prepare(fb);
-    std::vector<char> bytes;
+    std::vector<unsigned char> bytes;
     if (!encode_to_memory(img, bytes, error)) return false;
     png.assign(bytes.begin(), bytes.end());
     return true;
