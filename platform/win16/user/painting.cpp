@@ -20,24 +20,22 @@ bool within(const Box& inner, const Box& outer) {
                              inner.bottom <= outer.bottom);
 }
 
-// What a change of the screen in `area` leaves to paint again on each window there, parents
-// before children: the frame where the area meets it, the client area with erasing.
-void uncovered_on(const std::vector<Window*>& list, const Box& area, const Window* except) {
-    for (Window* w : list) {
-        if (w != except && w->visible) {
-            if (!w->icon_title.intersect(area).empty()) w->frame_dirty = true;  // the title shows there
-            Box met = w->rect.intersect(area);
-            if (!met.empty()) {
-                if (!within(met, w->client) || w->minimized()) w->frame_dirty = true;
-                Box inside = w->client.intersect(area);
-                if (!inside.empty()) {
-                    w->update.unite(inside);
-                    w->erase = true;
-                }
+// What a change of the screen in `area` leaves to paint again on a window and its children,
+// parents first: the frame where the area meets it, the client area with erasing.
+void uncovered_on(Window* w, const Box& area, const Window* except) {
+    if (w != except && w->visible) {
+        if (!w->icon_title.intersect(area).empty()) w->frame_dirty = true;  // the title shows there
+        Box met = w->rect.intersect(area);
+        if (!met.empty()) {
+            if (!within(met, w->client) || w->minimized()) w->frame_dirty = true;
+            Box inside = w->client.intersect(area);
+            if (!inside.empty()) {
+                w->update.unite(inside);
+                w->erase = true;
             }
         }
-        uncovered_on(w->children, area, except);
     }
+    for (Window* c : w->children) uncovered_on(c, area, except);
 }
 
 // What another window paints or makes invalid there spoils the bits a save-bits window keeps.
@@ -81,7 +79,23 @@ void invalidate_screen_area(const Box& area, const Window* except) {
         desktop.subtract(t->rect);
     }
     if (!desktop.empty()) paint_desktop(desktop);
-    uncovered_on(u.top_levels, area, except);
+    // Each top-level window, front to back, gets the part of the area that none in front of it
+    // covers: a window wholly behind others is not touched, and the walk ends once nothing of the
+    // area is left.
+    Region left(area);
+    for (Window* t : u.top_levels) {
+        if (left.empty()) break;
+        if (t == except || !t->visible) continue;
+        if (!t->icon_title.empty()) {
+            Region title = left;
+            title.intersect(t->icon_title);
+            if (!title.empty()) t->frame_dirty = true;  // the title shows there
+        }
+        Region part = left;
+        part.intersect(t->rect);
+        for (const Box& b : part.boxes()) uncovered_on(t, b, except);
+        left.subtract(t->rect);
+    }
 }
 
 void paint_desktop(const Region& area) {
