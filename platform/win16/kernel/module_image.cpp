@@ -14,13 +14,6 @@
 
 namespace win16 {
 
-namespace {
-
-// The ELF records of this build's word size: an image is a program of the same build.
-using FileHeader = ElfW(Ehdr);
-using SectionHeader = ElfW(Shdr);
-constexpr unsigned char native_class = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
-
 // Reads exactly `size` bytes at `offset`.
 bool read_at(int fd, std::uint64_t offset, void* into, std::size_t size) {
     auto* bytes = static_cast<char*>(into);
@@ -33,6 +26,13 @@ bool read_at(int fd, std::uint64_t offset, void* into, std::size_t size) {
     }
     return true;
 }
+
+namespace {
+
+// The ELF records of this build's word size: an image is a program of the same build.
+using FileHeader = ElfW(Ehdr);
+using SectionHeader = ElfW(Shdr);
+constexpr unsigned char native_class = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
 
 // The bytes of a named section of an ELF file of this build, checked against the file's size.
 // Only the headers, the section names and the section are read: every instance started reads
@@ -86,7 +86,7 @@ ModuleImage::~ModuleImage() = default;  // a loaded copy stays mapped for the re
 
 std::unique_ptr<ModuleImage> ModuleImage::load(const std::string& path, std::string& error) {
     std::vector<char> bytes;
-    if (!read_section(path, ".win16image", bytes, error)) return nullptr;
+    if (!read_section(path, kModuleImageSection, bytes, error)) return nullptr;
     // A copy in memory of its own, so that each load is a new copy with data of its own.
     int fd = memfd_create("win16-module", MFD_CLOEXEC);
     if (fd < 0) {

@@ -9,10 +9,18 @@
 
 #include "module_descriptor.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace win16 {
+
+// The ELF section in which an executable carries its module image.
+inline constexpr const char* kModuleImageSection = ".win16image";
+
+// Reads exactly `size` bytes at `offset` of an open file; false at its end or on an error.
+bool read_at(int fd, std::uint64_t offset, void* into, std::size_t size);
 
 class ModuleImage {
 public:

@@ -1,6 +1,7 @@
 // Finding a module image among an executable's ELF section headers.
 #include "program_file.h"
 
+#include "module_image.h"
 
 #include <elf.h>
 #include <fcntl.h>
@@ -13,19 +14,6 @@
 namespace win16 {
 
 namespace {
-
-// Reads exactly `size` bytes at `offset`.
-bool read_at(int fd, std::uint64_t offset, void* into, std::size_t size) {
-    auto* bytes = static_cast<char*>(into);
-    while (size > 0) {
-        ssize_t n = pread(fd, bytes, size, off_t(offset));
-        if (n <= 0) return false;
-        bytes += n;
-        offset += std::uint64_t(n);
-        size -= std::size_t(n);
-    }
-    return true;
-}
 
 // Whether the ELF file of one class (Ehdr, Shdr: 32- or 64-bit) has a non-empty section of
 // that name lying inside the file.

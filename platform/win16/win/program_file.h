@@ -7,8 +7,6 @@
 
 namespace win16 {
 
-inline constexpr const char* kModuleImageSection = ".win16image";
-
 // Empty when `path` is such a program; else the one line that says why not, naming it as
 // `name` (what the person typed; shown as is, so the caller escapes it for a terminal): "program 'NAME' not found" or "NAME is not a Windows program".
 std::string check_program(const std::string& path, const std::string& name);
