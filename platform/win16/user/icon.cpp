@@ -45,19 +45,24 @@ Icon::Icon(int width, int height, std::vector<Color> colours, std::vector<std::u
     mask_.resize(n, 1);
 }
 
-Icon Icon::from_rows(const char* const* rows, int width, int height) {
-    std::vector<Color> colours;
-    std::vector<std::uint8_t> mask;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const char c = rows[y][x];
-            colours.push_back(c == '.' ? vga::black : letter_colour(c));
-            mask.push_back(c == '.' ? 1 : 0);
+Icon Icon::from_rows(const char* const* rows, int width, int height) { return Icon(width, height, rows); }
+
+void Icon::decode_rows() const {
+    const auto n = std::size_t(width_ * height_);
+    colours_.resize(n);
+    mask_.resize(n);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            const char c = rows_[y][x];
+            const auto i = std::size_t(y * width_ + x);
+            colours_[i] = c == '.' ? vga::black : letter_colour(c);
+            mask_[i] = c == '.' ? 1 : 0;
         }
-    return Icon(width, height, std::move(colours), std::move(mask));
+    rows_ = nullptr;
 }
 
 void Icon::draw(Framebuffer& fb, int x, int y, const Region& clip) const {
+    if (rows_) decode_rows();
     for (int row = 0; row < height_; ++row)
         for (int col = 0; col < width_; ++col) {
             const auto i = std::size_t(row * width_ + col);

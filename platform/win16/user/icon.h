@@ -18,6 +18,8 @@ public:
     Icon(int width, int height, std::vector<Color> colours, std::vector<std::uint8_t> mask);
     // From rows of letters, one a pixel: the screen shows through '.'; K black, W white, G light
     // gray, D dark gray, R red, r dark red, Y yellow, B blue, b dark blue, C dark cyan, g green.
+    // The rows must outlive the icon: they are read when it is first drawn, so that an icon only
+    // loaded (as every window class's is) costs no pixels.
     static Icon from_rows(const char* const* rows, int width, int height);
 
     int width() const { return width_; }
@@ -27,9 +29,13 @@ public:
     HICON handle;
 
 private:
+    Icon(int width, int height, const char* const* rows) : width_(width), height_(height), rows_(rows) {}
+    void decode_rows() const;
+
     int width_, height_;
-    std::vector<Color> colours_;
-    std::vector<std::uint8_t> mask_;
+    mutable const char* const* rows_ = nullptr;  // letters not yet made into the pixels below
+    mutable std::vector<Color> colours_;
+    mutable std::vector<std::uint8_t> mask_;
 };
 
 // The system's own icons, LoadIcon(NULL, IDI_...): null for an id that is none of them.

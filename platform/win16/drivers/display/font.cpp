@@ -8,17 +8,6 @@ namespace win16 {
 extern const FontData system_font_data;
 extern const FontData small_font_data;
 
-Font::Font(const FontData& data) : data_(data) {
-    for (std::size_t c = 0; c < inked_.size(); ++c) {
-        const std::uint32_t* rows = data.glyphs[c].rows;
-        int first = 0, last = data.height;
-        while (first < last && !rows[first]) ++first;
-        while (last > first && !rows[last - 1]) --last;
-        inked_[c] = {std::uint8_t(first), std::uint8_t(last - first)};
-        advance_[c] = data.glyphs[c].advance;
-    }
-}
-
 const Font& Font::system() {
     static const Font font(system_font_data);
     return font;
@@ -37,6 +26,7 @@ const char* Font::family() const { return data_.family; }
 const char* Font::source() const { return data_.source; }
 const char* Font::copyright() const { return data_.copyright; }
 
+int Font::char_width(unsigned char c) const { return data_.glyphs[c].advance; }
 bool Font::has_glyph(unsigned char c) const { return data_.glyphs[c].present; }
 
 int Font::text_width(std::string_view text) const {
@@ -51,8 +41,8 @@ int Font::draw_text(Framebuffer& fb, int x, int y, std::string_view text, Color 
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         const GlyphData& g = data_.glyphs[c];
-        if (const Inked ink = inked_[c]; ink.count)
-            fb.draw_mask32(x + g.left, y + ink.first, g.rows + ink.first, ink.count, foreground, clip);
+        if (g.inked_count)
+            fb.draw_mask32(x + g.left, y + g.first_inked, g.rows + g.first_inked, g.inked_count, foreground, clip);
         x += g.advance;
     }
     return x;

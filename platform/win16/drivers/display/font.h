@@ -2,7 +2,6 @@
 // font that Debian ships (see README.md), with the measuring and drawing that TextOut and USER need.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,8 +19,9 @@ public:
     static const Font& system();
     // The small font, in which icon titles are written.
     static const Font& small();
-    // Any other converted strike (GDI's faces).
-    explicit Font(const FontData& data);
+    // Any other converted strike (GDI's faces). The table is used as it is, so a font costs
+    // nothing to make and a static one is made at compile time.
+    constexpr explicit Font(const FontData& data) : data_(data) {}
 
     int height() const;         // the cell: every line of text is this tall
     int ascent() const;         // cell top to baseline
@@ -32,7 +32,7 @@ public:
     const char* source() const;  // the font file it was converted from
     const char* copyright() const;
 
-    int char_width(unsigned char c) const { return advance_[c]; }
+    int char_width(unsigned char c) const;
     int text_width(std::string_view text) const;
     // Whether the font has a glyph of its own for c (else c shows as the default box).
     bool has_glyph(unsigned char c) const;
@@ -54,12 +54,6 @@ public:
 
 private:
     const FontData& data_;
-    std::array<std::uint8_t, 256> advance_{};  // each glyph's advance, asked for per character
-    // The rows of each glyph's cell that hold ink, from the first to the last: only those are drawn.
-    struct Inked {
-        std::uint8_t first = 0, count = 0;
-    };
-    std::array<Inked, 256> inked_{};
 };
 
 }  // namespace win16

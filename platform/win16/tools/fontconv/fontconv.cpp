@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kMaxCellHeight = 32;  // as in drivers/display/font_data.h
+constexpr std::size_t kFontNameSize = 64, kFontNoticeSize = 256;  // ... and its name fields
 
 // Windows ANSI 0x80..0x9F in Unicode; 0 where the code page has no character.
 constexpr std::uint32_t kAnsiHigh[32] = {
@@ -158,6 +159,9 @@ int main(int argc, char** argv) {
         return p.u.atom;
     };
     const std::string xlfd = printable(property("FONT")), copyright = printable(property("COPYRIGHT"));
+    // The names are fields of fixed size in the table, each with its terminating NUL.
+    if (family.size() >= kFontNameSize || base.size() >= kFontNameSize || copyright.size() >= kFontNoticeSize)
+        fail(o.input + ": the font's name, file name or notice is too long for the table");
     auto quoted = [](const std::string& text) {
         std::string q = "\"";
         for (char c : text) {
@@ -177,8 +181,12 @@ int main(int argc, char** argv) {
     char hex[16];
     for (int c = 0; c < 256; ++c) {
         const Glyph& g = glyphs[c];
+        // The rows with ink, first to last, so that drawing skips the empty ones.
+        int first = 0, last = o.cell_height;
+        while (first < last && !g.rows[first]) ++first;
+        while (last > first && !g.rows[last - 1]) --last;
         out << "        {" << g.left << ", " << g.advance << ", " << g.width << ", "
-            << (g.present ? "true" : "false") << ", {";
+            << (g.present ? "true" : "false") << ", " << first << ", " << last - first << ", {";
         for (int r = 0; r < o.cell_height; ++r) {
             std::snprintf(hex, sizeof hex, "0x%08Xu", g.rows[r]);
             out << (r ? "," : "") << hex;
