@@ -49,6 +49,7 @@ const ScriptError kBadScripts[] = {
      "session\\.script:5: unknown command 'frobnicate'\n"},
     {"UnknownMessageName", "send WM_NOSUCHTHING 0 0\n", "session\\.script:1: unknown message 'WM_NOSUCHTHING'\n"},
     {"PostOfAnUnknownMessage", "post WM_ 0 0\n", "session\\.script:1: unknown message 'WM_'\n"},
+    {"WordsApartByTabsAndFeeds", "send\tWM_NOSUCHTHING\v0\f 0\n", "session\\.script:1: unknown message 'WM_NOSUCHTHING'\n"},
     {"WParamTooBig", "send WM_SIZE 0x10000 0\n", "session\\.script:1: .*WPARAM.*\n"},
     {"LParamNotANumber", "send WM_SIZE 0 zz\n", "session\\.script:1: .*LPARAM.*\n"},
     {"SendWithoutArguments", "send WM_CLOSE\n", "session\\.script:1: send takes MESSAGE WPARAM LPARAM\n"},

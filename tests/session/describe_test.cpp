@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -112,6 +115,22 @@ TEST(Describe, AnExecutableThatIsNoWindowsProgramIsNotRun) {
         EXPECT_EQ(r.err, "win: ./any.sh is not a Windows program\n");
         EXPECT_EQ(r.out, "");
         EXPECT_FALSE(folder->read("ran.txt")) << "the script ran";
+    }
+}
+
+// A program's executable cut short (its section table, or part of it, past the end of what is
+// left) carries no module image that could be found, and is refused as no Windows program.
+TEST(Describe, AWindowsProgramCutShortIsNotRun) {
+    std::ifstream in(program_path("general"), std::ios::binary);
+    const std::string whole{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_GT(whole.size(), 4096u);
+    auto folder = std::make_shared<ScratchFolder>();
+    for (std::size_t size : {whole.size() - 8, whole.size() / 2}) {
+        folder->write("cut", whole.substr(0, size));
+        ASSERT_EQ(::chmod((*folder / "cut").c_str(), 0755), 0);
+        SessionResult r = run_session({.program = "./cut", .options = {"--describe"}, .folder = folder});
+        EXPECT_EQ(r.status, 2) << size;
+        EXPECT_EQ(r.err, "win: ./cut is not a Windows program\n") << size;
     }
 }
 

@@ -163,6 +163,13 @@ const char* Kernel::find_export_name(WINDOWPROC proc) const {
 }
 
 const Instance* Kernel::owner_of(WINDOWPROC proc, std::string& symbol) const {
+    // A procedure of the session's own object (a system class's) has no owner: that is told
+    // quickly by the object that holds it, before a search of that object's many symbols.
+    dl_find_object holder{}, session{};
+    if (_dl_find_object(reinterpret_cast<void*>(proc), &holder) == 0 &&
+        _dl_find_object(reinterpret_cast<void*>(&instance_name), &session) == 0 &&
+        holder.dlfo_map_start == session.dlfo_map_start)
+        return nullptr;
     Dl_info info{};
     if (!dladdr(reinterpret_cast<void*>(proc), &info) || !info.dli_sname || info.dli_saddr != reinterpret_cast<void*>(proc))
         return nullptr;

@@ -10,6 +10,8 @@
 #include "scroll_bars.h"
 #include "user.h"
 
+#include <utility>
+
 namespace win16 {
 
 namespace {
@@ -66,9 +68,11 @@ void invalidate_screen_area(const Box& area, const Window* except) {
     Screen& screen = Screen::get();
     // A save-bits window that nothing was drawn under puts back what it covered.
     if (except && !except->saved_bits.empty()) {
-        PixelBlock block{except->saved_box, except->saved_bits};
+        // The bits are taken, not copied: a copy would be a fresh block of memory as large.
+        Window* w = const_cast<Window*>(except);
+        PixelBlock block{w->saved_box, std::move(w->saved_bits)};
         screen.framebuffer().restore(block, screen.framebuffer().everywhere());
-        const_cast<Window*>(except)->saved_bits.clear();
+        w->saved_bits.clear();
         return;
     }
     Region desktop(area);

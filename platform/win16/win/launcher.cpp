@@ -26,35 +26,33 @@ namespace {
     std::exit(2);
 }
 
-// A name without a folder is looked for beside win itself, where the build puts the programs.
-std::string find_program(const std::string& name) {
-    if (name.find('/') != std::string::npos) return name;
+// win's own path, as the system resolved it when it started win (no link left in it).
+std::string self_path() {
     char self[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return name;
+    if (n <= 0) return {};
     self[n] = '\0';
-    std::string dir(self);
-    dir.erase(dir.rfind('/') + 1);
-    return dir + name;
+    return self;
+}
+
+std::string folder_of(const std::string& path) { return path.substr(0, path.rfind('/')); }
+
+// A name without a folder is looked for beside win itself, where the build puts the programs.
+std::string find_program(const std::string& name, const std::string& self) {
+    if (name.find('/') != std::string::npos || self.empty()) return name;
+    return folder_of(self) + '/' + name;
 }
 
 bool is_open(int fd) { return fcntl(fd, F_GETFD) != -1; }
-
-std::string folder_of(const std::string& path) {
-    char real[PATH_MAX];
-    if (!realpath(path.c_str(), real)) return {};
-    std::string folder(real);
-    return folder.substr(0, folder.rfind('/'));
-}
 
 // A program beside win was built with it, against the session's shared object that win runs:
 // its scripted session can run here, from the program's module image, without starting the
 // program's executable only for it to do the same. Elsewhere (a program of another build, or
 // a session on the desktop, which shows the program's own process) the program is started.
-bool runs_here(const SessionOptions& options, const std::string& path) {
-    if (!options.script || options.describe) return false;
-    const std::string folder = folder_of(path);
-    return !folder.empty() && folder == folder_of("/proc/self/exe");
+// Both paths are real ones (no link in them).
+bool runs_here(const SessionOptions& options, const std::string& real_path, const std::string& self) {
+    if (!options.script || options.describe || real_path.empty() || self.empty()) return false;
+    return folder_of(real_path) == folder_of(self);
 }
 
 // A closed standard stream would be taken by the next file the session opens (the trace, a
@@ -83,19 +81,19 @@ int win16_launch(int argc, char** argv) {
     check_standard_streams(*options);
     // Every program of the command line is checked before anything runs: a file that carries
     // no module image is never started, not even to describe it.
-    std::string path = find_program(options->program);
+    const std::string self = self_path();
+    std::string path = find_program(options->program, self);
     if (std::string why = check_program(path, options->program); !why.empty()) fail(why);
     for (const SessionOptions::Program& p : options->more)
-        if (std::string why = check_program(find_program(p.name), p.name); !why.empty()) fail(why);
+        if (std::string why = check_program(find_program(p.name, self), p.name); !why.empty()) fail(why);
     struct stat spool{};
     if (stat(options->spool.c_str(), &spool) != 0 || !S_ISDIR(spool.st_mode))
         fail("the spool folder '" + options->spool + "' is not a folder");
     // Without a script the program's start-up opens the session on the desktop, and says so
     // itself when there is no display to show it on.
-    if (runs_here(*options, path)) {
-        char real[PATH_MAX];
-        return win16_run_session(*options, realpath(path.c_str(), real) ? std::string(real) : path);
-    }
+    char real[PATH_MAX];
+    if (options->script && realpath(path.c_str(), real) && runs_here(*options, real, self))
+        return win16_run_session(*options, real);
     if (setenv(kSessionVariable, encode_options(args).c_str(), 1) != 0) fail("cannot pass the session's options");
     std::vector<char*> child;
     child.push_back(const_cast<char*>(path.c_str()));

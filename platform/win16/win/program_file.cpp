@@ -16,25 +16,27 @@ namespace win16 {
 namespace {
 
 // Whether the ELF file of one class (Ehdr, Shdr: 32- or 64-bit) has a non-empty section of
-// that name lying inside the file.
+// that name lying inside the file. The section table and its names are read whole, each in one
+// read, as the start of a session waits for this check.
 template <class Ehdr, class Shdr>
 bool has_section(int fd, std::uint64_t file_size, const char* wanted) {
     Ehdr eh;
     if (!read_at(fd, 0, &eh, sizeof eh) || eh.e_shentsize != sizeof(Shdr) || eh.e_shstrndx >= eh.e_shnum) return false;
     auto fits = [&](std::uint64_t offset, std::uint64_t size) { return offset <= file_size && size <= file_size - offset; };
-    auto section = [&](unsigned i, Shdr& sh) {
-        const std::uint64_t at = eh.e_shoff + std::uint64_t(i) * sizeof sh;
-        return fits(at, sizeof sh) && read_at(fd, at, &sh, sizeof sh);
-    };
-    Shdr names;
-    if (!section(eh.e_shstrndx, names) || !fits(names.sh_offset, names.sh_size)) return false;
+    std::vector<Shdr> sections(eh.e_shnum);
+    const std::uint64_t table_size = std::uint64_t(eh.e_shnum) * sizeof(Shdr);
+    if (!fits(eh.e_shoff, table_size) || !read_at(fd, eh.e_shoff, sections.data(), std::size_t(table_size))) return false;
+    const Shdr& names = sections[eh.e_shstrndx];
+    // A table of names larger than this is no executable of this build.
+    constexpr std::uint64_t kMaxNames = 1 << 20;
+    if (names.sh_size > kMaxNames || !fits(names.sh_offset, names.sh_size)) return false;
+    std::vector<char> name_bytes(std::size_t(names.sh_size));
+    if (!read_at(fd, names.sh_offset, name_bytes.data(), name_bytes.size())) return false;
     const std::size_t wanted_size = std::strlen(wanted) + 1;
-    std::vector<char> name(wanted_size);
-    for (unsigned i = 0; i < eh.e_shnum; ++i) {
-        Shdr sh;
-        if (!section(i, sh) || sh.sh_name >= names.sh_size || names.sh_size - sh.sh_name < wanted_size) continue;
-        if (!read_at(fd, names.sh_offset + sh.sh_name, name.data(), wanted_size)) continue;
-        if (std::memcmp(name.data(), wanted, wanted_size) == 0) return sh.sh_size > 0 && fits(sh.sh_offset, sh.sh_size);
+    for (const Shdr& sh : sections) {
+        if (sh.sh_name >= name_bytes.size() || name_bytes.size() - sh.sh_name < wanted_size) continue;
+        if (std::memcmp(name_bytes.data() + sh.sh_name, wanted, wanted_size) == 0)
+            return sh.sh_size > 0 && fits(sh.sh_offset, sh.sh_size);
     }
     return false;
 }

@@ -22,17 +22,23 @@
 #include <charconv>
 #include <cstdlib>
 #include <optional>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace win16 {
 
 namespace {
 
+// The words of a line, split at white space as a stream reads words in the classic locale. A
+// stream is not used for it: the first one made sets up the C++ locale, a cost at every start.
 std::vector<std::string> words_of(const std::string& line) {
+    constexpr std::string_view kSpace = " \t\n\v\f\r";
     std::vector<std::string> out;
-    std::istringstream s(line);
-    for (std::string w; s >> w;) out.push_back(w);
+    for (std::size_t i = line.find_first_not_of(kSpace); i != std::string::npos;) {
+        const std::size_t end = line.find_first_of(kSpace, i);
+        out.push_back(line.substr(i, end - i));
+        i = line.find_first_not_of(kSpace, end);
+    }
     return out;
 }
 
