@@ -56,12 +56,16 @@ hyperfine --shell=none --warmup 20 --min-runs 200 --style basic --export-csv "$w
   --command-name "win --script close general" "${run[*]}" \
   --command-name /bin/true /bin/true
 
-# Medians, as the machine may be busy with other work. Columns: command,mean,stddev,median,...
-awk -F, 'NR == 2 { g = $4 } NR == 3 { t = $4 }
+# Medians, as the machine may be busy with other work. Columns: command,mean,stddev,median,user,
+# system,... The processor time (means of user and system) is shown beside, without a target: on a
+# busy machine the time on the clock is much of it waiting for a processor.
+awk -F, 'NR == 2 { g = $4; gcpu = $5 + $6 } NR == 3 { t = $4; tcpu = $5 + $6 }
   END {
     ratio = g / t
     printf "scripted run of general: %.2f ms, /bin/true %.2f ms (medians): %.1f times /bin/true (target: at most 4) %s\n",
       g * 1000, t * 1000, ratio, (ratio <= 4 ? "PASS" : "MISS")
+    printf "  processor time of the run: %.2f ms, of /bin/true %.2f ms: %.1f times (no target)\n",
+      gcpu * 1000, tcpu * 1000, gcpu / tcpu
   }' "$work/times.csv"
 
 # Peak resident memory of the session (win execs the program, so one process holds both), the

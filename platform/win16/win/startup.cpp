@@ -17,6 +17,7 @@
 #include "trace_output.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +36,20 @@ int dos_stub() {
     std::fputs("This program requires Microsoft Windows.\r\n", stdout);
     std::fflush(stdout);
     return 1;
+}
+
+// A scripted session's tasks take turns and never run at once: one processor serves them as well
+// as many, and handing the turn on is then a switch on that processor, not the waking of a thread
+// on another one, which on a busy machine (or one whose idle processors sleep) is where most of
+// a short session's time goes. A session on the desktop keeps every processor for the desktop's
+// own threads.
+void keep_to_one_processor() {
+    const int cpu = sched_getcpu();
+    if (cpu < 0 || cpu >= CPU_SETSIZE) return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    sched_setaffinity(0, sizeof one, &one);  // refused, the session runs as it would have
 }
 
 // A script error, already in its form "NAME:LINE: message".
@@ -125,7 +140,10 @@ namespace {
 int run_session(const SessionOptions& options, bool started_by_win, const FirstProgram& first) {
     std::unique_ptr<InputSource> source;
     std::optional<FileIdentity> script_file;
-    if (options.script) source = load_script(*options.script, script_file);
+    if (options.script) {
+        source = load_script(*options.script, script_file);
+        keep_to_one_processor();  // before the first task's thread, which inherits it
+    }
     configure_session(options);
     if (!source) {
         std::string program = options.program.substr(options.program.rfind('/') + 1);
