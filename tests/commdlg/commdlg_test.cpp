@@ -75,6 +75,10 @@ TEST(CommonDialogs, TheOpenDialogsHelpTellsTheOwner) {
                                   LineMatch::regex("^WndProc\\(0x[0-9A-F]{4}, " + r.trace[help_id].result + ", 0x[0-9A-F]{4}, "),
                                   "\"help 55 1\"", "CommDlgExtendedError() = 0"},
                                  help_id));
+    const std::size_t call = r.trace.find("GetOpenFileName(", help_id);
+    const std::size_t help = r.trace.find(LineMatch::regex("^WndProc\\(0x[0-9A-F]{4}, " + r.trace[help_id].result + ", "), call);
+    ASSERT_NE(help, npos);
+    EXPECT_EQ(record_fields(r.trace[help].args[3])["lCustData"], "0x00000037");
 }
 
 }  // namespace

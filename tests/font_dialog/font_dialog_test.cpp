@@ -134,6 +134,12 @@ TEST(FontDialog, HelpSendsTheOwnerTheRegisteredMessageWithTheRecord) {
                                   LineMatch::regex("^WndProc\\(0x[0-9A-F]{4}, " + r.trace[help_id].result + ", 0x[0-9A-F]{4}, "),
                                   "\"help 77 1\"", "CommDlgExtendedError() = 0"},
                                  help_id));
+    // lParam shows the caller's CHOOSEFONT as ChooseFont was given it (the dialog has changed nothing yet).
+    const std::size_t call = r.trace.find("ChooseFont(", help_id);
+    const std::size_t help = r.trace.find(LineMatch::regex("^WndProc\\(0x[0-9A-F]{4}, " + r.trace[help_id].result + ", "), call);
+    ASSERT_NE(help, npos);
+    EXPECT_EQ(record_fields(r.trace[help].args[3])["lCustData"], "0x0000004D");
+    EXPECT_EQ(r.trace[help].args[3], r.trace[call].args[0]);
 }
 
 // CF_NOFACESEL, CF_NOSTYLESEL, CF_NOSIZESEL: the lists start without a selection, and the

@@ -143,6 +143,14 @@ TEST_F(PrintDialog, HelpSendsTheOwnerTheRegisteredMessageFromEitherDialog) {
     EXPECT_TRUE(r.trace.in_order({"PrintDlg(", LineMatch::regex(sent), "\"help Print 1-9\"", LineMatch::regex(sent),
                                   "\"help Print Setup 1-9\"", "CommDlgExtendedError() = 0"},
                                  help_id));
+    // Both show lParam as the caller's PRINTDLG, as PrintDlg was given it.
+    const std::size_t call = r.trace.find("PrintDlg(", help_id);
+    ASSERT_NE(call, npos);
+    EXPECT_EQ(record_fields(r.trace[call].args[0])["nMaxPage"], "9");
+    std::vector<std::string> records;
+    for (std::size_t i = r.trace.find(LineMatch::regex(sent), call); i != npos; i = r.trace.find(LineMatch::regex(sent), i + 1))
+        records.push_back(r.trace[i].args[3]);
+    EXPECT_EQ(records, std::vector<std::string>(2, r.trace[call].args[0]));
 }
 
 // Print Setup's choices come back in the DEVMODE; handed to the next PrintDlg they are where its

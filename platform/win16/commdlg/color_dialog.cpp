@@ -22,14 +22,12 @@ using namespace win16::commdlg;
 
 namespace {
 
-// The trace shows the record behind the registered messages' lParam.
+// The trace shows the record behind COLOROKSTRING's lParam.
 void describe_messages() {
     static bool described = false;
     if (described) return;
     described = true;
-    describe_record<CHOOSECOLOR>(choosecolor_record);
-    describe_message(HELPMSGSTRING);
-    describe_message(COLOROKSTRING);
+    describe_message(COLOROKSTRING, choosecolor_record);
 }
 
 constexpr WORD kPanes[] = {kBasicBoxes, kCustomBoxes, kRainbow, kLumScroll, kCurrent};
@@ -177,10 +175,7 @@ bool command(Window* dialog, ColorDialog& d, WORD id, WORD code) {
     switch (id) {
         case IDOK: confirm(dialog, d); return true;
         case IDCANCEL: end(dialog, IDCANCEL); return true;
-        case kHelpButton:
-            if (Window* owner = User::get().window(d.record->hwndOwner))
-                send_message(owner, common_message(HELPMSGSTRING), h.value, record_lparam(d.record));
-            return true;
+        case kHelpButton: send_help(d.record->hwndOwner, h, record_lparam(d.record), choosecolor_record); return true;
         case kDefineCustom:
             if (d.full) return true;
             open_full(dialog, d);

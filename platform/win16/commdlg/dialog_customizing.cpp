@@ -1,13 +1,16 @@
-// Hooks of the common dialogs: a hook is called on the program's instance and traced under its
-// exported name.
+// Hooks of the common dialogs (called on the program's instance, traced under their exported
+// names) and the records that the trace shows behind the dialogs' registered messages.
 #include "dialog_customizing.h"
 
-#include "far_pointers.h"
+#include <commdlg.h>
+
 #include "kernel.h"
 #include "message_params.h"
 #include "trace.h"
 #include "trace_format.h"
 #include "user.h"
+
+#include <utility>
 
 namespace win16::commdlg {
 
@@ -44,24 +47,34 @@ UINT common_message(const char* name) { return register_window_message(name); }
 
 namespace {
 
-std::map<DWORD, RecordText>& record_texts() {
-    static std::map<DWORD, RecordText> texts;
-    return texts;
-}
+// The record of the HELPMSGSTRING being sent now; the send it interrupts keeps its own (a help
+// handler may open another dialog and press its Help).
+struct HelpRecord {
+    std::uint32_t far;
+    RecordText text;
+};
+const HelpRecord* help_being_sent = nullptr;
 
-std::string record_by_size(std::uint32_t far) {
-    DWORD size = 0;
-    if (!far_read_as(far, size)) return {};
-    auto it = record_texts().find(size);
-    return it == record_texts().end() ? std::string() : it->second(far);
+std::string help_record(std::uint32_t far) {
+    const HelpRecord* h = help_being_sent;
+    return h && h->far == far ? h->text(far) : std::string();
 }
 
 }  // namespace
 
-void describe_record(DWORD struct_size, RecordText text) { record_texts()[struct_size] = text; }
+void describe_message(const char* name, RecordText text) {
+    if (UINT msg = common_message(name)) add_registered_record(msg, text);
+}
 
-void describe_message(const char* name) {
-    if (UINT msg = common_message(name)) add_registered_record(msg, record_by_size);
+void send_help(HWND owner, HWND dialog, LPARAM record, RecordText text) {
+    Window* w = User::get().window(owner);
+    const UINT msg = common_message(HELPMSGSTRING);
+    if (!w || !msg) return;
+    add_registered_record(msg, help_record);
+    const HelpRecord help{std::uint32_t(record), text};
+    const HelpRecord* outer = std::exchange(help_being_sent, &help);
+    send_message(w, msg, dialog.value, record);
+    help_being_sent = outer;
 }
 
 HINSTANCE caller_instance() {

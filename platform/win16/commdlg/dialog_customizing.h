@@ -5,10 +5,7 @@
 
 #include <windows.h>
 
-#include "record_size.h"
-
 #include <cstdint>
-#include <map>
 #include <string>
 
 namespace win16 {
@@ -29,18 +26,15 @@ std::string hook_name(HookProc hook);
 // RegisterWindowMessage registers it but without a call of the program's in the trace.
 UINT common_message(const char* name);
 
-// The trace shows the record behind HELPMSGSTRING's lParam (and behind a dialog's own registered
-// messages) by its lStructSize: each dialog gives the size of its record and how it reads.
+// The trace shows the record behind a registered message's lParam as {...}. A message that
+// always carries one kind of record (FINDMSGSTRING's FINDREPLACE, COLOROKSTRING's CHOOSECOLOR) is
+// described by its name; `text` reads the record at a far address ("" when it cannot be read).
 using RecordText = std::string (*)(std::uint32_t far);
-void describe_record(DWORD struct_size, RecordText text);
-// ... under each size the dialog takes for its record.
-template <class Record>
-void describe_record(RecordText text) {
-    describe_record(kWin16Size<Record>, text);
-    describe_record(sizeof(Record), text);
-}
-// Shows lParam of the registered message as the record it points to.
-void describe_message(const char* name);
+void describe_message(const char* name, RecordText text);
+// HELPMSGSTRING carries the record of whichever dialog sends it, so the dialog names it: the
+// owner hears the message with the dialog in wParam and the caller's record in lParam, which the
+// trace shows by `text` while the message is being handled.
+void send_help(HWND owner, HWND dialog, LPARAM record, RecordText text);
 
 // The instance a common dialog's window belongs to: the calling task's.
 HINSTANCE caller_instance();

@@ -8,10 +8,12 @@
 #include "controls/listbox.h"
 #include "device_context.h"
 #include "dialog.h"
+#include "dialog_customizing.h"
 #include "dialog_manager.h"
 #include "drive_map.h"
 #include "drivers/display/font.h"
 #include "drivers/display/palette.h"
+#include "file_dialog_call.h"
 #include "folder_listing.h"
 #include "look/drawing.h"
 #include "screen.h"
@@ -69,8 +71,8 @@ void draw_drive(Framebuffer& fb, int x, int y, const Region& clip) {
 }  // namespace
 
 const Messages& messages() {
-    static const Messages m{register_window_message("commdlg_FileNameOK"), register_window_message("commdlg_LBSelChangedNotify"),
-                            register_window_message("commdlg_ShareViolation"), register_window_message("commdlg_help")};
+    static const Messages m{register_window_message(FILEOKSTRING), register_window_message(LBSELCHSTRING),
+                            register_window_message(SHAREVISTRING)};
     return m;
 }
 
@@ -280,10 +282,7 @@ bool FileDialog::command(WORD id, WORD code) {
     switch (id) {
         case IDOK: ok(); return true;
         case IDCANCEL: end(IDCANCEL); return true;
-        case kHelp:
-            if (Window* owner = User::get().window(ofn_.hwndOwner); owner && messages().help)
-                send_message(owner, messages().help, dialog_.value, far_record_->lparam());
-            return true;
+        case kHelp: commdlg::send_help(ofn_.hwndOwner, dialog_, far_record_->lparam(), openfilename_record); return true;
         case kFileList:
             if (code == LBN_SELCHANGE) file_selection_changed();
             if (code == LBN_DBLCLK) ok();

@@ -25,9 +25,10 @@ struct FileType {
     DWORD index;
 };
 
-// The registered messages that the dialogs send.
+// The registered messages that the dialogs send their hooks (Help tells the owner, see
+// dialog_customizing.h).
 struct Messages {
-    UINT file_ok, selection_changed, share_violation, help;
+    UINT file_ok, selection_changed, share_violation;
 };
 const Messages& messages();
 

@@ -143,6 +143,11 @@ DWORD refusal(const OPENFILENAME& o, const Window* owner) {
 
 }  // namespace
 
+std::string openfilename_record(std::uint32_t far) {
+    OPENFILENAME o;
+    return far_read_as(far, o) ? record(o) : std::string();
+}
+
 BOOL call(const char* name, OPENFILENAME FAR* lpofn, bool save) {
     bool ok = writable(lpofn, sizeof *lpofn);
     ApiCall api(name, [&] { return ok ? record(*lpofn) : fmt::pointer(lpofn); });

@@ -79,7 +79,7 @@ std::string findreplace(const FINDREPLACE& fr) {
            ", lpTemplateName=" + (by_handle ? std::string("NULL") : resource(fr.lpTemplateName, {})) + "}";
 }
 
-// The record behind FINDMSGSTRING's lParam, as the owner receives it.
+// The record behind FINDMSGSTRING's and the dialog's HELPMSGSTRING's lParam, as the owner receives it.
 std::string shown_record(std::uint32_t far) {
     FINDREPLACE fr;
     if (!far_read_as(far, fr)) return {};
@@ -257,10 +257,7 @@ bool command(Window* dialog, FindDialog& d, WORD id, WORD code) {
             request(dialog, d, FR_DIALOGTERM);
             if ((dialog = User::get().window(h))) destroy_window(dialog);
             return true;
-        case kHelp:
-            if (Window* owner = User::get().window(d.record->hwndOwner))
-                send_message(owner, common_message(HELPMSGSTRING), h.value, record_lparam(d.record));
-            return true;
+        case kHelp: send_help(d.record->hwndOwner, h, record_lparam(d.record), shown_record); return true;
         case kFindField:
             if (code == EN_CHANGE) enable_requests(dialog);
             return false;
@@ -335,14 +332,12 @@ HWND open_dialog(ApiCall& call, FINDREPLACE* lpfr, bool ok, bool replace) {
     return call.returns(w->handle, fmt::handle(w->handle));
 }
 
-// The trace shows the record behind the registered messages' lParam.
+// The trace shows the record behind FINDMSGSTRING's lParam.
 void describe_messages() {
     static bool described = false;
     if (described) return;
     described = true;
-    describe_record<FINDREPLACE>(shown_record);
-    describe_message(FINDMSGSTRING);
-    describe_message(HELPMSGSTRING);
+    describe_message(FINDMSGSTRING, shown_record);
 }
 
 }  // namespace

@@ -177,6 +177,11 @@ void initial_choice(FontChoiceState& s) {
 
 }  // namespace win16
 
+std::string win16::choosefont_record(std::uint32_t far) {
+    CHOOSEFONT cf;
+    return far_read_as(far, cf) ? choosefont(cf) : std::string();
+}
+
 BOOL WINAPI ChooseFont(CHOOSEFONT FAR* lpcf) {
     const bool ok = writable(lpcf, sizeof *lpcf);
     ApiCall call("ChooseFont", [&] { return ok ? choosefont(*lpcf) : fmt::pointer(lpcf); });

@@ -7,6 +7,7 @@
 #include "dialog_template.h"
 #include "font_faces.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ LOGFONT returned_logfont(const FontChoiceState& s);
 // Takes the initial choice from the record's LOGFONT (CF_INITTOLOGFONTSTRUCT) and style
 // (CF_USESTYLE); else the first face in its first style and smallest size.
 void initial_choice(FontChoiceState& s);
+
+// The record as the trace shows it, read at a far address ("" when it cannot be read).
+std::string choosefont_record(std::uint32_t far);
 
 // The dialog as the session lays it out for the record's flags (Effects, Apply, Help).
 DialogTemplate font_template(DWORD flags);

@@ -303,13 +303,11 @@ BOOL font_dialog_proc(WORD hwnd_value, UINT msg, WPARAM wp, LPARAM lp) {
             read_choice(dialog, s, false);
             redraw_sample(dialog, s);
             return TRUE;
-        case pshHelp:
-            // The owner hears HELPMSGSTRING with the dialog and the caller's record.
-            if (Window* owner = User::get().window(cf.hwndOwner)) {
-                ScopedFarPointer far(&cf, sizeof cf);
-                send_message(owner, register_window_message(HELPMSGSTRING), hwnd.value, far.lparam());
-            }
+        case pshHelp: {
+            ScopedFarPointer far(&cf, sizeof cf);
+            commdlg::send_help(cf.hwndOwner, hwnd, far.lparam(), choosefont_record);
             return TRUE;
+        }
         default: return FALSE;
     }
 }

@@ -3,8 +3,10 @@
 #include "print_request.h"
 
 #include "controls/far_send.h"
+#include "dialog_customizing.h"
 #include "dialog_manager.h"
 #include "kernel.h"
+#include "print_records.h"
 #include "user.h"
 
 #include <algorithm>
@@ -80,8 +82,7 @@ BOOL print_box_message(HWND h, UINT msg, WPARAM wp, LPARAM lp, void (*init)(Prin
 }
 
 void send_help(const PrintBox& box) {
-    if (Window* owner = User::get().window(box.request->record.hwndOwner))
-        send_message(owner, register_window_message(HELPMSGSTRING), box.dialog.value, box.request->record_far);
+    commdlg::send_help(box.request->record.hwndOwner, box.dialog, box.request->record_far, printdlg_at);
 }
 
 void end_print_box(HWND dialog, int result) {

@@ -3,6 +3,7 @@
 #include "print_records.h"
 
 #include "drivers/printer/device_records.h"
+#include "far_pointers.h"
 #include "kernel.h"
 #include "trace_format.h"
 
@@ -116,6 +117,11 @@ std::string printdlg_record(const PRINTDLG& pd) {
            ", lpPrintTemplateName=" + resource(pd.lpPrintTemplateName, {}) +
            ", lpSetupTemplateName=" + resource(pd.lpSetupTemplateName, {}) +
            ", hPrintTemplate=" + handle(pd.hPrintTemplate) + ", hSetupTemplate=" + handle(pd.hSetupTemplate) + "}";
+}
+
+std::string printdlg_at(std::uint32_t far) {
+    PRINTDLG pd;
+    return far_read_as(far, pd) ? printdlg_record(pd) : std::string();
 }
 
 std::string printdlg_with_blocks(const PRINTDLG& pd) {
