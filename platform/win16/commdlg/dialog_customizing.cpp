@@ -4,9 +4,9 @@
 
 #include <commdlg.h>
 
+#include "dialog_manager.h"
 #include "kernel.h"
 #include "message_params.h"
-#include "trace.h"
 #include "trace_format.h"
 #include "user.h"
 
@@ -21,24 +21,7 @@ WINDOWPROC as_window_proc(HookProc hook) { return win16_abi::procedure_cast<LRES
 }  // namespace
 
 UINT call_hook(HookProc hook, HWND dialog, UINT msg, WPARAM wp, LPARAM lp) {
-    if (!hook) return 0;
-    Kernel& kernel = Kernel::get();
-    WINDOWPROC proc = as_window_proc(hook);
-    if (kernel.several_tasks())
-        if (Window* w = User::get().window(dialog)) proc = kernel.proc_for_instance(proc, w->instance);
-    auto call = [&] { return win16_abi::call_procedure<UINT>(proc, dialog.value, msg, wp, lp); };
-    Trace& trace = Trace::get();
-    const char* name = trace.enabled() ? kernel.export_name(proc) : nullptr;
-    if (!name) return call();
-    trace.begin_with([&](TraceLine& line) {
-        line << name << '(';
-        write_message_arguments(line, dialog, msg, wp, lp);
-        line << ')';
-    });
-    trace.message({dialog.value, msg, std::uint16_t(wp), std::uint32_t(lp), true});
-    UINT r = call();
-    trace.end_with([&](TraceLine& line) { line << " = " << fmt::integer(r); });
-    return r;
+    return hook ? UINT(call_dialog_procedure(as_window_proc(hook), dialog, msg, wp, lp)) : 0;
 }
 
 std::string hook_name(HookProc hook) { return hook ? fmt::proc(as_window_proc(hook)) : std::string("NULL"); }

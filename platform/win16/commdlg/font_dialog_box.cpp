@@ -10,7 +10,6 @@
 #include "dialog_manager.h"
 #include "far_pointers.h"
 #include "font_trace.h"
-#include "kernel.h"
 #include "message_params.h"
 #include "screen.h"
 #include "trace_format.h"
@@ -76,25 +75,6 @@ constexpr ClassMessage kFontDialogMessages[] = {
 std::span<const ClassMessage> font_dialog_messages(const Window* w) {
     if (!open_dialogs().contains(w->handle.value)) return {};
     return kFontDialogMessages;
-}
-
-// The hook, traced by its exported name as a dialog procedure is.
-UINT call_hook(const CHOOSEFONT& cf, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    Kernel& kernel = Kernel::get();
-    auto proc = win16_abi::procedure_cast<LRESULT(HWND, UINT, WPARAM, LPARAM)>(cf.lpfnHook);
-    if (kernel.several_tasks())
-        if (Window* w = User::get().window(hwnd)) proc = kernel.proc_for_instance(proc, w->instance);
-    Trace& trace = Trace::get();
-    const char* name = trace.enabled() ? kernel.export_name(proc) : nullptr;
-    if (name)
-        trace.begin_with([&](TraceLine& line) {
-            line << name << '(';
-            write_message_arguments(line, hwnd, msg, wp, lp);
-            line << ')';
-        });
-    const UINT r = win16_abi::call_procedure<UINT>(proc, hwnd.value, msg, wp, lp);
-    if (name) trace.end_with([&](TraceLine& line) { line << " = " << fmt::integer(r); });
-    return r;
 }
 
 LRESULT send(Window* dialog, WORD id, UINT msg, WPARAM wp = 0, LPARAM lp = 0) {
@@ -260,14 +240,14 @@ BOOL font_dialog_proc(WORD hwnd_value, UINT msg, WPARAM wp, LPARAM lp) {
         init_dialog(dialog, s);
         if (!hooked) return TRUE;
         ScopedFarPointer far(&cf, sizeof cf);
-        return BOOL(call_hook(cf, hwnd, msg, wp, far.lparam()));
+        return BOOL(commdlg::call_hook(cf.lpfnHook, hwnd, msg, wp, far.lparam()));
     }
     if (msg == WM_DESTROY) {
-        if (hooked) call_hook(cf, hwnd, msg, wp, lp);
+        if (hooked) commdlg::call_hook(cf.lpfnHook, hwnd, msg, wp, lp);
         open.erase(hwnd_value);
         return FALSE;
     }
-    if (hooked && call_hook(cf, hwnd, msg, wp, lp)) return TRUE;
+    if (hooked && commdlg::call_hook(cf.lpfnHook, hwnd, msg, wp, lp)) return TRUE;
     if (!(dialog = User::get().window(hwnd))) return FALSE;
     if (msg == WM_PAINT) {
         paint_sample(dialog, s);
