@@ -314,9 +314,8 @@ BOOL WINAPI ChooseColor(CHOOSECOLOR FAR* lpcc) {
     d.basic_selected = basic == kBasicColors.end() ? -1 : int(basic - kBasicColors.begin());
 
     open_dialogs()[0] = &d;
-    const HINSTANCE instance = source.from == TemplateSource::From::resource ? source.instance : caller_instance();
     DLGPROC proc = win16_abi::procedure_cast<std::remove_pointer_t<DLGPROC>>(&color_dialog_proc);
-    Window* w = create_dialog_from_template(*t, {instance, cc.hwndOwner, proc, 0, true});
+    Window* w = create_dialog_from_template(*t, {dialog_instance(source), cc.hwndOwner, proc, 0, true});
     open_dialogs().erase(0);
     if (!w) {
         for (auto it = open_dialogs().begin(); it != open_dialogs().end();)

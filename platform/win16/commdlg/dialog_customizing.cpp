@@ -5,7 +5,6 @@
 #include <commdlg.h>
 
 #include "dialog_manager.h"
-#include "kernel.h"
 #include "message_params.h"
 #include "trace_format.h"
 #include "user.h"
@@ -58,11 +57,6 @@ void send_help(HWND owner, HWND dialog, LPARAM record, RecordText text) {
     const HelpRecord* outer = std::exchange(help_being_sent, &help);
     send_message(w, msg, dialog.value, record);
     help_being_sent = outer;
-}
-
-HINSTANCE caller_instance() {
-    Task* task = Kernel::get().current_task();
-    return task && task->instance ? task->instance->handle : HINSTANCE{};
 }
 
 void subclass_control(Window* dialog, WORD id, WINDOWPROC proc) {

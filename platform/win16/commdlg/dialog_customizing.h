@@ -36,9 +36,6 @@ void describe_message(const char* name, RecordText text);
 // trace shows by `text` while the message is being handled.
 void send_help(HWND owner, HWND dialog, LPARAM record, RecordText text);
 
-// The instance a common dialog's window belongs to: the calling task's.
-HINSTANCE caller_instance();
-
 // Puts the window procedure in place of a control's own (a pane the dialog paints itself).
 void subclass_control(Window* dialog, WORD id, WINDOWPROC proc);
 

@@ -6,7 +6,6 @@
 #include "far_pointers.h"
 #include "file_dialog.h"
 #include "extended_error.h"
-#include "kernel.h"
 #include "record_size.h"
 #include "template_loader.h"
 #include "trace_format.h"
@@ -111,22 +110,6 @@ bool read_types(const OPENFILENAME& o, std::vector<FileType>& out) {
     }
 }
 
-// The dialog's template: the standard one, the program's DIALOG resource, or its global block.
-std::optional<DialogTemplate> dialog_template(const OPENFILENAME& o, bool save, DWORD& error) {
-    using namespace commdlg;
-    const TemplateSource source = template_source(o.Flags, OFN_ENABLETEMPLATE, OFN_ENABLETEMPLATEHANDLE, o.hInstance,
-                                                  o.lpTemplateName, HGLOBAL(o.hInstance.value));
-    return load_template(standard_template(save, (o.Flags & OFN_ALLOWMULTISELECT) != 0), source, error);
-}
-
-// The instance the dialog belongs to: the template's, the owner's, or the calling program's.
-HINSTANCE dialog_instance(const OPENFILENAME& o, const Window* owner) {
-    if ((o.Flags & OFN_ENABLETEMPLATE) && !(o.Flags & OFN_ENABLETEMPLATEHANDLE)) return o.hInstance;
-    if (owner) return owner->instance;
-    Task* task = Kernel::get().current_task();
-    return task && task->instance ? task->instance->handle : HINSTANCE{};
-}
-
 // Why a record is refused before any dialog, or 0.
 DWORD refusal(const OPENFILENAME& o, const Window* owner) {
     if (DWORD code = commdlg::struct_size_error(o)) return code;
@@ -163,10 +146,14 @@ BOOL call(const char* name, OPENFILENAME FAR* lpofn, bool save) {
     std::vector<FileType> types;
     if (!read_types(o, types)) return result(FALSE, CDERR_INITIALIZATION);
     DWORD code = 0;
-    std::optional<DialogTemplate> t = dialog_template(o, save, code);
+    // The standard template, the program's DIALOG resource, or its global block.
+    const commdlg::TemplateSource source = commdlg::template_source(o.Flags, OFN_ENABLETEMPLATE, OFN_ENABLETEMPLATEHANDLE,
+                                                                    o.hInstance, o.lpTemplateName, HGLOBAL(o.hInstance.value));
+    const DialogTemplate standard = standard_template(save, (o.Flags & OFN_ALLOWMULTISELECT) != 0);
+    std::optional<DialogTemplate> t = commdlg::load_template(standard, source, code);
     if (!t) return result(FALSE, code);
     FileDialog dialog(o, save, std::move(types));
-    BOOL accepted = dialog.run(*t, dialog_instance(o, owner), code);
+    BOOL accepted = dialog.run(*t, commdlg::dialog_instance(source), code);
     return result(accepted, code);
 }
 

@@ -324,9 +324,8 @@ HWND open_dialog(ApiCall& call, FINDREPLACE* lpfr, bool ok, bool replace) {
     d->hook = (fr.Flags & FR_ENABLEHOOK) ? fr.lpfnHook : nullptr;
     d->replace = replace;
     open_dialogs()[0] = std::move(d);
-    const HINSTANCE instance = source.from == TemplateSource::From::resource ? source.instance : caller_instance();
     DLGPROC proc = win16_abi::procedure_cast<std::remove_pointer_t<DLGPROC>>(&find_dialog_proc);
-    Window* w = create_dialog_from_template(*t, {instance, fr.hwndOwner, proc, 0, false});
+    Window* w = create_dialog_from_template(*t, {dialog_instance(source), fr.hwndOwner, proc, 0, false});
     open_dialogs().erase(0);
     if (!w) return fail(CDERR_INITIALIZATION);
     return call.returns(w->handle, fmt::handle(w->handle));

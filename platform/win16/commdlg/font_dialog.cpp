@@ -204,7 +204,7 @@ BOOL WINAPI ChooseFont(CHOOSEFONT FAR* lpcf) {
     s.faces = offered_faces(cf);
     if (s.faces.empty()) return fail(CFERR_NOFONTS);
     initial_choice(s);
-    const int r = run_font_dialog(s, *t);
+    const int r = run_font_dialog(s, *t, commdlg::dialog_instance(source));
     if (r == -1) return fail(CDERR_DIALOGFAILURE);
     if (r != IDOK) return call.returns<BOOL>(0, "0");
 

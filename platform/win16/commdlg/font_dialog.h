@@ -57,8 +57,8 @@ std::string choosefont_record(std::uint32_t far);
 
 // The dialog as the session lays it out for the record's flags (Effects, Apply, Help).
 DialogTemplate font_template(DWORD flags);
-// Runs the dialog from that template (or the program's); IDOK, IDCANCEL, or -1 when it could not
-// be made.
-int run_font_dialog(FontChoiceState& s, const DialogTemplate& t);
+// Runs the dialog from that template (or the program's) as a window of `instance`; IDOK, IDCANCEL,
+// or -1 when it could not be made.
+int run_font_dialog(FontChoiceState& s, const DialogTemplate& t, HINSTANCE instance);
 
 }  // namespace win16

@@ -326,11 +326,8 @@ DialogTemplate font_template(DWORD flags) {
     return t;
 }
 
-int run_font_dialog(FontChoiceState& s, const DialogTemplate& t) {
+int run_font_dialog(FontChoiceState& s, const DialogTemplate& t, HINSTANCE instance) {
     const CHOOSEFONT& cf = *s.cf;
-    // The dialog belongs to the module its template came from, else to the caller.
-    const bool from_module = (cf.Flags & CF_ENABLETEMPLATE) && !(cf.Flags & CF_ENABLETEMPLATEHANDLE);
-    const HINSTANCE instance = from_module ? cf.hInstance : commdlg::caller_instance();
     add_private_messages(font_dialog_messages);
     starting = &s;
     DialogRequest r{instance, cf.hwndOwner, win16_abi::procedure_cast<BOOL(HWND, UINT, WPARAM, LPARAM)>(&font_dialog_proc), 0, true};

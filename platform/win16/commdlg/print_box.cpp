@@ -35,12 +35,6 @@ std::string PrintRequest::printer_line() const {
     return specific ? name : "Default Printer (" + name + ")";
 }
 
-HINSTANCE dialog_instance(HWND owner) {
-    if (Window* w = User::get().window(owner)) return w->instance;
-    Task* task = Kernel::get().current_task();
-    return task && task->instance ? task->instance->handle : HINSTANCE{};
-}
-
 PrintBox* print_box_of(HWND dialog) {
     for (PrintBox& b : boxes())
         if (b.dialog == dialog) return &b;
@@ -52,9 +46,9 @@ PrintBox* print_box_of(HWND dialog) {
     return &boxes().back();
 }
 
-int run_print_dialog(const DialogTemplate& t, HWND owner, DLGPROC proc, PrintRequest* request, WINDOWPROC hook) {
+int run_print_dialog(const BoxTemplate& t, HWND owner, DLGPROC proc, PrintRequest* request, WINDOWPROC hook) {
     pending() = PrintBox{HWND{}, request, hook};
-    Window* w = create_dialog_from_template(t, {request->instance, owner, proc, 0, true});
+    Window* w = create_dialog_from_template(t.dialog, {t.instance, owner, proc, 0, true});
     pending().reset();
     const int result = w ? run_dialog_box(w->handle) : -1;
     boxes().remove_if([](const PrintBox& b) { return !User::get().window(b.dialog); });

@@ -48,12 +48,13 @@ std::vector<std::uint8_t> block_bytes(HGLOBAL h) {
 }
 
 // A template the caller names: from its resources, or the block it filled; else the box's own.
-DialogTemplate caller_template(const PRINTDLG& pd, DWORD from_resource, DWORD from_block, LPCSTR name, HGLOBAL block,
-                               const DialogTemplate& own) {
+BoxTemplate caller_template(const PRINTDLG& pd, DWORD from_resource, DWORD from_block, LPCSTR name, HGLOBAL block,
+                            const DialogTemplate& own) {
     DWORD error = 0;
-    auto t = commdlg::load_template(own, commdlg::template_source(pd.Flags, from_resource, from_block, pd.hInstance, name, block), error);
+    const commdlg::TemplateSource source = commdlg::template_source(pd.Flags, from_resource, from_block, pd.hInstance, name, block);
+    auto t = commdlg::load_template(own, source, error);
     if (!t) throw Failure{error};
-    return *t;
+    return {*t, commdlg::dialog_instance(source)};
 }
 
 WINDOWPROC hook_of(const PRINTDLG& pd, DWORD flag, LPPRINTHOOKPROC hook) {
@@ -153,7 +154,6 @@ bool print_dialog(PRINTDLG& pd) {
         throw Failure{PDERR_NODEFAULTPRN};
     }
     PrintRequest r{.record = pd, .printer = *printer};
-    r.instance = (pd.Flags & (PD_ENABLEPRINTTEMPLATE | PD_ENABLESETUPTEMPLATE)) ? pd.hInstance : dialog_instance(pd.hwndOwner);
     r.print_template = caller_template(pd, PD_ENABLEPRINTTEMPLATE, PD_ENABLEPRINTTEMPLATEHANDLE, pd.lpPrintTemplateName,
                                        pd.hPrintTemplate, print_template());
     r.setup_template = caller_template(pd, PD_ENABLESETUPTEMPLATE, PD_ENABLESETUPTEMPLATEHANDLE, pd.lpSetupTemplateName,

@@ -16,16 +16,21 @@ namespace win16 {
 
 struct Window;
 
+// A box's template and the instance its window belongs to (the template's module, else COMMDLG's).
+struct BoxTemplate {
+    DialogTemplate dialog;
+    HINSTANCE instance;
+};
+
 struct PrintRequest {
     const PRINTDLG& record;       // the caller's record, as it came in
     std::int32_t record_far = 0;  // its far address, which the hooks get with WM_INITDIALOG
-    HINSTANCE instance;           // the dialogs' instance (the template's, else the caller's)
     Printer printer;              // with the setup the dialogs change
     bool specific = false;        // Print Setup's Specific Printer rather than the default
     DWORD flags = 0;              // PD_SELECTION, PD_PAGENUMS, PD_COLLATE, PD_PRINTTOFILE as chosen
     unsigned copies = 1;          // the Copies box
     UINT from_page = 0, to_page = 0;
-    DialogTemplate print_template, setup_template;
+    BoxTemplate print_template, setup_template;
     WINDOWPROC print_hook = nullptr, setup_hook = nullptr;
 
     // "Default Printer (PDF Printer on PDF:)", or the printer alone when it was chosen by name.
@@ -40,9 +45,6 @@ int run_setup_box(PrintRequest& request, HWND owner);
 // The Print To File box: the DOS name the user typed, or nothing when cancelled.
 std::optional<std::string> ask_output_file_name(HWND owner);
 
-// The instance a box over `owner` belongs to: the owner's, else the running task's.
-HINSTANCE dialog_instance(HWND owner);
-
 // What the printing boxes share: the box a dialog procedure is called for, bound to its request
 // at its first message, and its hook called first for every message after WM_INITDIALOG.
 struct PrintBox {
@@ -54,7 +56,7 @@ struct PrintBox {
 // The box of a dialog window (binding one that is being made); null for any other window.
 PrintBox* print_box_of(HWND dialog);
 // Creates and runs a box of that template with that procedure; the result EndDialog gave (or -1).
-int run_print_dialog(const DialogTemplate& t, HWND owner, DLGPROC proc, PrintRequest* request, WINDOWPROC hook);
+int run_print_dialog(const BoxTemplate& t, HWND owner, DLGPROC proc, PrintRequest* request, WINDOWPROC hook);
 // The hook's answer to the message (0 without a hook); the box may be gone afterwards.
 BOOL call_print_hook(PrintBox& box, UINT msg, WPARAM wp, LPARAM lp);
 void end_print_box(HWND dialog, int result);

@@ -3,6 +3,7 @@
 #include "print_templates.h"
 
 #include "dialog_manager.h"
+#include "template_loader.h"
 #include "user.h"
 
 #include <utility>
@@ -51,7 +52,7 @@ BOOL CALLBACK file_proc(HWND h, UINT msg, WPARAM wp, LPARAM) {
 std::optional<std::string> ask_output_file_name(HWND owner) {
     FileQuestion question;
     FileQuestion* outer = std::exchange(current(), &question);
-    Window* w = create_dialog_from_template(print_to_file_template(), {dialog_instance(owner), owner, file_proc, 0, true});
+    Window* w = create_dialog_from_template(print_to_file_template(), {commdlg::commdlg_instance(), owner, file_proc, 0, true});
     const int result = w ? run_dialog_box(w->handle) : -1;
     current() = outer;
     if (result != IDOK) return std::nullopt;

@@ -1,4 +1,5 @@
-// The common dialogs' templates: the dialog's own, or the program's from its resources or a block.
+// The common dialogs' templates: the dialog's own, or the program's from its resources or a
+// block; and the instance the dialog made from one belongs to.
 #include "template_loader.h"
 
 #include <commdlg.h>
@@ -49,6 +50,15 @@ std::optional<DialogTemplate> load_template(const DialogTemplate& own, const Tem
         case TemplateSource::From::own: break;
     }
     return own;
+}
+
+HINSTANCE dialog_instance(const TemplateSource& source) {
+    return source.from == TemplateSource::From::resource ? source.instance : commdlg_instance();
+}
+
+HINSTANCE commdlg_instance() {
+    Task* task = Kernel::get().current_task();
+    return task && task->instance ? task->instance->handle : HINSTANCE{};
 }
 
 }  // namespace win16::commdlg

@@ -32,4 +32,11 @@ TemplateSource template_source(DWORD flags, DWORD by_name, DWORD by_handle, HINS
 // (the block could not be locked: discarded).
 std::optional<DialogTemplate> load_template(const DialogTemplate& own, const TemplateSource& source, DWORD& error);
 
+// The instance a dialog's window belongs to, as in Windows 3.1: the module whose DIALOG resource
+// it is made from, else COMMDLG's (its own templates, and a program's block).
+HINSTANCE dialog_instance(const TemplateSource& source);
+// COMMDLG's instance. The kernel runs none of COMMDLG, whose dialogs run on the calling program's
+// task: the session gives its windows that program's instance.
+HINSTANCE commdlg_instance();
+
 }  // namespace win16::commdlg
