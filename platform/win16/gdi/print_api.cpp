@@ -6,17 +6,17 @@
 #include "device_context.h"
 #include "far_pointers.h"
 #include "trace_format.h"
+#include "win16_record_size.h"
 
 using namespace win16;
 
-namespace {
-
 // The 16-bit layout's size of DOCINFO: a short and two far pointers.
-constexpr short kDocInfoSize = 10;
+template <>
+struct win16::Win16Size<DOCINFO> {
+    static constexpr DWORD value = 10;
+};
 
-// A period program sets cbSize to sizeof(DOCINFO), which this build's alignment makes larger than
-// the 16-bit layout's; the fields are the same, so either size is the record.
-bool docinfo_size(short size) { return size == kDocInfoSize || size == short(sizeof(DOCINFO)); }
+namespace {
 
 // The job of a printer context; null for a bad handle or a display context.
 PrintSurface* job_of(HDC hdc) {
@@ -46,7 +46,8 @@ int WINAPI StartDoc(HDC hdc, const DOCINFO* lpdi) {
     bool ok = readable(lpdi, sizeof *lpdi);
     ApiCall call("StartDoc", [&] { return fmt::handle(hdc) + ", " + (ok ? docinfo(*lpdi) : fmt::pointer(lpdi)); });
     PrintSurface* job = job_of(hdc);
-    if (call.failing() || !job || !ok || !docinfo_size(lpdi->cbSize) || !readable_names(lpdi->lpszDocName, lpdi->lpszOutput))
+    if (call.failing() || !job || !ok || !is_record_size<DOCINFO>(DWORD(lpdi->cbSize)) ||
+        !readable_names(lpdi->lpszDocName, lpdi->lpszOutput))
         return call.returns(SP_ERROR, fmt::integer(SP_ERROR));
     std::optional<std::string_view> output;
     if (lpdi->lpszOutput) output = lpdi->lpszOutput;
