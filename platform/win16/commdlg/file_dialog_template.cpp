@@ -28,7 +28,8 @@ DialogTemplate standard_template(bool save, bool multiple) {
     t.cx = 264;
     t.cy = 134;
     t.caption = save ? "Save As" : "Open";
-    const DWORD lists = LBS_NOTIFY | LBS_DISABLENOSCROLL | WS_VSCROLL | WS_BORDER | WS_TABSTOP;
+    // The lists show their vertical bar only when their items overflow (no LBS_DISABLENOSCROLL).
+    const DWORD lists = LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP;
     const DWORD drop_down = CBS_DROPDOWNLIST | CBS_AUTOHSCROLL | WS_BORDER | WS_VSCROLL | WS_TABSTOP;
     t.items = {
         item("STATIC", "File &Name:", kNameLabel, SS_LEFT, 6, 6, 76, 9),
