@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -79,6 +81,20 @@ TEST(CommonDialogs, TheOpenDialogsHelpTellsTheOwner) {
     const std::size_t help = r.trace.find(LineMatch::regex("^WndProc\\(0x[0-9A-F]{4}, " + r.trace[help_id].result + ", "), call);
     ASSERT_NE(help, npos);
     EXPECT_EQ(record_fields(r.trace[help].args[3])["lCustData"], "0x00000037");
+}
+
+// OK hands the hook FILEOKSTRING with the record, which the trace shows filled with the name.
+TEST(CommonDialogs, TheOpenDialogsHookHearsTheNameItTakesWithTheRecord) {
+    SessionResult r = run_cdcheck("send WM_COMMAND 3 0\ntype NOTES.TXT\nbutton OK\nclose\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::size_t ok = r.trace.find("# button OK");
+    ASSERT_NE(ok, npos);
+    const std::size_t heard = r.trace.find(LineMatch::regex("^FileHook\\(0x[0-9A-F]{4}, 0xC[0-9A-F]{3}, 0x0000, \\{"), ok);
+    ASSERT_NE(heard, npos) << r.out;
+    std::map<std::string, std::string> record = record_fields(r.trace[heard].args[3]);
+    EXPECT_EQ(record["lCustData"], "0x00000037");
+    EXPECT_TRUE(record["lpstrFile"].ends_with("notes.txt\"")) << record["lpstrFile"];
+    EXPECT_EQ(r.trace.result_line(r.trace.find("GetOpenFileName(")).value(), "1");
 }
 
 }  // namespace

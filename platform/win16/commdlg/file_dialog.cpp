@@ -71,8 +71,12 @@ void draw_drive(Framebuffer& fb, int x, int y, const Region& clip) {
 }  // namespace
 
 const Messages& messages() {
-    static const Messages m{register_window_message(FILEOKSTRING), register_window_message(LBSELCHSTRING),
-                            register_window_message(SHAREVISTRING)};
+    static const Messages m = [] {
+        // The trace shows the record behind FILEOKSTRING's lParam.
+        commdlg::describe_message(FILEOKSTRING, openfilename_record);
+        using commdlg::common_message;
+        return Messages{common_message(FILEOKSTRING), common_message(LBSELCHSTRING), common_message(SHAREVISTRING)};
+    }();
     return m;
 }
 

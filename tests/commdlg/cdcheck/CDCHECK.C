@@ -1,12 +1,14 @@
 /* CDCHECK.C -- gives each common dialog records that it must refuse before showing anything:
    templates it cannot have (WM_COMMAND 1) and records of every size (WM_COMMAND 2); after each
-   call it asks CommDlgExtendedError why. WM_COMMAND 3 opens the Open dialog with Help. */
+   call it asks CommDlgExtendedError why. WM_COMMAND 3 opens the Open dialog with Help and a
+   hook. */
 
 #include <windows.h>
 #include <commdlg.h>
 #include <string.h>
 
 long FAR PASCAL _export WndProc(HWND, UINT, UINT, LONG);
+UINT FAR PASCAL _export FileHook(HWND, UINT, UINT, LONG);
 
 #define OPEN      0
 #define SAVE      1
@@ -172,6 +174,13 @@ static void Sizes(void)
     }
 }
 
+/* The Open dialog's hook: TRUE at WM_INITDIALOG lets the dialog set the focus; every other
+   message is the dialog's, and every name is taken */
+UINT FAR PASCAL _export FileHook(HWND hDlg, UINT message, UINT wParam, LONG lParam)
+{
+    return message == WM_INITDIALOG;
+}
+
 /* Help from the Open dialog tells the owner, with the record */
 static void Help(void)
 {
@@ -183,7 +192,8 @@ static void Help(void)
     ofn.hwndOwner = hwndMain;
     ofn.lpstrFile = szFile;
     ofn.nMaxFile = sizeof szFile;
-    ofn.Flags = OFN_SHOWHELP;
+    ofn.Flags = OFN_SHOWHELP | OFN_ENABLEHOOK;
+    ofn.lpfnHook = (UINT (CALLBACK *)(HWND, UINT, WPARAM, LPARAM)) MakeProcInstance((FARPROC) FileHook, hInst);
     ofn.lCustData = 55L;
     GetOpenFileName(&ofn);
     CommDlgExtendedError();
