@@ -3,6 +3,7 @@
 // WM_GETDLGCODE which of these keys it wants for itself.
 #include "dialog_manager.h"
 
+#include "controls/combobox.h"
 #include "drivers/display/font.h"
 #include "user.h"
 
@@ -140,12 +141,22 @@ void arrow(Window* dialog, Window* from, WPARAM vk) {
     if ((code & DLGC_RADIOBUTTON) && (next = User::get().window(h)) && next->parent) press(next->parent, next);
 }
 
+// Whether `w` is a combo box whose list is down, or a part of one.
+bool in_dropped_combo_box(const Window* w) {
+    const Window* list = dropped_list();
+    return w && list && (w == list->parent || w->parent == list->parent);
+}
+
 // The keys the dialog manager takes for itself; false when the control gets the message.
 bool dialog_key(Window* dialog, Window* target, const MSG& m) {
     const HWND d = dialog->handle;
     LRESULT code = dialog_code(target);
     if (!(dialog = User::get().window(d))) return true;
     if (code & DLGC_WANTMESSAGE) return false;
+    // Enter and Escape in an open drop-down list choose or give up there: the list closes, the
+    // dialog stays.
+    if (m.message == WM_KEYDOWN && (m.wParam == VK_RETURN || m.wParam == VK_ESCAPE) && in_dropped_combo_box(target))
+        return false;
     Window* focus = User::get().focus;
     if (m.message == WM_KEYDOWN) {
         switch (m.wParam) {

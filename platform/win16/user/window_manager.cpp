@@ -1,6 +1,7 @@
 // Windows: creating and destroying them, their place and size, showing, activation and focus,
 // and which window a screen point falls in.
 #include "caret.h"
+#include "controls/combobox.h"
 #include "controls/control.h"
 #include "far_pointers.h"
 #include "kernel.h"
@@ -517,7 +518,13 @@ bool enable_window(Window* w, bool enable) {
     if (w->enabled == enable) return was_disabled;
     const HWND h = w->handle;
     w->enabled = enable;
-    if (!enable && User::get().focus && (User::get().focus == w)) set_focus(nullptr);
+    // A disabled window cannot have the focus, nor can a window inside it; none takes it instead.
+    if (!enable)
+        for (const Window* f = User::get().focus; f; f = f->parent)
+            if (f == w) {
+                set_focus(nullptr);
+                break;
+            }
     if (!(w = User::get().window(h))) return was_disabled;
     send_message(w, WM_ENABLE, enable, 0);
     if (!(w = User::get().window(h))) return was_disabled;
@@ -576,7 +583,10 @@ Window* window_under(const Window* child, int x, int y) {
 }
 
 Window* window_from_point(int x, int y) {
+    Window* dropped = dropped_list();
     for (Window* t : User::get().top_levels) {
+        // A dropped list is above every window of its top-level window, also past its edges.
+        if (dropped && dropped->visible && dropped->rect.contains(x, y) && dropped->top_level() == t) return dropped;
         if (t->visible && t->rect.contains(x, y)) {
             Window* c = t->client.contains(x, y) && !t->minimized() ? child_from_point(t, x, y) : nullptr;
             return c ? c : t;

@@ -36,10 +36,17 @@ constexpr struct {
     {CB_FINDSTRINGEXACT, LB_FINDSTRINGEXACT}, {CB_GETITEMDATA, LB_GETITEMDATA}, {CB_SETITEMDATA, LB_SETITEMDATA},
 };
 
-// The drop-down combo box whose list is down now (one at most: it closes as the focus leaves).
-HWND g_dropped{};
+// The drop-down combo box whose list is down now (one at most: it closes as the focus leaves),
+// and that list.
+HWND g_dropped{}, g_dropped_list{};
 
 }  // namespace
+
+Window* dropped_list() {
+    if (!g_dropped_list) return nullptr;
+    Window* l = User::get().window(g_dropped_list);
+    return l && l->parent && l->parent->handle == g_dropped ? l : nullptr;
+}
 
 void close_drop_down_outside(const Window* target) {
     Window* combo = User::get().window(g_dropped);
@@ -137,19 +144,16 @@ void ComboBox::drop(bool down, bool chosen, bool changed) {
         notify(CBN_DROPDOWN);
         if (!(w = window())) return;
         dropped_ = true;
+        // The list shows above the combo box's siblings (dropped_list()), which keep their order:
+        // the order of Tab in a dialog.
         g_dropped = hwnd_;
-        // Above its siblings while down, so that the list covers what lies under it.
-        if (w->parent) {
-            auto& kids = w->parent->children;
-            kids.erase(std::remove(kids.begin(), kids.end(), w), kids.end());
-            kids.insert(kids.begin(), w);
-        }
+        g_dropped_list = list_;
         set_window_rect(w, {w->rect.left, w->rect.top, w->rect.right, w->rect.top + full_height_});
         place_children();
         if (Window* l = list()) show_window(l, SW_SHOWNA);
     } else {
         dropped_ = false;
-        if (g_dropped == hwnd_) g_dropped = HWND{};
+        if (g_dropped == hwnd_) g_dropped = g_dropped_list = HWND{};
         // The choice ends (or is given up) before the selection it made is told.
         notify(chosen ? CBN_SELENDOK : CBN_SELENDCANCEL);
         if (changed) notify(CBN_SELCHANGE);
@@ -351,6 +355,9 @@ LRESULT ComboBox::handle(UINT msg, WPARAM wp, LPARAM lp) {
     if (msg >= CB_GETEDITSEL && msg <= CB_FINDSTRINGEXACT) return combo_message(msg, wp, lp);
     switch (msg) {
         case WM_CREATE: create(); return 0;
+        case WM_DESTROY:
+            if (g_dropped == hwnd_) g_dropped = g_dropped_list = HWND{};
+            return 0;
         case WM_PAINT: paint(); return 0;
         case WM_ERASEBKGND: return 1;
         case WM_COMMAND: child_command(WORD(wp), HIWORD(lp)); return 0;

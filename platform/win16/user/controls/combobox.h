@@ -54,6 +54,10 @@ private:
     bool extended_ui_ = false;
 };
 
+// The list of the drop-down combo box that is down now, or null. Like a pop-up, it shows whole
+// above every window of its top-level window (and past that window's edges) until it closes.
+Window* dropped_list();
+
 // A button going down on `target`: a drop-down list that is down elsewhere closes without a
 // choice (CBN_SELENDCANCEL, CBN_CLOSEUP).
 void close_drop_down_outside(const Window* target);

@@ -1,0 +1,83 @@
+// The chooser (chooser/CHOOSER.C): a dialog whose drop-down combo box opens over the controls
+// below it and past the dialog's bottom edge, and a button that disables the combo box and itself.
+#include "session_runner.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace win16;
+using namespace win16::test;
+
+const std::string kHandle = "0x[0-9A-F]{4}";
+
+// The dialog is at (35,59)-(323,266); its combo box's list drops to (126,149)-(249,318), rows of
+// 16 from 150 inside its border: Red, Green, Blue, Yellow ... Grey (row 8, wholly below the
+// dialog) ... The label that shows the choice lies under the list's first two rows.
+class Chooser : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        auto folder = built_with_wincc(std::string(DIALOG_PROGRAMS_DIR) + "/chooser", {"CHOOSER.C", "CHOOSER.DEF", "CHOOSER.RC"});
+        result_ = new SessionResult(run_session(
+            {.program = "./chooser",
+             .script = "menu Box Choose...\nkey Alt+C\nkey F4\nkey Down\nsnapshot down.png\nclick 180 286\nkey F4\nkey Escape\n"
+                       "key Tab\nkey Space\nkey Alt+C\nkey Alt+L\ntype x\nbutton More >>\nsnapshot more.png\nbutton OK\nclose\n",
+             .folder = folder}));
+    }
+    static void TearDownTestSuite() { delete result_; }
+    static const SessionResult& r() { return *result_; }
+    static LineMatch command(const std::string& id, const std::string& code) {
+        return LineMatch::regex("^ChooseDlgProc\\(" + kHandle + ", WM_COMMAND, 0x00" + id + ", 0x" + code + "[0-9A-F]{4}\\)");
+    }
+    static SessionResult* result_;
+};
+SessionResult* Chooser::result_ = nullptr;
+
+TEST_F(Chooser, TheDroppedListShowsWholeAboveTheControlsAfterItAndPastTheDialog) {
+    ASSERT_EQ(r().status, 0) << r().err;
+    const TraceView& t = r().trace;
+    // Down chose Yellow while open, and the label under the list was given the name: the list
+    // stays on top of it, and its rows below the dialog's edge show too.
+    EXPECT_TRUE(t.in_order({"# key Down", LineMatch::regex("^SetDlgItemText\\(" + kHandle + ", 210, \"Yellow\"\\)"), "# snapshot down.png"}));
+    Snapshot down = r().snapshot("down.png");
+    EXPECT_TRUE(down.text_at(129, 150, "Red", vga::black, std::nullopt));
+    EXPECT_TRUE(down.text_at(129, 166, "Green", vga::black, std::nullopt));
+    EXPECT_TRUE(down.text_at(129, 198, "Yellow", vga::white, std::nullopt));
+    EXPECT_EQ(down.count({127, 150, 232, 317}, vga::light_gray), 0) << down.dump({127, 150, 232, 200});
+    EXPECT_TRUE(down.text_at(129, 278, "Grey", vga::black, std::nullopt)) << down.dump({120, 260, 250, 320});
+    EXPECT_EQ(down.at(180, 317), vga::black);  // the list's bottom border
+    // A click on that row, below the dialog, chooses it.
+    EXPECT_TRUE(t.in_order({"# click 180 286", command("CA", "0009"), command("CA", "0001"),
+                            LineMatch::regex("^GetDlgItemText\\(" + kHandle + ", 202, &buffer, 32\\) = 4, \"Grey\"$"),
+                            command("CA", "0008")}));
+}
+
+TEST_F(Chooser, EscapeClosesTheOpenListNotTheDialogAndTabKeepsTheTemplatesOrder) {
+    ASSERT_EQ(r().status, 0) << r().err;
+    const TraceView& t = r().trace;
+    const std::size_t escape = t.command("key Escape");
+    ASSERT_NE(escape, npos);
+    // CBN_SELENDCANCEL and CBN_CLOSEUP, and no IDCANCEL.
+    EXPECT_TRUE(t.in_order({command("CA", "000A"), command("CA", "0008"), "# key Tab"}, escape));
+    EXPECT_EQ(t.find(LineMatch::regex("^ChooseDlgProc\\(" + kHandle + ", WM_COMMAND, 0x0002, "), escape, t.command("key Tab")), npos);
+    // Tab from the combo box goes on to the check box after it in the template (Space toggles it),
+    // as before the list was opened.
+    EXPECT_TRUE(t.in_order({"# key Tab", command("CA", "0004"), "# key Space", command("CC", "0000"), "# key Alt+C"}, escape));
+}
+
+TEST_F(Chooser, DisablingTheControlsThatHoldTheFocusLeavesNoFocus) {
+    ASSERT_EQ(r().status, 0) << r().err;
+    const TraceView& t = r().trace;
+    const std::size_t lock = t.command("key Alt+L");
+    ASSERT_NE(lock, npos);
+    // The combo box's field had the focus (CBN_KILLFOCUS as it is disabled); then the button.
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^EnableWindow\\(" + kHandle + ", 0\\) \\{$"), command("CA", "0004"),
+                            LineMatch::regex("^EnableWindow\\(" + kHandle + ", 0\\) = 0$"), "GetFocus() = NULL", "# type x"},
+                           lock));
+    // What is typed then reaches no control: the dialog hears it as a key without a focus.
+    const std::size_t typed = t.command("type x", lock);
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^ChooseDlgProc\\(" + kHandle + ", WM_SYSKEYDOWN, 0x0058, ")}, typed));
+    EXPECT_EQ(t.find(LineMatch::regex("^ChooseDlgProc\\(" + kHandle + ", WM_COMMAND, "), typed, t.command("button More >>", typed)), npos);
+}
+
+}  // namespace
