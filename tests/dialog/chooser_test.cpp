@@ -1,5 +1,6 @@
 // The chooser (chooser/CHOOSER.C): a dialog whose drop-down combo box opens over the controls
-// below it and past the dialog's bottom edge, and a button that disables the combo box and itself.
+// below it and past the dialog's bottom edge, a button that disables the combo box and itself,
+// and one that makes the dialog taller.
 #include "session_runner.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,19 @@ TEST_F(Chooser, DisablingTheControlsThatHoldTheFocusLeavesNoFocus) {
     const std::size_t typed = t.command("type x", lock);
     EXPECT_TRUE(t.in_order({LineMatch::regex("^ChooseDlgProc\\(" + kHandle + ", WM_SYSKEYDOWN, 0x0058, ")}, typed));
     EXPECT_EQ(t.find(LineMatch::regex("^ChooseDlgProc\\(" + kHandle + ", WM_COMMAND, "), typed, t.command("button More >>", typed)), npos);
+}
+
+TEST_F(Chooser, ADialogMadeTallerShowsNoStalePixelsOfWhatWasUnderIt) {
+    ASSERT_EQ(r().status, 0) << r().err;
+    const TraceView& t = r().trace;
+    EXPECT_TRUE(t.in_order({"# button More >>", LineMatch::regex("^GetWindowRect\\(" + kHandle + ", &RECT\\) = \\{left=35, top=59, right=323, bottom=266\\}$"),
+                            LineMatch::regex("^MoveWindow\\(" + kHandle + ", 35, 59, 288, 247, 1\\)")}));
+    // The main window's dark green is nowhere inside the dialog, old part or new; the note below
+    // the buttons shows.
+    Snapshot more = r().snapshot("more.png");
+    EXPECT_EQ(more.count({35, 59, 323, 306}, vga::dark_green), 0) << more.dump({35, 59, 323, 306});
+    EXPECT_TRUE(more.find_text("More colours to come", vga::black, std::nullopt, {35, 266, 323, 306}));
+    EXPECT_EQ(more.at(200, 307), vga::dark_green);
 }
 
 }  // namespace

@@ -66,16 +66,22 @@ void invalidate(Window* w, const Box* client_box, bool erase) {
 void invalidate_screen_area(const Box& area, const Window* except) {
     User& u = User::get();
     Screen& screen = Screen::get();
-    // A save-bits window that nothing was drawn under puts back what it covered.
+    // A save-bits window that nothing was drawn under puts back what it covered, where it is no
+    // longer: moved or resized, it still covers the rest, which it paints itself.
+    Region rest(area);
     if (except && !except->saved_bits.empty()) {
         // The bits are taken, not copied: a copy would be a fresh block of memory as large.
         Window* w = const_cast<Window*>(except);
+        Region back(area);
+        back.intersect(w->saved_box);
+        if (w->visible) back.subtract(w->rect);
         PixelBlock block{w->saved_box, std::move(w->saved_bits)};
-        screen.framebuffer().restore(block, screen.framebuffer().everywhere());
+        screen.framebuffer().restore(block, back);
         w->saved_bits.clear();
-        return;
+        rest.subtract(w->saved_box);
+        if (rest.empty()) return;
     }
-    Region desktop(area);
+    Region desktop(rest);
     desktop.intersect(screen.box());
     for (Window* t : u.top_levels) {
         if (desktop.empty()) break;
@@ -86,7 +92,7 @@ void invalidate_screen_area(const Box& area, const Window* except) {
     // Each top-level window, front to back, gets the part of the area that none in front of it
     // covers: a window wholly behind others is not touched, and the walk ends once nothing of the
     // area is left.
-    Region left(area);
+    Region left(rest);
     for (Window* t : u.top_levels) {
         if (left.empty()) break;
         if (t == except || !t->visible) continue;
