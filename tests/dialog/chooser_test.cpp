@@ -1,6 +1,6 @@
 // The chooser (chooser/CHOOSER.C): a dialog whose drop-down combo box opens over the controls
 // below it and past the dialog's bottom edge, a button that disables the combo box and itself,
-// and one that makes the dialog taller.
+// one that makes the dialog taller, and what the trace shows of SendDlgItemMessage's messages.
 #include "session_runner.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +92,25 @@ TEST_F(Chooser, ADialogMadeTallerShowsNoStalePixelsOfWhatWasUnderIt) {
     EXPECT_EQ(more.count({35, 59, 323, 306}, vga::dark_green), 0) << more.dump({35, 59, 323, 306});
     EXPECT_TRUE(more.find_text("More colours to come", vga::black, std::nullopt, {35, 266, 323, 306}));
     EXPECT_EQ(more.at(200, 307), vga::dark_green);
+}
+
+TEST_F(Chooser, SendDlgItemMessageNamesEachControlsOwnMessagesAndHandlesShowAsHandles) {
+    ASSERT_EQ(r().status, 0) << r().err;
+    const TraceView& t = r().trace;
+    auto item = [](const std::string& rest) { return LineMatch::regex("^SendDlgItemMessage\\(" + kHandle + ", " + rest + "$"); };
+    EXPECT_TRUE(t.in_order({item("202, CB_ADDSTRING, 0x0000, \"Red\"\\) = 0"), item("202, CB_SETCURSEL, 0x0002, 0x00000000\\) = 2"),
+                            item("202, CB_GETLBTEXTLEN, 0x0002, 0x00000000\\) = 4"), item("203, EM_LIMITTEXT, 0x0014, 0x00000000\\) = 0"),
+                            item("204, BM_SETCHECK, 0x0001, 0x00000000\\) = 0"),
+                            // An icon static answers the icon its text names.
+                            item("205, STM_GETICON, 0x0000, 0x00000000\\) = " + kHandle)}));
+    EXPECT_NE(t.find(item("202, CB_GETDROPPEDCONTROLRECT, 0x0000, &RECT\\) = 0, \\{left=126, top=149, right=249, bottom=318\\}")), npos);
+    // The brush a dialog procedure answers WM_CTLCOLOR with is a handle, GetStockObject's.
+    std::size_t colour = t.find(LineMatch::regex("^ChooseDlgProc\\(" + kHandle + ", WM_CTLCOLOR, " + kHandle + ", 0x0006[0-9A-F]{4}\\) \\{$"));
+    ASSERT_NE(colour, npos);
+    const std::size_t stock = t.find(LineMatch::regex("^GetStockObject\\(LTGRAY_BRUSH\\) = "), colour);
+    ASSERT_NE(stock, npos);
+    EXPECT_EQ(t.result_line(colour).value(), t[stock].value());
+    EXPECT_EQ(t[stock].value().substr(0, 2), "0x");
 }
 
 }  // namespace

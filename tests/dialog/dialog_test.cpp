@@ -319,7 +319,7 @@ TEST_F(Typeface, ATemplatesFontReachesTheDialogBeforeItsControlsThenEachControlA
     EXPECT_EQ(int(base >> 16), system_text_height());
     EXPECT_LT(by, system_text_height());
     EXPECT_LT(bx, int(base & 0xFFFF));
-    EXPECT_TRUE(t.in_order({LineMatch::regex("^SendDlgItemMessage\\(" + kHandle + ", 202, 0x0422, 0x0000, 0x00000000\\) = " +
+    EXPECT_TRUE(t.in_order({LineMatch::regex("^SendDlgItemMessage\\(" + kHandle + ", 202, LB_GETITEMHEIGHT, 0x0000, 0x00000000\\) = " +
                                              std::to_string(by) + "$")},
                            init));
     // The font is deleted with the dialog: the handle names nothing once DialogBox has returned.

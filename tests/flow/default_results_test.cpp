@@ -39,6 +39,6 @@ INSTANTIATE_TEST_SUITE_P(Flow, DefaultResult,
                                            ResultCase{"send WM_SETCURSOR 3892 0x0200000D", "1"},  // HTTOPLEFT
                                            ResultCase{"send WM_SETCURSOR 3892 0x02000000", "0"},  // HTNOWHERE
                                            ResultCase{"send WM_SETCURSOR 3892 0x0201FFFE", "0"},  // HTERROR
-                                           ResultCase{"send WM_CTLCOLOR 0 0", "790"}));           // WHITE_BRUSH
+                                           ResultCase{"send WM_CTLCOLOR 0 0", "0x0316"}));       // WHITE_BRUSH
 
 }  // namespace

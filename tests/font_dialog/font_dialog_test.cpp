@@ -112,7 +112,7 @@ TEST(FontDialog, TheHookSeesTheRecordAndEveryMessageFirst) {
         "CF_SCREENFONTS|CF_ENABLEHOOK|CF_INITTOLOGFONTSTRUCT|CF_LIMITSIZE",
         LineMatch::regex("^FontHook\\(0x[0-9A-F]{4}, WM_INITDIALOG, "),
         // Sizes 10 to 12 of MS Sans Serif: two; the dialog's LOGFONT as it stands.
-        LineMatch::regex("^SendDlgItemMessage\\(0x[0-9A-F]{4}, 1138, 0x0406, 0x0000, 0x00000000\\) = 2$"),
+        LineMatch::regex("^SendDlgItemMessage\\(0x[0-9A-F]{4}, 1138, CB_GETCOUNT, 0x0000, 0x00000000\\) = 2$"),
         // WM_CHOOSEFONT_GETLOGFONT (WM_USER + 1, a dialog's DM_SETDEFID elsewhere), named as the
         // Font dialog's own, with the LOGFONT it fills.
         LineMatch::regex("^SendMessage\\(0x[0-9A-F]{4}, WM_CHOOSEFONT_GETLOGFONT, 0x0000, &buffer\\) \\{$"),
@@ -161,7 +161,7 @@ TEST(FontDialog, ListsWithoutASelectionLeaveTheirFieldsAsGiven) {
         ASSERT_EQ(r.status, 0) << r.err;
         const std::size_t call = r.trace.find("CF_NOFACESEL|CF_NOSTYLESEL|CF_NOSIZESEL");
         ASSERT_NE(call, npos);
-        const auto no_selection = LineMatch::regex("^SendDlgItemMessage\\(0x[0-9A-F]{4}, 113[678], 0x0407, 0x0000, 0x00000000\\) = -1$");
+        const auto no_selection = LineMatch::regex("^SendDlgItemMessage\\(0x[0-9A-F]{4}, 113[678], CB_GETCURSEL, 0x0000, 0x00000000\\) = -1$");
         EXPECT_TRUE(r.trace.in_order({no_selection, no_selection, no_selection}, call)) << c.script;
         const std::string result = result_of(r, call);
         EXPECT_NE(result.find(std::string("= 1, ")), std::string::npos) << result;

@@ -136,16 +136,17 @@ void WINAPI CheckRadioButton(HWND hwndDlg, int idFirstButton, int idLastButton, 
 }
 
 LRESULT WINAPI SendDlgItemMessage(HWND hwndDlg, int idControl, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-    ApiCall call("SendDlgItemMessage", [&](TraceLine& line) {
-        // The message shown as SendMessage shows it, after the dialog and the control's id.
-        line << args(hwndDlg, idControl) << ", ";
-        line.message(uMsg) << ", ";
-        line.hex4(wParam) << ", " << shown_lparam(uMsg, wParam, lParam);
-    });
+    // The message shown as SendMessage shows it to the control, after the dialog and the id: a
+    // control's own messages named by its class.
     Window* c = item(hwndDlg, idControl);
+    const HWND control = c ? c->handle : HWND{};
+    ApiCall call("SendDlgItemMessage", [&](TraceLine& line) {
+        line << args(hwndDlg, idControl) << ", ";
+        write_message_to(line, control, uMsg, wParam, lParam);
+    });
     if (call.failing() || !c) return call.returns<LRESULT>(0, "0");
     LRESULT r = send_message(c, uMsg, wParam, lParam);
-    return call.returns_lazily(r, [&](TraceLine& line) { write_message_result(line, uMsg, wParam, lParam, r); });
+    return call.returns_lazily(r, [&](TraceLine& line) { write_message_result(line, uMsg, wParam, lParam, r, control); });
 }
 
 namespace {

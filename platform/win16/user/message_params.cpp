@@ -284,14 +284,38 @@ void write_message_arguments(TraceLine& line, HWND hwnd, UINT msg, WPARAM wp, LP
     line.hex4(wp) << ", " << shown_lparam(msg, wp, lp);
 }
 
+void write_message_to(TraceLine& line, HWND receiver, UINT msg, WPARAM wp, LPARAM lp) {
+    if (const Window* w = own_message_receiver(receiver, msg)) {
+        if (const ClassMessage* m = class_message(w, msg)) {
+            std::string shown = m->shown ? m->shown(w, wp, lp) : std::string();
+            line << m->name << ", ";
+            line.hex4(wp) << ", " << (shown.empty() ? fmt::lparam(lp) : shown);
+            return;
+        }
+        if (std::string_view name = w->control ? w->control->message_name(msg) : std::string_view(); !name.empty()) {
+            line << name << ", ";
+            line.hex4(wp) << ", ";
+            line.hex8(std::uint32_t(lp));
+            return;
+        }
+    }
+    std::string record = registered_record(msg, lp);
+    line.message(msg) << ", ";
+    line.hex4(wp) << ", " << (record.empty() ? shown_lparam(msg, wp, lp) : record);
+}
+
 void write_message_result(TraceLine& line, UINT msg, WPARAM wp, LPARAM lp, LRESULT result, HWND hwnd) {
-    // A font is shown as GDI's handles are.
-    if (msg == WM_GETFONT) {
-        line << fmt::handle(HFONT(WORD(result)));
+    // A font, and the brush a control is coloured with, are shown as GDI's handles are.
+    if (msg == WM_GETFONT || msg == WM_CTLCOLOR) {
+        line << fmt::handle(HGDIOBJ(WORD(result)));
+        return;
+    }
+    const Window* w = own_message_receiver(hwnd, msg);
+    if (w && w->control && w->control->answers_handle(msg)) {
+        line << fmt::handle(HGDIOBJ(WORD(result)));
         return;
     }
     line.integer(result);
-    const Window* w = own_message_receiver(hwnd, msg);
     if (const ClassMessage* m = class_message(w, msg)) {
         if (m->filled) line << m->filled(w, wp, lp, result);
         return;

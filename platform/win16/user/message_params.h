@@ -24,6 +24,9 @@ std::string filled_lparam(UINT msg, WPARAM wp, LPARAM lp, LRESULT result);
 // straight into the trace's line: without a string of their own where lParam is no pointer.
 void write_message_arguments(TraceLine& line, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 void write_message_result(TraceLine& line, UINT msg, WPARAM wp, LPARAM lp, LRESULT result, HWND hwnd = {});
+// The message, wParam and lParam alone, named and shown as the window `receiver` would be sent
+// them (SendDlgItemMessage's control, which its line names by id).
+void write_message_to(TraceLine& line, HWND receiver, UINT msg, WPARAM wp, LPARAM lp);
 
 // The messages of a control class (WM_USER and above mean something else in each class): a
 // message's name, its lParam as the call receives it (a string, "&buffer", or "" for the value

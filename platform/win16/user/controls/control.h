@@ -35,6 +35,8 @@ public:
     virtual LRESULT on_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) = 0;
     // The name of the kind's own message (WM_USER and up) for the trace; empty for others.
     virtual std::string_view message_name(UINT) const { return {}; }
+    // Whether the kind's own message answers a handle, which the trace shows as one.
+    virtual bool answers_handle(UINT) const { return false; }
 
     // WM_COMMAND to the parent in the Win16 packing: the id in wParam, the control's handle in
     // lParam's low word and the notification code in its high word.

@@ -28,6 +28,20 @@ Color shape_color(UINT k) {
 
 }  // namespace
 
+// The text names an icon of the program's, by name or as "#N"; else "#32513" and its kin are the
+// system's, and anything else shows the application icon. STM_SETICON's icon comes first.
+const Icon* StaticControl::shown_icon(const Window* w) const {
+    const Icon* icon = icon_ ? find_icon(icon_) : nullptr;
+    if (!icon && w->text.size() > 1 && w->text[0] == '#') {
+        const unsigned long id = std::strtoul(w->text.c_str() + 1, nullptr, 10);
+        if (id > 0 && id < 0x10000) icon = load_program_icon(w->instance, MAKEINTRESOURCE(WORD(id)));
+        if (!icon) icon = system_icon(id);
+    } else if (!icon && !w->text.empty()) {
+        icon = load_program_icon(w->instance, w->text.c_str());
+    }
+    return icon ? icon : system_icon(reinterpret_cast<std::uintptr_t>(IDI_APPLICATION));
+}
+
 void StaticControl::paint_static(Window* w) {
     PAINTSTRUCT ps;
     const HWND hwnd = w->handle;
@@ -45,19 +59,8 @@ void StaticControl::paint_static(Window* w) {
         const Color text = w->enabled ? colors.text : scheme::gray_text;
         switch (k) {
             case SS_ICON: {
-                // The text names an icon of the program's, by name or as "#N"; else "#32513"
-                // and its kin are the system's, and anything else shows the application icon.
                 fb.fill(w->rect, colors.background, clip);
-                const Icon* icon = icon_ ? find_icon(icon_) : nullptr;
-                if (!icon && w->text.size() > 1 && w->text[0] == '#') {
-                    const unsigned long id = std::strtoul(w->text.c_str() + 1, nullptr, 10);
-                    if (id > 0 && id < 0x10000) icon = load_program_icon(w->instance, MAKEINTRESOURCE(WORD(id)));
-                    if (!icon) icon = system_icon(id);
-                } else if (!icon && !w->text.empty()) {
-                    icon = load_program_icon(w->instance, w->text.c_str());
-                }
-                if (!icon) icon = system_icon(reinterpret_cast<std::uintptr_t>(IDI_APPLICATION));
-                if (icon) icon->draw(fb, w->rect.left, w->rect.top, clip);
+                if (const Icon* icon = shown_icon(w)) icon->draw(fb, w->rect.left, w->rect.top, clip);
                 break;
             }
             case SS_BLACKRECT:
@@ -100,12 +103,17 @@ LRESULT StaticControl::on_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
         case STM_SETICON: {
             // An icon control takes another icon and answers the one it had; other kinds ignore it.
             if ((w->style & 0x0F) != SS_ICON) return 0;
-            const HICON old = icon_;
+            const Icon* old = shown_icon(w);
             icon_ = HICON(WORD(wp));
             invalidate(w, nullptr, true);
-            return old.value;
+            return old ? old->handle.value : 0;
         }
-        case STM_GETICON: return icon_.value;
+        case STM_GETICON: {
+            // The icon the control shows: one given by STM_SETICON, else the one its text names.
+            if ((w->style & 0x0F) != SS_ICON) return 0;
+            const Icon* icon = shown_icon(w);
+            return icon ? icon->handle.value : 0;
+        }
         case WM_PAINT: paint_static(w); return 0;
         case WM_ERASEBKGND: return 1;
         case WM_NCHITTEST: return HTTRANSPARENT;  // clicks go to what lies under it
