@@ -87,6 +87,9 @@ TEST_P(SystemIcons, LoadAndDraw) {
     ASSERT_NE(load, npos);
     const std::string handle = t[load].value();
     EXPECT_NE(handle, "NULL");
+    std::size_t arrow = t.find("LoadCursor(NULL, IDC_ARROW)");
+    ASSERT_NE(arrow, npos);
+    EXPECT_NE(handle, t[arrow].value()) << "an icon and a cursor share a handle";
     EXPECT_NE(t.find(LineMatch::regex("^DrawIcon\\(0x[0-9A-F]{4}, " + std::to_string(8 + 40 * i) + ", 8, " + handle +
                                       "\\) = 1$")),
               npos);

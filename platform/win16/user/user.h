@@ -62,8 +62,9 @@ public:
     // Two clicks within this many milliseconds make a double click, wherever they land.
     std::uint32_t double_click_time = metrics::double_click_ms;
 
-    // The icons (the system's own so far: IDI_APPLICATION ... IDI_ASTERISK) and the system's cursors.
-    HandleTable<Icon> icons{0x0F1E, 0x0F26, 2};
+    // The icons (the system's own so far: IDI_APPLICATION ... IDI_ASTERISK) and the system's cursors,
+    // which follow the icons' handles without sharing one: a program may hold both kinds at once.
+    HandleTable<Icon> icons{0x0F1C, 0x0F24, 2};
     HandleTable<Icon> program_icons{0x4006, 0x7FFE, 8};  // LoadIcon of a program's ICON resources
     HCURSOR arrow_cursor{0x0F26};
 
