@@ -32,7 +32,7 @@ public:
     }
 
     // The operation returns its failure result at once when asked to fail.
-    bool failing() const { return Failures::get().fails(name_); }
+    [[gnu::always_inline]] bool failing() const { return Failures::any() && Failures::get().fails(name_); }
 
     // Ends the call with its result and any records it filled (", {...}" already formatted).
     template <class T>
@@ -44,13 +44,11 @@ public:
     // shown() or shown(TraceLine&), as for the arguments.
     template <class T, class Shown>
     T returns_lazily(T value, Shown shown) {
-        if (!call_.traced()) {
-            call_.end("");
-        } else if constexpr (std::is_invocable_v<Shown&, TraceLine&>) {
+        if (!call_.traced()) return value;  // an untraced call has nothing to end
+        if constexpr (std::is_invocable_v<Shown&, TraceLine&>)
             call_.end_with([&](TraceLine& line) { shown(line << " = "); });
-        } else {
+        else
             call_.end_with([&](TraceLine& line) { line << " = " << shown(); });
-        }
         return value;
     }
     // A void call that filled records.

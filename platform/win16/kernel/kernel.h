@@ -83,6 +83,8 @@ public:
     // .def gives it, or, for a procedure exported by _export alone, its own name in upper case, as
     // a FAR PASCAL name is in the executable's tables.
     const char* export_name(WINDOWPROC proc) const;
+    // Changes whenever an answer of export_name may have changed, for callers that keep answers.
+    unsigned export_names_version() const { return export_names_version_; }
     // The same window procedure in the given instance's own copy of its program, so that it
     // works on that instance's data; the procedure itself when it is no export of that program.
     WINDOWPROC proc_for_instance(WINDOWPROC proc, HINSTANCE instance) const;
@@ -112,7 +114,9 @@ private:
     mutable std::unordered_map<WINDOWPROC, const char*> export_names_;
     mutable WINDOWPROC last_named_ = nullptr;  // the last one asked about, and its answer
     mutable const char* last_name_ = nullptr;
+    mutable unsigned export_names_version_ = 1;
     void forget_export_names() const {
+        ++export_names_version_;
         export_names_.clear();
         last_named_ = nullptr;
         last_name_ = nullptr;

@@ -34,26 +34,22 @@ TraceLine& TraceLine::long_integer(long v) {
     return *this;
 }
 
-// The names of the messages up to WM_USER, padded, made when the trace first names one.
-char* TraceLine::put_message(char* p, std::uint32_t msg) {
+const TraceName* TraceLine::make_message_names() {
+    static_assert(kLastNamedMessage == WM_USER);
     static const std::unique_ptr<TraceName[]> names = [] {
-        auto table = std::make_unique<TraceName[]>(WM_USER + 1);
-        for (UINT m = 0; m <= WM_USER; ++m) {
+        auto table = std::make_unique<TraceName[]>(kLastNamedMessage + 1);
+        for (UINT m = 0; m <= kLastNamedMessage; ++m) {
             std::string_view name = fmt::message_name(m);
-            if (name.size() >= TraceName::kRoom) {
+            if (!table[m].set(name)) {
                 std::fprintf(stderr, "win: internal error: the message name %.*s is too long for the trace\n",
                              int(name.size()), name.data());
                 std::abort();
             }
-            if (!name.empty()) std::memcpy(table[m].text, name.data(), name.size());
-            table[m].size = std::uint8_t(name.size());
         }
         return table;
     }();
-    if (msg > WM_USER || names[msg].size == 0) return put_hex4(p, msg);
-    const TraceName& name = names[msg];
-    std::memcpy(p, name.text, TraceName::kRoom);
-    return p + name.size;
+    message_names_ = names.get();
+    return message_names_;
 }
 
 void Trace::set_output(std::FILE* out) {

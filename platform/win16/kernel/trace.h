@@ -44,17 +44,35 @@ public:
         size_ += n;
     }
     std::string_view from(std::size_t at) const { return {data_.get() + at, size_ - at}; }
-    void resize(std::size_t n) { size_ = n; }  // only ever shorter
+    void resize(std::size_t n) {  // only ever shorter
+        size_ = n;
+        ++era_;
+    }
     void erase_front(std::size_t n) {
         std::memmove(data_.get(), data_.get() + n, size_ - n);
         size_ -= n;
+        ++era_;
     }
+    // Moves on whenever written bytes move or go, and whenever the trace begins a call: a piece
+    // of text remembered in one era is still in place, and still the latest call's, in the next.
+    std::uint32_t era() const { return era_; }
+    void next_era() { ++era_; }
 
 private:
     void grow(std::size_t n);
     std::unique_ptr<char[]> data_;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
+    std::uint32_t era_ = 0;
+};
+
+// Where some text of a line lies in the trace's buffer, so that the next call's line can copy it
+// rather than make it again (SendMessage's arguments, then the window procedure's).
+struct TracePiece {
+    std::size_t at = 0;
+    std::size_t size = 0;
+    std::uint32_t era = 0;
+    bool held = false;
 };
 
 // Two hex digits for each byte, so that a value is written a byte at a time.
@@ -70,6 +88,14 @@ struct TraceName {
     static constexpr std::size_t kRoom = 32;
     char text[kRoom];
     std::uint8_t size;  // 0: no name
+    // False when the text does not fit.
+    bool set(std::string_view name) {
+        if (name.size() >= kRoom) return false;
+        std::memset(text, 0, kRoom);
+        if (!name.empty()) std::memcpy(text, name.data(), name.size());  // an empty view may have no data
+        size = std::uint8_t(name.size());
+        return true;
+    }
 };
 
 // Text appended straight to the trace's buffer: the calls that happen most are written through
@@ -90,6 +116,23 @@ public:
         return *this;
     }
     TraceLine& operator<<(const char* text) { return *this << std::string_view(text); }
+    // The piece's text is what follows from here.
+    TracePiece start_piece() const { return {std::size_t(at_ - out_.data()), 0, out_.era(), true}; }
+    void end_piece(TracePiece& piece) const { piece.size = std::size_t(at_ - out_.data()) - piece.at; }
+    // Whether a piece made in the era before this one is there to copy, and the copy.
+    bool can_repeat(const TracePiece& piece) const { return piece.held && piece.era + 1 == out_.era(); }
+    TraceLine& repeat(const TracePiece& piece) {
+        room(piece.size);
+        std::memcpy(at_, out_.data() + piece.at, piece.size);
+        at_ += piece.size;
+        return *this;
+    }
+    TraceLine& operator<<(const TraceName& name) {
+        room(TraceName::kRoom);
+        std::memcpy(at_, name.text, TraceName::kRoom);
+        at_ += name.size;
+        return *this;
+    }
     TraceLine& operator<<(char c) {
         room(1);
         *at_++ = c;
@@ -161,7 +204,17 @@ private:
         return put_byte(put_byte(put_byte(put_byte(p + 2, v >> 24), v >> 16), v >> 8), v);
     }
     // Needs TraceName::kRoom bytes of room.
-    static char* put_message(char* p, std::uint32_t msg);
+    static char* put_message(char* p, std::uint32_t msg) {
+        const TraceName* names = message_names_ ? message_names_ : make_message_names();
+        if (msg > kLastNamedMessage || names[msg].size == 0) return put_hex4(p, msg);
+        std::memcpy(p, names[msg].text, TraceName::kRoom);
+        return p + names[msg].size;
+    }
+    // The names of the messages up to WM_USER, made when the trace first names one; only the
+    // holder of the turn writes the trace.
+    static constexpr std::uint32_t kLastNamedMessage = 0x0400;
+    static const TraceName* make_message_names();
+    inline static const TraceName* message_names_ = nullptr;
 
     TraceBuffer& out_;
     char* at_;
@@ -287,6 +340,7 @@ private:
     }
     void started_call(std::size_t at) {
         std::size_t text_at = at + std::size_t(2 * depth());
+        buf_.next_era();
         open_->push();
         if (stack_ != written_stack_) {
             hold_text(at, text_at);

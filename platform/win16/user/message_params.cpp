@@ -127,7 +127,7 @@ struct PointerParam {
     Show show;
 };
 
-const PointerParam kPointerParams[] = {
+constexpr PointerParam kPointerParams[] = {
     {WM_NCCREATE, Use::Read, record<CREATESTRUCT, createstruct>},
     {WM_CREATE, Use::Read, record<CREATESTRUCT, createstruct>},
     {WM_GETMINMAXINFO, Use::ReadWrite, record<MINMAXINFO, minmaxinfo>},
@@ -142,15 +142,16 @@ const PointerParam kPointerParams[] = {
     {WM_DELETEITEM, Use::Read, record<DELETEITEMSTRUCT, deleteitemstruct>},
 };
 
-// Every message of the trace asks: a table by number, made once, in place of a search.
+// Every message of the trace asks: a table by number, in place of a search.
+constexpr auto kPointerParamRows = [] {
+    std::array<std::uint8_t, WM_USER> rows{};  // the row's index + 1; 0 for no row
+    for (std::size_t i = 0; i < std::size(kPointerParams); ++i) rows[kPointerParams[i].message] = std::uint8_t(i + 1);
+    return rows;
+}();
+
 const PointerParam* pointer_param(UINT msg) {
-    static const auto by_message = [] {
-        std::array<std::uint8_t, WM_USER> rows{};  // the row's index + 1; 0 for no row
-        for (std::size_t i = 0; i < std::size(kPointerParams); ++i) rows[kPointerParams[i].message] = std::uint8_t(i + 1);
-        return rows;
-    }();
-    if (msg >= by_message.size() || by_message[msg] == 0) return nullptr;
-    return &kPointerParams[by_message[msg] - 1];
+    if (msg >= kPointerParamRows.size() || kPointerParamRows[msg] == 0) return nullptr;
+    return &kPointerParams[kPointerParamRows[msg] - 1];
 }
 
 // Few classes have tables, and a class name rarely matches one in length: a list beats a map.
@@ -210,7 +211,9 @@ std::map<UINT, std::string (*)(std::uint32_t)>& registered_records() {
 
 // The record behind a registered message's lParam, or "" for a message without one.
 std::string registered_record(UINT msg, LPARAM lp) {
-    if (msg < 0xC000 || registered_records().empty()) return {};
+    if (msg < 0xC000) [[likely]]
+        return {};
+    if (registered_records().empty()) return {};
     auto it = registered_records().find(msg);
     return it == registered_records().end() ? std::string() : it->second(std::uint32_t(lp));
 }
@@ -252,7 +255,50 @@ std::string filled_lparam(UINT msg, WPARAM wp, LPARAM lp, LRESULT result) {
     return shown.empty() ? std::string() : ", " + shown;
 }
 
+namespace {
+
+// The last arguments written that depend on the message alone (no record behind lParam): a call
+// that carries the same message as the call it nests in (SendMessage, then the window procedure,
+// then its DefWindowProc) copies their text.
+struct PlainArguments {
+    HWND hwnd;
+    UINT msg = 0;
+    WPARAM wp = 0;
+    LPARAM lp = 0;
+    TracePiece text;
+} last_plain;
+
+bool repeat_plain(TraceLine& line, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    PlainArguments& last = last_plain;
+    if (!line.can_repeat(last.text) || last.hwnd != hwnd || last.msg != msg || last.wp != wp || last.lp != lp)
+        return false;
+    TracePiece copy = line.start_piece();
+    line.repeat(last.text).end_piece(copy);
+    last.text = copy;
+    return true;
+}
+
+void write_plain(TraceLine& line, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    TracePiece text = line.start_piece();
+    line.message_arguments(hwnd, msg, wp, lp).end_piece(text);
+    last_plain = {hwnd, msg, wp, lp, text};
+}
+
+}  // namespace
+
 void write_message_arguments(TraceLine& line, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (repeat_plain(line, hwnd, msg, wp, lp)) return;
+    if (msg < WM_USER) {
+        const PointerParam* p = pointer_param(msg);
+        if (!p) {
+            write_plain(line, hwnd, msg, wp, lp);  // most messages: four numbers
+            return;
+        }
+        line.handle(hwnd) << ", ";
+        line.message(msg) << ", ";
+        line.hex4(wp) << ", " << shown_lparam(msg, wp, lp);
+        return;
+    }
     // A control's own messages share numbers from WM_USER up (BM_GETCHECK is EM_GETSEL): they
     // are named by the class of the window they go to, the list classes with their records.
     if (const Window* w = own_message_receiver(hwnd, msg)) {
@@ -275,13 +321,7 @@ void write_message_arguments(TraceLine& line, HWND hwnd, UINT msg, WPARAM wp, LP
         line.hex4(wp) << ", " << record;
         return;
     }
-    if (!pointer_param(msg)) {
-        line.message_arguments(hwnd, msg, wp, lp);
-        return;
-    }
-    line.handle(hwnd) << ", ";
-    line.message(msg) << ", ";
-    line.hex4(wp) << ", " << shown_lparam(msg, wp, lp);
+    write_plain(line, hwnd, msg, wp, lp);
 }
 
 void write_message_to(TraceLine& line, HWND receiver, UINT msg, WPARAM wp, LPARAM lp) {
@@ -310,17 +350,19 @@ void write_message_result(TraceLine& line, UINT msg, WPARAM wp, LPARAM lp, LRESU
         line << fmt::handle(HGDIOBJ(WORD(result)));
         return;
     }
+    if (msg < WM_USER) {
+        line.integer(result);
+        if (pointer_param(msg)) line << filled_lparam(msg, wp, lp, result);
+        return;
+    }
     const Window* w = own_message_receiver(hwnd, msg);
     if (w && w->control && w->control->answers_handle(msg)) {
         line << fmt::handle(HGDIOBJ(WORD(result)));
         return;
     }
     line.integer(result);
-    if (const ClassMessage* m = class_message(w, msg)) {
+    if (const ClassMessage* m = class_message(w, msg))
         if (m->filled) line << m->filled(w, wp, lp, result);
-        return;
-    }
-    if (pointer_param(msg)) line << filled_lparam(msg, wp, lp, result);
 }
 
 }  // namespace win16

@@ -24,9 +24,41 @@ HTASK current_task_handle() {
     return t ? t->handle : HTASK{};
 }
 
+namespace {
+
+// The session's one kernel, found once: every message asks.
+Kernel& kernel() {
+    static Kernel& the_kernel = Kernel::get();
+    return the_kernel;
+}
+
+// What the trace writes for a window procedure: "NAME(", padded for one fixed move, since every
+// traced message to a program's window begins with it. Kept for a few procedures by address,
+// each until the kernel's names may have changed (an instance starts or ends).
+struct ProcedureName {
+    WINDOWPROC proc = nullptr;
+    unsigned version = 0;
+    const char* name = nullptr;  // null: the system's own procedure, whose calls are not traced
+    bool padded = false;         // "NAME(" fits in `call`
+    TraceName call;
+};
+
+const ProcedureName& procedure_name(const Kernel& kernel, WINDOWPROC proc) {
+    static ProcedureName known[8];
+    ProcedureName& p = known[(reinterpret_cast<std::uintptr_t>(proc) >> 4) % std::size(known)];
+    if (p.proc == proc && p.version == kernel.export_names_version()) return p;
+    p.proc = proc;
+    p.version = kernel.export_names_version();
+    p.name = kernel.export_name(proc);
+    p.padded = p.name && p.call.set(std::string(p.name) + '(');
+    return p;
+}
+
+}  // namespace
+
 LRESULT call_window_proc(WINDOWPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (!proc) return 0;
-    Kernel& kernel = Kernel::get();
+    Kernel& kernel = win16::kernel();
     if (kernel.several_tasks()) {
         // A window's procedure runs in its own instance: on that instance's data.
         if (Window* w = User::get().window(hwnd)) proc = kernel.proc_for_instance(proc, w->instance);
@@ -35,10 +67,13 @@ LRESULT call_window_proc(WINDOWPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM
     // Called through the integer types of the boundary, as every program's procedure is.
     auto call = [&] { return win16_abi::call_procedure<LRESULT>(proc, hwnd.value, msg, wp, lp); };
     if (!trace.enabled()) return call();
-    const char* name = kernel.export_name(proc);
-    if (!name) return call();  // the system's own classes
+    const ProcedureName& name = procedure_name(kernel, proc);
+    if (!name.name) return call();  // the system's own classes
     trace.begin_with([&](TraceLine& line) {
-        line << name << '(';
+        if (name.padded)
+            line << name.call;
+        else
+            line << name.name << '(';
         write_message_arguments(line, hwnd, msg, wp, lp);
         line << ')';
     });
@@ -69,7 +104,7 @@ namespace {
 
 // The task whose thread a message to the window must run on, when that is not this thread's.
 Task* receiver_elsewhere(const Window* w) {
-    Task* receiver = Kernel::get().find_task(w->task);
+    Task* receiver = kernel().find_task(w->task);
     if (!receiver || !receiver->has_thread || receiver == Scheduler::self()) return nullptr;
     return receiver;
 }
@@ -93,6 +128,10 @@ void await_reply(SentMessage& m) {
 LRESULT send_message(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
     if (!w) return 0;
     Scheduler::get().assert_turn("SendMessage");
+    return send_message_holding_turn(w, msg, wp, lp);
+}
+
+LRESULT send_message_holding_turn(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
     Task* receiver = receiver_elsewhere(w);
     if (!receiver) return call_window_proc(w->proc, w->handle, msg, wp, lp);
     if (receiver->state == Task::State::ended) return 0;  // its program has ended; its windows go

@@ -130,6 +130,8 @@ void compute_client(Window* w);
 // Sends a message: at once to a window of this thread's task; to another task's window on that
 // task's thread, waiting for the reply.
 LRESULT send_message(Window* w, UINT msg, WPARAM wp, LPARAM lp);
+// The same, for a caller that has checked that it holds the turn (SendMessage's own call did).
+LRESULT send_message_holding_turn(Window* w, UINT msg, WPARAM wp, LPARAM lp);
 // The messages other tasks sent to this thread's task, each answered in turn; whether any were.
 // `waiting_for_messages`: the task waits in GetMessage or a modal loop, so after a reply the
 // session may give it its turn for its own messages (else it waits for a reply of its own).

@@ -25,7 +25,11 @@ using namespace win16;
 
 namespace {
 
-Window* window_of(HWND h) { return User::get().window(h); }
+// Every entry point that takes a window asks: the session's one USER, found once.
+Window* window_of(HWND h) {
+    static User& user = User::get();
+    return user.window(h);
+}
 
 RECT to_rect(const Box& b) { return {short(b.left), short(b.top), short(b.right), short(b.bottom)}; }
 
@@ -321,7 +325,7 @@ LRESULT WINAPI SendMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     carries(call, hwnd, uMsg, wParam, lParam);
     Window* w = window_of(hwnd);
     if (call.failing() || !w) return call.returns<LRESULT>(0, "0");
-    LRESULT r = send_message(w, uMsg, wParam, lParam);
+    LRESULT r = send_message_holding_turn(w, uMsg, wParam, lParam);  // the call asserted the turn
     return call.returns_lazily(r, [&](TraceLine& line) { write_message_result(line, uMsg, wParam, lParam, r, hwnd); });
 }
 
