@@ -31,6 +31,15 @@ public:
         });
     }
 
+    // The same for a call whose whole text "NAME(ARGS)" line(TraceLine&) writes, as the calls
+    // that carry a message do, with the name and its "(" as one fixed piece.
+    struct WholeLine {};
+    template <class Line>
+    ApiCall(WholeLine, std::string_view name, Line&& line) : name_(name), call_(Trace::get().enabled()) {
+        Scheduler::get().assert_turn(name.data());
+        if (call_.traced()) Trace::get().begin_with(line);
+    }
+
     // The operation returns its failure result at once when asked to fail.
     [[gnu::always_inline]] bool failing() const { return Failures::any() && Failures::get().fails(name_); }
 

@@ -268,14 +268,9 @@ struct PlainArguments {
     TracePiece text;
 } last_plain;
 
-bool repeat_plain(TraceLine& line, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    PlainArguments& last = last_plain;
-    if (!line.can_repeat(last.text) || last.hwnd != hwnd || last.msg != msg || last.wp != wp || last.lp != lp)
-        return false;
-    TracePiece copy = line.start_piece();
-    line.repeat(last.text).end_piece(copy);
-    last.text = copy;
-    return true;
+bool repeats_plain(const TraceLine& line, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    const PlainArguments& last = last_plain;
+    return line.can_repeat(last.text) && last.hwnd == hwnd && last.msg == msg && last.wp == wp && last.lp == lp;
 }
 
 void write_plain(TraceLine& line, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -286,8 +281,25 @@ void write_plain(TraceLine& line, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
+void write_message_call(TraceLine& line, const TraceName& callee, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (repeats_plain(line, hwnd, msg, wp, lp)) {
+        last_plain.text = line.repeated_call(callee, last_plain.text);
+        return;
+    }
+    if (msg < WM_USER && !pointer_param(msg)) {
+        last_plain = {hwnd, msg, wp, lp, line.message_call(callee, hwnd, msg, wp, lp)};
+        return;
+    }
+    line << callee;
+    write_message_arguments(line, hwnd, msg, wp, lp);
+    line << ')';
+}
+
 void write_message_arguments(TraceLine& line, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (repeat_plain(line, hwnd, msg, wp, lp)) return;
+    if (repeats_plain(line, hwnd, msg, wp, lp)) {
+        last_plain.text = line.repeat(last_plain.text);
+        return;
+    }
     if (msg < WM_USER) {
         const PointerParam* p = pointer_param(msg);
         if (!p) {
@@ -344,6 +356,23 @@ void write_message_to(TraceLine& line, HWND receiver, UINT msg, WPARAM wp, LPARA
     line.hex4(wp) << ", " << (record.empty() ? shown_lparam(msg, wp, lp) : record);
 }
 
+namespace {
+
+// The last result shown as a number alone, for a class's own message: the call it nests in
+// (the window procedure's SendMessage) ends with the same, with no call begun in between, and
+// need not look at the class again.
+struct PlainResult {
+    HWND hwnd;
+    UINT msg = 0;
+    WPARAM wp = 0;
+    LPARAM lp = 0;
+    LRESULT result = 0;
+    std::uint32_t era = 0;
+    bool held = false;
+} last_result;
+
+}  // namespace
+
 void write_message_result(TraceLine& line, UINT msg, WPARAM wp, LPARAM lp, LRESULT result, HWND hwnd) {
     // A font, and the brush a control is coloured with, are shown as GDI's handles are.
     if (msg == WM_GETFONT || msg == WM_CTLCOLOR) {
@@ -355,14 +384,24 @@ void write_message_result(TraceLine& line, UINT msg, WPARAM wp, LPARAM lp, LRESU
         if (pointer_param(msg)) line << filled_lparam(msg, wp, lp, result);
         return;
     }
+    // The same result shown as a number alone just now: its class has no record or handle to show.
+    PlainResult& last = last_result;
+    if (last.held && last.era == line.era() && last.hwnd == hwnd && last.msg == msg && last.wp == wp && last.lp == lp &&
+        last.result == result) {
+        line.integer(result);
+        return;
+    }
     const Window* w = own_message_receiver(hwnd, msg);
     if (w && w->control && w->control->answers_handle(msg)) {
         line << fmt::handle(HGDIOBJ(WORD(result)));
         return;
     }
     line.integer(result);
-    if (const ClassMessage* m = class_message(w, msg))
-        if (m->filled) line << m->filled(w, wp, lp, result);
+    if (const ClassMessage* m = class_message(w, msg); m && m->filled) {
+        line << m->filled(w, wp, lp, result);
+        return;
+    }
+    last = {hwnd, msg, wp, lp, result, line.era(), true};
 }
 
 }  // namespace win16

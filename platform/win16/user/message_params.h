@@ -27,6 +27,8 @@ void write_message_result(TraceLine& line, UINT msg, WPARAM wp, LPARAM lp, LRESU
 // The message, wParam and lParam alone, named and shown as the window `receiver` would be sent
 // them (SendDlgItemMessage's control, which its line names by id).
 void write_message_to(TraceLine& line, HWND receiver, UINT msg, WPARAM wp, LPARAM lp);
+// "NAME(hwnd, message, wParam, lParam)" for a call that carries a message (callee: "NAME(").
+void write_message_call(TraceLine& line, const TraceName& callee, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
 // The messages of a control class (WM_USER and above mean something else in each class): a
 // message's name, its lParam as the call receives it (a string, "&buffer", or "" for the value

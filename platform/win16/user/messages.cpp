@@ -70,10 +70,8 @@ LRESULT call_window_proc(WINDOWPROC proc, HWND hwnd, UINT msg, WPARAM wp, LPARAM
     const ProcedureName& name = procedure_name(kernel, proc);
     if (!name.name) return call();  // the system's own classes
     trace.begin_with([&](TraceLine& line) {
-        if (name.padded)
-            line << name.call;
-        else
-            line << name.name << '(';
+        if (name.padded) return write_message_call(line, name.call, hwnd, msg, wp, lp);
+        line << name.name << '(';
         write_message_arguments(line, hwnd, msg, wp, lp);
         line << ')';
     });

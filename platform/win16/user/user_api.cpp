@@ -26,7 +26,7 @@ using namespace win16;
 namespace {
 
 // Every entry point that takes a window asks: the session's one USER, found once.
-Window* window_of(HWND h) {
+[[gnu::always_inline]] inline Window* window_of(HWND h) {
     static User& user = User::get();
     return user.window(h);
 }
@@ -321,7 +321,9 @@ LONG WINAPI DispatchMessage(const MSG* lpmsg) {
 }
 
 LRESULT WINAPI SendMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-    ApiCall call("SendMessage", [&](TraceLine& line) { write_message_arguments(line, hwnd, uMsg, wParam, lParam); });
+    static constexpr TraceName kCall = TraceName::of("SendMessage(");
+    ApiCall call(ApiCall::WholeLine{}, "SendMessage",
+                 [&](TraceLine& line) { write_message_call(line, kCall, hwnd, uMsg, wParam, lParam); });
     carries(call, hwnd, uMsg, wParam, lParam);
     Window* w = window_of(hwnd);
     if (call.failing() || !w) return call.returns<LRESULT>(0, "0");
@@ -330,7 +332,9 @@ LRESULT WINAPI SendMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL WINAPI PostMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-    ApiCall call("PostMessage", [&](TraceLine& line) { write_message_arguments(line, hwnd, uMsg, wParam, lParam); });
+    static constexpr TraceName kCall = TraceName::of("PostMessage(");
+    ApiCall call(ApiCall::WholeLine{}, "PostMessage",
+                 [&](TraceLine& line) { write_message_call(line, kCall, hwnd, uMsg, wParam, lParam); });
     carries(call, hwnd, uMsg, wParam, lParam);
     Window* w = window_of(hwnd);
     if (call.failing() || (hwnd && !w)) return call.returns<BOOL>(0, "0");
@@ -346,7 +350,9 @@ void WINAPI PostQuitMessage(int nExitCode) {
 }
 
 LRESULT WINAPI DefWindowProc(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-    ApiCall call("DefWindowProc", [&](TraceLine& line) { write_message_arguments(line, hwnd, uMsg, wParam, lParam); });
+    static constexpr TraceName kCall = TraceName::of("DefWindowProc(");
+    ApiCall call(ApiCall::WholeLine{}, "DefWindowProc",
+                 [&](TraceLine& line) { write_message_call(line, kCall, hwnd, uMsg, wParam, lParam); });
     carries(call, hwnd, uMsg, wParam, lParam);
     Window* w = window_of(hwnd);
     if (call.failing() || !w) return call.returns<LRESULT>(0, "0");
