@@ -98,11 +98,11 @@ private:
         bool empty() const { return size_ == 0; }
         std::size_t size() const { return size_; }
         Frame& back() { return frames_[size_ - 1]; }
-        void push() {
+        [[gnu::always_inline]] void push() {
             if (size_ == frames_.size()) frames_.emplace_back();
             frames_[size_++].opened = false;  // its text was emptied when it was last used
         }
-        void pop_back() { frames_[--size_].text.clear(); }
+        [[gnu::always_inline]] void pop_back() { frames_[--size_].text.clear(); }
 
     private:
         std::vector<Frame> frames_;

@@ -17,20 +17,20 @@ public:
     std::size_t size() const { return size_; }
     const char* data() const { return data_.get(); }
     // Room for n more bytes at the end, filled by the caller and then committed.
-    char* reserve(std::size_t n) {
+    [[gnu::always_inline]] char* reserve(std::size_t n) {
         if (capacity_ - size_ <= n) grow(n);  // one check: an empty buffer (no data) has no room either
         return data_.get() + size_;
     }
     void commit(std::size_t n) { size_ += n; }
     char* end() { return data_.get() + size_; }
-    void append(const char* text, std::size_t n) {
+    [[gnu::always_inline]] void append(const char* text, std::size_t n) {
         std::memcpy(reserve(n), text, n);
         size_ += n;
     }
     void append(std::string_view text) { append(text.data(), text.size()); }
-    void push_back(char c) { *reserve(1) = c, ++size_; }
+    [[gnu::always_inline]] void push_back(char c) { *reserve(1) = c, ++size_; }
     // An indent: two spaces a level, few levels deep, faster by hand than by memset.
-    void spaces(std::size_t n) {
+    [[gnu::always_inline]] void spaces(std::size_t n) {
         char* p = reserve(n);
         std::size_t i = 0;
         for (; i + 2 <= n; i += 2) std::memcpy(p + i, "  ", 2);

@@ -259,7 +259,7 @@ namespace {
 
 // The last arguments written that depend on the message alone (no record behind lParam): a call
 // that carries the same message as the call it nests in (SendMessage, then the window procedure,
-// then its DefWindowProc) copies their text.
+// then its DefWindowProc) copies their text. Such a message's result is a number alone.
 struct PlainArguments {
     HWND hwnd;
     UINT msg = 0;
@@ -384,7 +384,15 @@ void write_message_result(TraceLine& line, UINT msg, WPARAM wp, LPARAM lp, LRESU
         if (pointer_param(msg)) line << filled_lparam(msg, wp, lp, result);
         return;
     }
-    // The same result shown as a number alone just now: its class has no record or handle to show.
+    // The call's own arguments were plain (a class's plain messages name no record and answer no
+    // handle), and no other call began since they were written; or the same result was shown as a
+    // number alone just now.
+    const PlainArguments& args = last_plain;
+    if (args.text.held && args.text.era + 1 == line.era() && args.hwnd == hwnd && args.msg == msg && args.wp == wp &&
+        args.lp == lp) {
+        line.integer(result);
+        return;
+    }
     PlainResult& last = last_result;
     if (last.held && last.era == line.era() && last.hwnd == hwnd && last.msg == msg && last.wp == wp && last.lp == lp &&
         last.result == result) {
