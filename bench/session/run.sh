@@ -34,7 +34,8 @@ erase=$(median_time EraseClientArea)
 awk -v s="$send" -v c="$cycle" -v t="$traced" 'BEGIN {
   printf "SendMessage round trips: %.2f million/s (target: at least 5 million/s) %s\n", s / 1e6, (s >= 5e6 ? "PASS" : "MISS")
   printf "PostMessage + GetMessage + DispatchMessage cycles: %.2f million/s (no target)\n", c / 1e6
-  printf "SendMessage with the trace written: %.0f ns (target: at most 100 ns) %s\n", 1e9 / t, (1e9 / t <= 100 ? "PASS" : "MISS")
+  printf "SendMessage with the trace written: %.0f ns, %.1f times an untraced one (target: at most 100 ns) %s\n",
+    1e9 / t, s / t, (1e9 / t <= 100 ? "PASS" : "MISS")
 }'
 awk -v c="$click" -v e="$erase" 'BEGIN {
   printf "right click with its repaint: %.1f us, the erase of the client area %.1f us: %.2f times (target: at most 2) %s\n",

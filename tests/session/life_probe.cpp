@@ -7,6 +7,8 @@
      receiver         a window that opens a box for the message WM_USER and answers its result
      sender           a window that, for the message WM_USER + 1, sends WM_USER to the window
                       that was active when it started, and ends with the answer as its status
+     echo             a window that, for the message WM_USER + 2, sends itself WM_USER + 3
+                      (which DefWindowProc answers) wParam times, with the same lParam
    The exit status of the first two is 0 when every check held, else the number of the first
    that failed. */
 #include <windows.h>
@@ -33,6 +35,10 @@ LRESULT CALLBACK WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_USER:
         return MessageBox(hwnd, "Asked by another program", "life_probe", MB_OKCANCEL);
+    case WM_USER + 2:
+        for (answer = 0; answer < (LRESULT)wParam; answer++)
+            SendMessage(hwnd, WM_USER + 3, 7, lParam);
+        return answer;
     case WM_USER + 1:
         answer = SendMessage(hwndOther, WM_USER, 0, 0);
         DestroyWindow(hwnd);
@@ -108,7 +114,7 @@ int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLi
         hwndOther = GetActiveWindow();
     else if (strcmp(lpszCmdLine, "query-box") == 0)
         queryBox = TRUE;
-    else if (strcmp(lpszCmdLine, "receiver") != 0)
+    else if (strcmp(lpszCmdLine, "receiver") != 0 && strcmp(lpszCmdLine, "echo") != 0)
         return 99;
     hwnd = MakeWindow(hInstance, WS_OVERLAPPEDWINDOW);
     if (!hwnd)

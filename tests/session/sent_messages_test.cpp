@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 using namespace win16::test;
@@ -92,6 +93,30 @@ TEST(SentMessages, AMessageSentToAnotherTaskRunsOnThatTaskWhichAnswersItFromABox
                             "DestroyWindow(0x0F50)"}));
     EXPECT_TRUE(t.in_order({"# button OK", "# life_probe (instance 0x2006) ended: exit status 1", "# close",
                             "# life_probe (instance 0x1F06) ended: exit status 0", "# exit status 0"}));
+}
+
+TEST(SentMessages, ThousandsOfLikeSendsAreTracedExactlyAcrossTheTracesWriteOuts) {
+    // SendMessage, the window procedure under it and its DefWindowProc carry the same message,
+    // whose text the trace copies from line to line; thousands of sends inside one message fill
+    // the trace's buffer, which is written out and emptied again and again while calls are open.
+    constexpr int kSends = 3000;
+    SessionResult r = run_session({.program = "life_probe", .args = {"echo"},
+                                   .script = "send 0x0402 " + std::to_string(kSends) + " 0x00020003\nclose\n",
+                                   .timeout = std::chrono::seconds(60)});
+    ASSERT_FALSE(r.timed_out);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const TraceView& t = r.trace;
+    const std::size_t echo = t.first_wndproc("0x0402");
+    ASSERT_NE(echo, npos);
+    const std::string args = "(" + t[echo].args.at(0) + ", 0x0403, 0x0007, 0x00020003)";
+    EXPECT_EQ(t.result_line(echo).result, std::to_string(kSends));
+    std::map<std::string, int> lines;
+    for (std::size_t i = echo + 1; i < t.end_of(echo); ++i) ++lines[t[i].text];
+    const std::map<std::string, int> expected = {{"SendMessage" + args + " {", kSends},
+                                                 {"WNDPROC" + args + " {", kSends},
+                                                 {"DefWindowProc" + args + " = 0", kSends},
+                                                 {"} = 0", 2 * kSends}};
+    EXPECT_EQ(lines, expected);
 }
 
 TEST(SessionEnd, ABoxOpenedWhenTheScriptHasEndedCannotBeAnsweredAndTheSessionEndsWithThree) {

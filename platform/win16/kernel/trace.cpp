@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace win16 {
 
@@ -34,22 +35,23 @@ TraceLine& TraceLine::long_integer(long v) {
     return *this;
 }
 
-const TraceName* TraceLine::make_message_names() {
+void TraceLine::make_message_names() {
     static_assert(kLastNamedMessage == WM_USER);
-    static const std::unique_ptr<TraceName[]> names = [] {
-        auto table = std::make_unique<TraceName[]>(kLastNamedMessage + 1);
-        for (UINT m = 0; m <= kLastNamedMessage; ++m) {
-            std::string_view name = fmt::message_name(m);
-            if (!table[m].set(name)) {
-                std::fprintf(stderr, "win: internal error: the message name %.*s is too long for the trace\n",
-                             int(name.size()), name.data());
-                std::abort();
-            }
+    static std::array<std::uint16_t, kLastNamedMessage + 1> rows{};
+    static std::vector<TraceName> names;
+    for (UINT m = 0; m <= kLastNamedMessage; ++m) {
+        std::string_view name = fmt::message_name(m);
+        if (name.empty()) continue;
+        TraceName& n = names.emplace_back();
+        if (!n.set(name)) {
+            std::fprintf(stderr, "win: internal error: the message name %.*s is too long for the trace\n",
+                         int(name.size()), name.data());
+            std::abort();
         }
-        return table;
-    }();
-    message_names_ = names.get();
-    return message_names_;
+        rows[m] = std::uint16_t(names.size());
+    }
+    message_names_ = names.data();
+    message_rows_ = rows.data();
 }
 
 void Trace::set_output(std::FILE* out) {

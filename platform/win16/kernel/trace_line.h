@@ -245,15 +245,16 @@ private:
     }
     // Needs TraceName::kRoom bytes of room.
     static char* put_message(char* p, std::uint32_t msg) {
-        const TraceName* names = message_names_ ? message_names_ : make_message_names();
-        if (msg > kLastNamedMessage || names[msg].size == 0) return put_hex4(p, msg);
-        std::memcpy(p, names[msg].text, TraceName::kRoom);
-        return p + names[msg].size;
+        if (!message_rows_) make_message_names();
+        if (msg > kLastNamedMessage || message_rows_[msg] == 0) return put_hex4(p, msg);
+        return put_name(p, message_names_[message_rows_[msg] - 1]);
     }
-    // The names of the messages up to WM_USER, made when the trace first names one; only the
+    // The names of the messages up to WM_USER, made when the trace first names one: each
+    // message's row (0: no name) and the named ones, padded, in a table of their own. Only the
     // holder of the turn writes the trace.
     static constexpr std::uint32_t kLastNamedMessage = 0x0400;
-    static const TraceName* make_message_names();
+    static void make_message_names();
+    inline static const std::uint16_t* message_rows_ = nullptr;
     inline static const TraceName* message_names_ = nullptr;
 
     TraceBuffer& out_;
