@@ -71,13 +71,23 @@ struct Span {
 
 struct Images {
     unsigned long long adds = ~0ull, subs = ~0ull;
+    std::size_t objects = 0;  // how many loaded objects the spans are of
     std::vector<Span> spans;
+};
+
+// The loaded objects from the `skip`th on, as the loader lists them: in loading order, so that
+// what was loaded since the last look comes last.
+struct Walk {
+    std::size_t skip, seen = 0;
+    std::vector<Span>* spans;
 };
 
 // Each image's loadable segments; writable ones without their part that is made read-only once
 // relocated (PT_GNU_RELRO).
 int add_image(dl_phdr_info* info, std::size_t, void* data) {
-    auto& spans = *static_cast<std::vector<Span>*>(data);
+    auto& walk = *static_cast<Walk*>(data);
+    if (walk.seen++ < walk.skip) return 0;
+    auto& spans = *walk.spans;
     std::uintptr_t relro_lo = 0, relro_hi = 0;
     for (int i = 0; i < info->dlpi_phnum; ++i) {
         const auto& ph = info->dlpi_phdr[i];
@@ -124,9 +134,20 @@ bool in_image(std::uintptr_t lo, std::uintptr_t hi, bool write) {
     if (counts.first == 0) return false;  // no counts from this C library: never trust a cache
     std::lock_guard lock(mutex);
     if (counts.first != images.adds || counts.second != images.subs) {
-        images.spans.clear();
-        dl_iterate_phdr(add_image, &images.spans);
-        std::sort(images.spans.begin(), images.spans.end(), [](const Span& a, const Span& b) { return a.lo < b.lo; });
+        // Only loaded since: the new objects' segments are sorted and merged into the list, so
+        // that starting an instance costs the same however many run. Anything unloaded: all anew.
+        // (Should the loader ever list a new object earlier, the list keeps segments still mapped
+        // and misses some, which the kernel then answers for.)
+        const bool grown = counts.second == images.subs && counts.first > images.adds;
+        if (!grown) images.spans.clear();
+        const std::size_t kept = images.spans.size();
+        Walk walk{grown ? images.objects : 0, 0, &images.spans};
+        dl_iterate_phdr(add_image, &walk);
+        auto by_start = [](const Span& a, const Span& b) { return a.lo < b.lo; };
+        auto added = images.spans.begin() + std::ptrdiff_t(kept);
+        std::sort(added, images.spans.end(), by_start);
+        std::inplace_merge(images.spans.begin(), added, images.spans.end(), by_start);
+        images.objects = walk.seen;
         images.adds = counts.first;
         images.subs = counts.second;
     }
