@@ -78,6 +78,7 @@ Task* Kernel::start_task(const ModuleDescriptor& module, const ModuleDescriptor&
         return nullptr;
     }
     if (order_.empty() && !current_) {
+        reserve_image_descriptors();  // before the first task's thread starts
         current_ = t;
         Trace::get().use_stack(t->handle.value);
     }

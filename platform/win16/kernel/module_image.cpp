@@ -5,11 +5,14 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace win16 {
@@ -34,22 +37,12 @@ using FileHeader = ElfW(Ehdr);
 using SectionHeader = ElfW(Shdr);
 constexpr unsigned char native_class = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
 
-// The bytes of a named section of an ELF file of this build, checked against the file's size.
-// Only the headers, the section names and the section are read: every instance started reads
-// them again, and the first program of a session started by `win` is started this way too.
-bool read_section(const std::string& path, const char* wanted, std::vector<char>& out, std::string& error) {
-    // Non-blocking, so that a FIFO in the program's place cannot hold the session up.
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    struct stat st{};
-    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        if (fd >= 0) close(fd);
-        error = "cannot read " + path;
-        return false;
-    }
-    const auto file_size = std::uint64_t(st.st_size);
+// The bytes of a named section of an open ELF file of this build, checked against the file's
+// size. Only the headers, the section names and the section are read.
+bool read_section(int fd, std::uint64_t file_size, const std::string& path, const char* wanted, std::vector<char>& out,
+                  std::string& error) {
     auto fits = [&](std::uint64_t offset, std::uint64_t size) { return offset <= file_size && size <= file_size - offset; };
     auto fail = [&](const std::string& why) {
-        close(fd);
         error = why;
         return false;
     };
@@ -74,19 +67,70 @@ bool read_section(const std::string& path, const char* wanted, std::vector<char>
         if (!fits(sh.sh_offset, sh.sh_size)) break;
         out.resize(std::size_t(sh.sh_size));
         if (!read_at(fd, sh.sh_offset, out.data(), out.size())) break;
-        close(fd);
         return true;
     }
     return fail(path + " is not a Windows program of this session");
 }
 
+// An executable's image as last read, and the file it was read from: while the path names the
+// same unchanged file, a further instance copies these bytes rather than reading them again.
+struct ReadImage {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    std::vector<char> bytes;
+
+    bool of(const struct stat& st) const {
+        return device == st.st_dev && inode == st.st_ino && size == st.st_size && modified.tv_sec == st.st_mtim.tv_sec &&
+               modified.tv_nsec == st.st_mtim.tv_nsec;
+    }
+};
+
+// The image that the executable at `path` carries, read once per path and version of the file.
+const std::vector<char>* image_bytes(const std::string& path, std::string& error) {
+    static std::map<std::string, ReadImage> read;  // by path, as started
+    // Non-blocking, so that a FIFO in the program's place cannot hold the session up.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    struct stat st{};
+    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0) close(fd);
+        error = "cannot read " + path;
+        return nullptr;
+    }
+    ReadImage& image = read[path];
+    if (!image.of(st)) {
+        image = ReadImage{st.st_dev, st.st_ino, st.st_size, st.st_mtim, {}};
+        if (!read_section(fd, std::uint64_t(st.st_size), path, kModuleImageSection, image.bytes, error)) {
+            close(fd);
+            read.erase(path);
+            return nullptr;
+        }
+    }
+    close(fd);
+    return &image.bytes;
+}
+
 }  // namespace
+
+void reserve_image_descriptors() {
+    // Room for a thousand, or as many as the process may open.
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur < 2) return;
+    const int highest = int(std::min<rlim_t>(limit.rlim_cur, 1024) - 1);
+    const int any = open("/", O_PATH | O_CLOEXEC);
+    if (any < 0) return;
+    const int high = fcntl(any, F_DUPFD_CLOEXEC, highest);
+    if (high >= 0) close(high);
+    close(any);
+}
 
 ModuleImage::~ModuleImage() = default;  // a loaded copy stays mapped for the rest of the session
 
 std::unique_ptr<ModuleImage> ModuleImage::load(const std::string& path, std::string& error) {
-    std::vector<char> bytes;
-    if (!read_section(path, kModuleImageSection, bytes, error)) return nullptr;
+    const std::vector<char>* read = image_bytes(path, error);
+    if (!read) return nullptr;
+    const std::vector<char>& bytes = *read;
     // A copy in memory of its own, so that each load is a new copy with data of its own.
     int fd = memfd_create("win16-module", MFD_CLOEXEC);
     if (fd < 0) {

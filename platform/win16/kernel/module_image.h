@@ -22,6 +22,12 @@ inline constexpr const char* kModuleImageSection = ".win16image";
 // Reads exactly `size` bytes at `offset` of an open file; false at its end or on an error.
 bool read_at(int fd, std::uint64_t offset, void* into, std::size_t size);
 
+// Makes room at once in the process's table of open files for the copies that later loads keep
+// open. The kernel grows the table by doubling, and while other threads share it each growth waits
+// for every processor to pass a quiescent point, milliseconds on a busy machine: made when the
+// first task starts, while the session's thread runs alone, it costs a few system calls.
+void reserve_image_descriptors();
+
 class ModuleImage {
 public:
     ~ModuleImage();
@@ -29,7 +35,8 @@ public:
     ModuleImage& operator=(const ModuleImage&) = delete;
 
     // Loads a fresh copy of the image that the executable at `path` carries; null, with the
-    // reason in `error`, when it carries none or it does not load.
+    // reason in `error`, when it carries none or it does not load. The image is read from the
+    // file once for as long as the path names the same unchanged file.
     static std::unique_ptr<ModuleImage> load(const std::string& path, std::string& error);
 
     const ModuleDescriptor& module() const { return *module_; }
