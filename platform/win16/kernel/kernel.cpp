@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <strings.h>
 
 namespace win16 {
@@ -123,12 +124,12 @@ void Kernel::set_current_task(Task* task) {
 }
 
 Instance* Kernel::earlier_instance(const Instance& self) const {
-    Instance* latest = nullptr;
-    for (const Task* t : order_) {  // in starting order
-        if (t->instance == &self) break;
-        if (t->instance->identity == self.identity) latest = t->instance;
-    }
-    return latest;
+    // Back from the latest started, which is most often `self`, with its predecessor near it.
+    auto is_self = [&](const Task* t) { return t->instance == &self; };
+    auto self_at = std::find_if(order_.rbegin(), order_.rend(), is_self);
+    for (auto it = self_at == order_.rend() ? order_.rbegin() : std::next(self_at); it != order_.rend(); ++it)
+        if ((*it)->instance->identity == self.identity) return (*it)->instance;
+    return nullptr;
 }
 
 bool Kernel::other_instances(const Instance& self) const {
