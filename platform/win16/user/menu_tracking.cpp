@@ -337,9 +337,7 @@ void show_popup(Tracker& t, Menu* menu, Box anchor, int index, bool sys, bool by
     Window* pw = create_window(p);
     if (!pw) return;
     // Save what the pop-up covers, then show it on top without activating it.
-    PixelBlock saved = Screen::get().framebuffer().save(pw->rect);
-    pw->saved_box = saved.box;
-    pw->saved_bits = std::move(saved.pixels);
+    pw->saved_bits.keep(Screen::get().framebuffer().save(pw->rect));
     pw->visible = true;
     auto& list = u.top_levels;
     std::erase(list, pw);

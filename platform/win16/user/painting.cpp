@@ -43,11 +43,17 @@ void uncovered_on(Window* w, const Box& area, const Window* except) {
 // What another window paints or makes invalid there spoils the bits a save-bits window keeps.
 void spoil_saved_bits(Window* w, const Region& area) {
     Window* top = w->top_level();
-    for (Window* t : User::get().top_levels) {
-        if (t == top || t->saved_bits.empty()) continue;
-        Region under = area;
-        under.intersect(t->saved_box);
-        if (!under.empty()) t->saved_bits.clear();
+    const std::vector<Window*>& keeping = windows_keeping_bits();
+    for (std::size_t i = 0; i < keeping.size();) {  // a spoiled one leaves the list
+        Window* t = keeping[i];
+        bool spoiled = false;
+        if (t != top && !t->parent) {
+            Region under = area;
+            under.intersect(t->saved_bits.box());
+            spoiled = !under.empty();
+        }
+        if (spoiled) t->saved_bits.clear();
+        else ++i;
     }
 }
 
@@ -70,15 +76,14 @@ void invalidate_screen_area(const Box& area, const Window* except) {
     // longer: moved or resized, it still covers the rest, which it paints itself.
     Region rest(area);
     if (except && !except->saved_bits.empty()) {
-        // The bits are taken, not copied: a copy would be a fresh block of memory as large.
-        Window* w = const_cast<Window*>(except);
+        // Restored from where they are kept, not copied first: a copy would be a fresh block as large.
+        const Box saved = except->saved_bits.box();
         Region back(area);
-        back.intersect(w->saved_box);
-        if (w->visible) back.subtract(w->rect);
-        PixelBlock block{w->saved_box, std::move(w->saved_bits)};
-        screen.framebuffer().restore(block, back);
-        w->saved_bits.clear();
-        rest.subtract(w->saved_box);
+        back.intersect(saved);
+        if (except->visible) back.subtract(except->rect);
+        screen.framebuffer().restore(except->saved_bits.block(), back);
+        const_cast<Window*>(except)->saved_bits.clear();
+        rest.subtract(saved);
         if (rest.empty()) return;
     }
     Region desktop(rest);

@@ -6,6 +6,7 @@
 
 #include "drivers/display/geometry.h"
 #include "paint_needs.h"
+#include "saved_bits.h"
 #include "scroll_bars.h"
 #include "window_class.h"
 
@@ -58,8 +59,7 @@ struct Window {
     WindowScrollBars scroll;                // WS_VSCROLL and WS_HSCROLL's bars
     std::shared_ptr<Control> control;       // a system class's own state (controls/control.h)
     std::shared_ptr<Dialog> dialog;         // a dialog box from a template: the dialog manager's state
-    std::vector<std::uint32_t> saved_bits;  // what a save-bits window covers, until something paints there
-    Box saved_box;
+    SavedBits saved_bits{this};             // what a save-bits window covers, until something paints there
     Box icon_title;                         // where a minimized window's title shows, empty when it does not
 
     bool is_child() const { return (style & WS_CHILD) != 0; }

@@ -295,7 +295,8 @@ bool destroy_window(Window* w) {
     unlink(w);
     if (w->menu && !w->is_child()) destroy_menu(w->menu);
     destroy_menu(std::exchange(w->own_system_menu, nullptr));
-    for (auto& [task, queue] : u.queues) queue.drop_for(h);
+    // Its posted messages wait in its own task's queue alone: post_message puts them there.
+    if (auto queue = u.queues.find(w->task.value); queue != u.queues.end()) queue->second.drop_for(h);
     Timers::get().drop_window(h);
     if (u.last_click.hwnd == h) u.last_click = {};
     // Nothing took the activation while the window could be named: the next window takes it now.
@@ -378,9 +379,7 @@ void set_window_rect(Window* w, const Box& rect, UINT flags) {
         for (Window* c : w->children) invalidate(c, nullptr, true), c->frame_dirty = true;
         if (!w->parent && (w->cls->style & CS_SAVEBITS) && w->saved_bits.empty()) {
             // A save-bits window keeps what it covers, to put back when it goes.
-            PixelBlock saved = Screen::get().framebuffer().save(w->rect);
-            w->saved_box = saved.box;
-            w->saved_bits = std::move(saved.pixels);
+            w->saved_bits.keep(Screen::get().framebuffer().save(w->rect));
         }
         if (!(flags & SWP_NOACTIVATE) && !w->is_child()) activate_window(w, WA_ACTIVE);
         if (!(w = u.window(h))) return;
@@ -626,16 +625,11 @@ void remove_silently(Window* w) {
 
 void end_task_windows(HTASK task) {
     User& u = User::get();
-    for (bool found = true; found;) {
-        found = false;
-        for (Window* t : u.top_levels) {
-            if (t->task == task) {
-                remove_silently(t);
-                found = true;
-                break;
-            }
-        }
-    }
+    // Front to back; removing one sends nothing and takes no other top-level window with it.
+    std::vector<Window*> gone;
+    for (Window* t : u.top_levels)
+        if (t->task == task) gone.push_back(t);
+    for (Window* t : gone) remove_silently(t);
     u.queues.erase(task.value);
     Timers::get().drop_task(task);
     if (!u.active) activate_window(next_to_activate(nullptr), WA_ACTIVE);
