@@ -117,6 +117,35 @@ TEST_F(FramebufferTest, Mask32ClipsAtEveryEdge) {
     EXPECT_EQ(fb.pixel(30, 1), kInk);
 }
 
+// A run of glyphs in one call draws exactly what its glyphs drawn one by one do, wherever the
+// clip and the screen's edges cut them, on indexed and on colour storage alike.
+TEST_F(FramebufferTest, GlyphRunDrawsAsItsGlyphsOneByOne) {
+    const std::uint32_t wide[3] = {0xFFFFFFFFu, 0x80000001u, 0xF0F0F0F0u};
+    const std::uint32_t narrow[3] = {0xE0000000u, 0x40000000u, 0xA0000000u};  // three columns
+    const Glyph run[] = {
+        {-20, 3, wide, 3, 32},   {-2, 10, narrow, 3, 3}, {5, 4, narrow, 3, 3},  {6, 5, narrow, 3, 3},  // overlapping
+        {8, -1, wide, 3, 32},    {15, 28, wide, 3, 32},  {31, 12, narrow, 3, 3}, {33, 20, narrow, 3, 3},  // near the right edge
+        {37, 2, narrow, 3, 3},   {12, 14, wide, 3, 32},  {50, 0, wide, 3, 32},   {0, 40, wide, 3, 32},     // off the screen
+        {3, 20, narrow, 0, 3},   {4, 24, nullptr, 3, 3},
+    };
+    const Region boxes[] = {fb.everywhere(), clip, Region(Box{9, 11, 33, 27}), Region()};
+    for (bool colours : {false, true}) {
+        for (const Region& where : boxes) {
+            Framebuffer one_call(40, 30, kBack), one_by_one(40, 30, kBack);
+            if (colours)
+                for (Framebuffer* f : {&one_call, &one_by_one})
+                    for (unsigned i = 0; i < 300; ++i) f->set_pixel(0, 0, rgb(i, i >> 8, 1), f->everywhere());
+            one_call.draw_glyphs(run, kInk, where);
+            for (const Glyph& g : run) one_by_one.draw_mask32(g.x, g.y, g.rows, g.count, kInk, where);
+            EXPECT_EQ(one_call.indexed(), !colours);
+            EXPECT_EQ(one_call.pixels(), one_by_one.pixels()) << (colours ? "colours, " : "indexed, ") << where.boxes().size() << " boxes";
+        }
+    }
+    // What the screen lets through of the first glyph, 20 of its 32 columns off the left edge.
+    fb.draw_glyphs({run, 1}, kInk, fb.everywhere());
+    EXPECT_EQ(count(fb, kInk), 12 + 1 + 4);
+}
+
 TEST_F(FramebufferTest, SaveUnderRestoresAndBlitSkipsTransparent) {
     const auto before = fb.pixels();
     const PixelBlock saved = fb.save({-3, 5, 15, 12});

@@ -2,6 +2,7 @@
 // and sheared row by row for italics.
 #include "realized_font.h"
 
+#include "drivers/display/glyph_batch.h"
 #include "font_data.h"
 
 namespace win16 {
@@ -42,31 +43,37 @@ void RealizedFont::metrics(TEXTMETRIC& tm) const {
     tm.tmDigitizedAspectY = 96;
 }
 
-void RealizedFont::draw_char(Framebuffer& fb, int x, int y, unsigned char c, Color ink, const Region& clip) const {
-    const GlyphData& g = font_.data().glyphs[c];
+void RealizedFont::add_char(GlyphBatch& batch, int x, int y, unsigned char c) const {
     const int passes = c_.bold ? 2 : 1;
+    const char ch = static_cast<char>(c);
     for (int p = 0; p < passes; ++p) {
         if (!c_.italic) {
-            fb.draw_mask32(x + g.left + p, y, g.rows, height(), ink, clip);
+            font_.add_glyphs(batch, x + p, y, std::string_view(&ch, 1));
             continue;
         }
         // Each row leans right by half its height above the baseline.
+        const GlyphData& g = font_.data().glyphs[c];
         for (int r = 0; r < height(); ++r) {
             if (!g.rows[r]) continue;
             const int lean = (ascent() - 1 - r) >= 0 ? (ascent() - 1 - r) / 2 : -((r - ascent() + 2) / 2);
-            fb.draw_mask32(x + g.left + p + lean, y + r, &g.rows[r], 1, ink, clip);
+            batch.add(x + g.left + p + lean, y + r, &g.rows[r], 1, g.width);
         }
     }
 }
 
-int RealizedFont::draw_text(Framebuffer& fb, int x, int y, std::string_view text, Color ink, const Region& clip) const {
-    if (!c_.bold && !c_.italic) return font_.draw_text(fb, x, y, text, ink, std::nullopt, clip);
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        draw_char(fb, x, y, c, ink, clip);
-        x += char_width(c);
+int RealizedFont::add_text(GlyphBatch& batch, int x, int y, std::string_view text, const int* advances) const {
+    if (!c_.bold && !c_.italic) return font_.add_glyphs(batch, x, y, text, advances);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        add_char(batch, x, y, c);
+        x += advances ? advances[i] : char_width(c);
     }
     return x;
+}
+
+int RealizedFont::draw_text(Framebuffer& fb, int x, int y, std::string_view text, Color ink, const Region& clip) const {
+    GlyphBatch glyphs(fb, ink, clip);
+    return add_text(glyphs, x, y, text);
 }
 
 void RealizedFont::draw_lines(Framebuffer& fb, int x0, int x1, int y, Color ink, const Region& clip) const {

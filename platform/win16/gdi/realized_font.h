@@ -11,6 +11,8 @@
 
 namespace win16 {
 
+class GlyphBatch;
+
 class RealizedFont {
 public:
     explicit RealizedFont(const FontChoice& choice) : c_(choice), font_(*choice.strike->font) {}
@@ -34,15 +36,18 @@ public:
 
     // Draws the text at its characters' own advances; the x after it.
     int draw_text(Framebuffer& fb, int x, int y, std::string_view text, Color ink, const Region& clip) const;
-    // Draws one character with the top left of its cell at (x, y), in its simulated styles
-    // (the underline and strikeout are the run's: see draw_lines).
-    void draw_char(Framebuffer& fb, int x, int y, unsigned char c, Color ink, const Region& clip) const;
+    // The glyphs of text in their simulated styles added to a batch, the top left of the first
+    // cell at (x, y), each next one advances[i] pixels on (with none, at the characters' own
+    // widths); the x after the last. The underline and strikeout are the run's: see draw_lines.
+    int add_text(GlyphBatch& batch, int x, int y, std::string_view text, const int* advances = nullptr) const;
     // The underline and the strikeout, if any, under and through a run from x0 to x1.
     void draw_lines(Framebuffer& fb, int x0, int x1, int y, Color ink, const Region& clip) const;
     // The row of a mnemonic's underline, from the cell's top.
     int underline_row() const { return ascent() + 1; }
 
 private:
+    void add_char(GlyphBatch& batch, int x, int y, unsigned char c) const;
+
     FontChoice c_;
     const Font& font_;
 };

@@ -2,6 +2,7 @@
 // program's own spacing), placement by the text alignment, and the drawing of a run of cells.
 #include "device_context.h"
 
+#include "drivers/display/glyph_batch.h"
 #include "screen.h"
 
 #include <algorithm>
@@ -74,25 +75,9 @@ void DeviceContext::draw_surface_run(int x0, int y0, std::string_view text, cons
     const int width = std::accumulate(advance.begin(), advance.end(), 0);
     if (bk_mode == OPAQUE && width > 0) fb.fill(Box{x0, y0, x0 + width, y0 + face.height()}, color_of(bk_color), area);
     const Color ink = color_of(text_color);
-    // Characters at their glyph's own advance are drawn a run at a time; the others (spaced,
-    // justified, a tab's blank) one by one at their pen position.
-    int at = x0;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t end = i;
-        int run_width = 0;
-        for (; end < text.size(); ++end) {
-            const int natural = face.char_width(static_cast<unsigned char>(text[end]));
-            if (advance[end] != natural) break;
-            run_width += natural;
-        }
-        if (end > i) {
-            face.draw_text(fb, at, y0, text.substr(i, end - i), ink, area);
-            at += run_width;
-            i = end;
-            continue;
-        }
-        face.draw_char(fb, at, y0, static_cast<unsigned char>(text[i]), ink, area);
-        at += advance[i++];
+    {
+        GlyphBatch glyphs(fb, ink, area);
+        face.add_text(glyphs, x0, y0, text, advance.data());
     }
     face.draw_lines(fb, x0, x0 + width, y0, ink, area);
 }

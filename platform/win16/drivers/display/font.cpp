@@ -1,6 +1,7 @@
-// Text in the system font: glyph rows straight from the converted table onto the framebuffer.
+// Text in the system font: glyph rows from the converted table, a line's glyphs drawn together.
 #include "drivers/display/font.h"
 
+#include "drivers/display/glyph_batch.h"
 #include "font_data.h"
 
 namespace win16 {
@@ -35,17 +36,21 @@ int Font::text_width(std::string_view text) const {
     return w;
 }
 
+int Font::add_glyphs(GlyphBatch& batch, int x, int y, std::string_view text, const int* advances) const {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const GlyphData& g = data_.glyphs[c];  // only the rows with ink are drawn
+        batch.add(x + g.left, y + g.first_inked, g.rows + g.first_inked, g.inked_count, g.width);
+        x += advances ? advances[i] : g.advance;
+    }
+    return x;
+}
+
 int Font::draw_text(Framebuffer& fb, int x, int y, std::string_view text, Color foreground,
                     std::optional<Color> background, const Region& clip) const {
     if (background) fb.fill({x, y, x + text_width(text), y + height()}, *background, clip);
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        const GlyphData& g = data_.glyphs[c];
-        if (g.inked_count)
-            fb.draw_mask32(x + g.left, y + g.first_inked, g.rows + g.first_inked, g.inked_count, foreground, clip);
-        x += g.advance;
-    }
-    return x;
+    GlyphBatch glyphs(fb, foreground, clip);
+    return add_glyphs(glyphs, x, y, text);
 }
 
 namespace {

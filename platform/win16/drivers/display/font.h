@@ -11,6 +11,7 @@
 
 namespace win16 {
 
+class GlyphBatch;
 struct FontData;
 
 class Font {
@@ -43,6 +44,9 @@ public:
     // filled first, as an opaque TextOut does. Returns the x after the last character.
     int draw_text(Framebuffer& fb, int x, int y, std::string_view text, Color foreground,
                   std::optional<Color> background, const Region& clip) const;
+    // The glyphs of text added to a batch, the top left of the first cell at (x, y), each next one
+    // advances[i] pixels on (with none, at the glyphs' own advances); the x after the last.
+    int add_glyphs(GlyphBatch& batch, int x, int y, std::string_view text, const int* advances = nullptr) const;
 
     // Text with '&' marking the next character as the mnemonic (drawn underlined); "&&" is one '&'.
     int mnemonic_text_width(std::string_view text) const;

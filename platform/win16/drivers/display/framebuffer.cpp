@@ -2,53 +2,15 @@
 // and is written once for both storages: palette indices and, past 256 colours, colours.
 #include "drivers/display/framebuffer.h"
 
+#include "framebuffer_parts.h"
+
 #include <algorithm>
-#include <bit>
-#include <cstring>
 #include <stdexcept>
 
 namespace win16 {
 
 namespace {
 constexpr int kMaxSide = 16384;
-
-// For each byte of a glyph row (the leftmost pixel in the high bit), eight pixel bytes in memory
-// order, 0xFF where the bit is set: one 8-byte blend draws eight pixels of palette indices.
-constexpr std::array<std::uint64_t, 256> kByteMasks = [] {
-    std::array<std::uint64_t, 256> masks{};
-    for (unsigned b = 0; b < 256; ++b)
-        for (unsigned i = 0; i < 8; ++i)
-            if (b & (0x80u >> i)) {
-                const unsigned byte = std::endian::native == std::endian::little ? i : 7 - i;
-                masks[b] |= std::uint64_t{0xFF} << (8 * byte);
-            }
-    return masks;
-}();
-
-// The set bits of a row of up to 32 pixels (bit 31 at column x) drawn one by one. Lowest set bit
-// first: clearing it (bits & (bits - 1)) is one step, so the stores do not wait on each other.
-template <class Pixel>
-void draw_bits(Pixel* line, int x, std::uint32_t bits, Pixel ink) {
-    for (; bits; bits &= bits - 1) line[x + 31 - std::countr_zero(bits)] = ink;
-}
-
-// Rows of palette indices, eight pixels at a time: as many 8-byte blends a row as the glyph's
-// widest row needs, the same number on every row, so that the loop runs without surprises.
-// `chunks` blends from column x must lie on the row.
-void draw_rows(std::uint8_t* line, std::size_t stride, int x, const std::uint32_t* rows, int count,
-               std::uint32_t keep, int chunks, std::uint8_t ink) {
-    const std::uint64_t inks = 0x0101010101010101ull * ink;
-    for (int r = 0; r < count; ++r, line += stride) {
-        const std::uint32_t bits = rows[r] & keep;
-        for (int k = 0; k < chunks; ++k) {
-            const std::uint64_t mask = kByteMasks[(bits >> (24 - 8 * k)) & 0xFFu];
-            std::uint64_t pixels;
-            std::memcpy(&pixels, line + x + 8 * k, 8);
-            pixels = (pixels & ~mask) | (inks & mask);
-            std::memcpy(line + x + 8 * k, &pixels, 8);
-        }
-    }
-}
 }  // namespace
 
 Framebuffer::Framebuffer(int width, int height, Color fill)
@@ -91,32 +53,6 @@ void Framebuffer::widen() {
     wide_.resize(narrow_.size());
     std::transform(narrow_.begin(), narrow_.end(), wide_.begin(), [&](std::uint8_t i) { return palette_[i]; });
     narrow_ = {};
-}
-
-template <class F>
-void Framebuffer::with_storage(Color color, F f) {
-    std::uint8_t i;
-    if (index_all({color}, &i))
-        f(narrow_.data(), i);
-    else
-        f(wide_.data(), color);
-}
-
-template <class F>
-void Framebuffer::each_part(const Box& box, const Region& clip, F f) {
-    const Box target = box.intersect(bounds());
-    if (target.empty()) return;
-    bool changed = false;
-    for (const Box& c : clip.boxes()) {
-        const Box part = target.intersect(c);
-        if (part.empty()) continue;
-        f(part);
-        changed = true;
-        drawn_ = drawn_.empty() ? part
-                                : Box{std::min(drawn_.left, part.left), std::min(drawn_.top, part.top),
-                                      std::max(drawn_.right, part.right), std::max(drawn_.bottom, part.bottom)};
-    }
-    if (changed) ++generation_;
 }
 
 // Indexed, the change is worked out once for each colour of the palette.
@@ -244,29 +180,6 @@ void Framebuffer::draw_mono(int x, int y, const MonoBitmap& bm, Color fg, std::o
         draw(narrow_.data(), i[0], i[1]);
     else
         draw(wide_.data(), fg, bg.value_or(fg));
-}
-
-void Framebuffer::draw_mask32(int x, int y, const std::uint32_t* rows, int count, Color fg, const Region& clip) {
-    if (!rows || count <= 0) return;
-    with_storage(fg, [&](auto* base, auto ink) {
-        each_part({x, y, x + 32, y + count}, clip, [&](const Box& p) {
-            // Keep only the bits of the columns inside the part.
-            const int first = p.left - x, last = p.right - x;  // 0 <= first < last <= 32
-            const std::uint32_t keep = (last == 32 ? ~0u : ~(~0u >> last)) & (~0u >> first);
-            if constexpr (sizeof ink == 1) {
-                std::uint32_t any = 0;
-                for (int py = p.top; py < p.bottom; ++py) any |= rows[py - y];
-                any &= keep;
-                if (!any) return;
-                const int chunks = (32 - std::countr_zero(any) + 7) / 8;
-                if (x >= 0 && x + 8 * chunks <= width_) {
-                    draw_rows(at(base, 0, p.top), std::size_t(width_), x, rows + (p.top - y), p.height(), keep, chunks, ink);
-                    return;
-                }
-            }
-            for (int py = p.top; py < p.bottom; ++py) draw_bits(at(base, 0, py), x, rows[py - y] & keep, ink);
-        });
-    });
 }
 
 PixelBlock Framebuffer::save(const Box& box) const {

@@ -23,6 +23,15 @@ struct MonoBitmap {
     const std::uint8_t* bits = nullptr;
 };
 
+// A glyph as draw_mask32 takes it: bit 31 of rows[r] is the pixel at (x, y + r), and only the
+// first `width` columns are drawn. No member initialisers: a batch keeps room for many unwritten.
+struct Glyph {
+    int x, y;
+    const std::uint32_t* rows;
+    int count;
+    int width;  // 32 when not known
+};
+
 // Pixels taken out of the screen (or made up, as an icon), with the box they came from.
 struct PixelBlock {
     Box box;
@@ -77,6 +86,8 @@ public:
     void draw_mono(int x, int y, const MonoBitmap& bitmap, Color fg, std::optional<Color> bg, const Region& clip);
     // Up to 32 pixels a row: bit 31 of rows[r] is the pixel at (x, y + r). Set bits in `fg`.
     void draw_mask32(int x, int y, const std::uint32_t* rows, int count, Color fg, const Region& clip);
+    // Glyphs in one colour, each as draw_mask32 would draw it, at the cost of one call: how text is drawn.
+    void draw_glyphs(std::span<const Glyph> glyphs, Color fg, const Region& clip);
 
     // A block of `w` by `h` pixels given as indexes into `colors` (at most 16 of them), rows
     // `stride` bytes apart, drawn with its top left at (x, y): how a bitmap reaches the screen.
