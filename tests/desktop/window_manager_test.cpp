@@ -10,6 +10,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A key the session and its programs have no use for, which reaches the session's window: the
+// display's F13 key (its keymap names it XF86Tools). A key the keymap lacks, F13 by name, would be
+// typed on a spare key code that SDL does not read, and would never reach the session.
+const char* const kUnusedKey = "XF86Tools";
+
 class UnderWindowManager : public DesktopTest {
 protected:
     void SetUp() override {
@@ -22,12 +27,12 @@ protected:
     // keys typed now are its own.
     void wait_for_the_keyboard(const DesktopRun& r) {
         ASSERT_TRUE(display_->has_focus(r.window, 10s)) << "the session's window does not get the focus";
-        // The session takes the keyboard when it gets the focus, and again at each key; F13, which
-        // the session has no use for, makes it try again should the test's look have got in the way.
+        // The session takes the keyboard when it gets the focus, and again at each key; an unused
+        // key makes it try again should the test's look (a grab of its own) have got in the way.
         auto deadline = std::chrono::steady_clock::now() + 10s;
         while (!display_->keyboard_grabbed()) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the session's window does not hold the keyboard";
-            keys({"F13"});
+            keys({kUnusedKey});
             std::this_thread::sleep_for(50ms);
         }
         display_->xdotool(at(r, {320, 300}));  // the mouse rests in the window, as the script's does
@@ -67,6 +72,32 @@ TEST_F(UnderWindowManager, AltSpaceAndAltF4ReachTheProgram) {
             << r.win->out().substr(0, 3000);
         EXPECT_EQ(t.find("# the session's window was closed"), npos);
     }
+}
+
+// Another client holds the keyboard when the session's window gets the focus (a window manager
+// switching windows does), so the session cannot take it then; the next key it sees makes it
+// take the keyboard.
+TEST_F(UnderWindowManager, TheNextKeyTakesTheKeyboardRefusedAtTheFocus) {
+    display_->hold_keyboard();
+    DesktopRun r = start({}, "general");
+    ASSERT_NE(r.window, 0u);
+    ASSERT_TRUE(display_->has_focus(r.window, 10s));
+    // The mouse moving over the window makes the session read the desktop, and see the focus.
+    for (int i = 0; i < 10; ++i) {
+        display_->xdotool(at(r, {300 + i, 300}));
+        std::this_thread::sleep_for(100ms);
+    }
+    display_->release_keyboard();
+    // (Each look is a grab of the test's own, which may meet the session's: a key again then.)
+    bool held = false;
+    for (auto deadline = std::chrono::steady_clock::now() + 10s; !held && std::chrono::steady_clock::now() < deadline;) {
+        keys({kUnusedKey});
+        std::this_thread::sleep_for(50ms);
+        held = display_->keyboard_grabbed();
+    }
+    EXPECT_TRUE(held) << "the session's window does not hold the keyboard after a key";
+    display_->request_close(r.window);
+    EXPECT_EQ(ended(r), 0) << r.win->err();
 }
 
 // Ctrl+Alt+S starts sulvo beside general; no program sees a key of it, so general does not go

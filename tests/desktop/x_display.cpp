@@ -190,6 +190,17 @@ bool VirtualDisplay::keyboard_grabbed() {
     return result == AlreadyGrabbed;
 }
 
+void VirtualDisplay::hold_keyboard() {
+    Display* d = dpy(x_);
+    EXPECT_EQ(XGrabKeyboard(d, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync, CurrentTime), GrabSuccess);
+    XSync(d, False);
+}
+
+void VirtualDisplay::release_keyboard() {
+    XUngrabKeyboard(dpy(x_), CurrentTime);
+    XSync(dpy(x_), False);
+}
+
 bool VirtualDisplay::has_focus(unsigned long window, std::chrono::milliseconds timeout) {
     auto deadline = std::chrono::steady_clock::now() + timeout;
     do {

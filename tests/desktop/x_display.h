@@ -89,6 +89,10 @@ public:
     // Whether a client holds the keyboard (an active grab) now. To learn it the test grabs the
     // keyboard itself for a moment, which makes another client's grab at that moment fail.
     bool keyboard_grabbed();
+    // Holds the keyboard for the test itself (as a window manager does while it switches windows),
+    // until release_keyboard: another client's grab meanwhile fails.
+    void hold_keyboard();
+    void release_keyboard();
     // xdotool with these arguments on this display; fails the test when it fails.
     void xdotool(const std::vector<std::string>& args);
 
