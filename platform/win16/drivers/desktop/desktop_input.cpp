@@ -13,6 +13,11 @@
 #include "sdl_library.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace win16 {
 
@@ -31,12 +36,38 @@ int button_of(std::uint8_t sdl_button) {
     }
 }
 
+// The session at the desktop works in short bursts, one for each thing the person does, and each
+// burst passes from thread to thread: from the one that reads the desktop to the task's, and back
+// to show the screen. On a busy machine the kernel's default slice of a few milliseconds leaves a
+// woken thread waiting behind whatever else runs there, at each of those steps. Asking for the
+// shortest slice (Linux 6.12 and later grant it to any process; earlier kernels refuse, and the
+// default works as before) lets a woken thread run at once, with no larger share of the
+// processor. The tasks' threads, made by this one later, inherit it.
+void ask_for_short_slices() {
+    struct {
+        std::uint32_t size, policy;
+        std::uint64_t flags;
+        std::int32_t nice;
+        std::uint32_t priority;
+        std::uint64_t runtime, deadline, period;
+    } attr{};  // the kernel's struct sched_attr
+    constexpr std::uint64_t kKeepPolicy = 0x08;  // SCHED_FLAG_KEEP_POLICY
+    attr.size = sizeof attr;
+    attr.flags = kKeepPolicy;
+    errno = 0;
+    attr.nice = getpriority(PRIO_PROCESS, 0);  // as it is: no higher priority asked for
+    if (errno != 0) return;
+    attr.runtime = 100'000;  // nanoseconds: the least the kernel grants
+    syscall(SYS_sched_setattr, 0, &attr, 0);
+}
+
 }  // namespace
 
 DesktopInput::DesktopInput(std::unique_ptr<DesktopWindow> window, const Framebuffer& screen, CloseRequest on_close,
                            SessionKey on_session_key, Title title)
     : window_(std::move(window)), screen_(screen), on_close_(std::move(on_close)),
       on_session_key_(std::move(on_session_key)), title_(std::move(title)) {
+    ask_for_short_slices();
     set_speaker(&speaker_);
     // A program that keeps the turn long (busy in one message) shows the hourglass until the
     // session is idle again, where feed() puts back the program's cursor.
