@@ -53,6 +53,17 @@ void DesktopTest::click(const DesktopRun& r, Point p, int button) {
     display_->xdotool(args);
 }
 
+// Each time the mouse comes into the window, and at each click, the X server tells the session
+// which keys are down, and SDL then brings the keys it holds down up to date with the server's
+// as they are at that moment. On a busy machine the server is ahead of what the session has read:
+// keys typed meanwhile come out of order (a Shift already let go there is let go before the key
+// it was held for). So keys follow the mouse only once the session has read what the mouse did:
+// after a click, once its effect shows; after a move, after this rest.
+void DesktopTest::rest_mouse(const DesktopRun& r) {
+    display_->xdotool(at(r, {320, 300}));
+    std::this_thread::sleep_for(500ms);
+}
+
 void DesktopTest::keys(const std::vector<std::string>& names) {
     std::vector<std::string> args{"key", "--delay", "30"};
     args.insert(args.end(), names.begin(), names.end());

@@ -43,6 +43,9 @@ protected:
     // The person's mouse at a point of the session's screen: the middle of its pixel on the desktop.
     std::vector<std::string> at(const DesktopRun& r, Point p);
     void click(const DesktopRun& r, Point p, int button = 1);
+    // The mouse comes to rest in the window (where the script's rests), a while before any key:
+    // see desktop_session.cpp.
+    void rest_mouse(const DesktopRun& r);
     void keys(const std::vector<std::string>& names);
 
     // The session's window shows the snapshot, within a few seconds.

@@ -16,6 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST_F(DesktopTest, GeneralByMouseAndKeyShowsWhatItsScriptShowsAndClosingEndsTheSession) {
+    Snapshot box = *headless("general", "click right 100 100\nclick 100 100\n", "box.png");
     Snapshot expected = *headless("general", "click right 100 100\nclick 100 100\nkey Enter\n", "shot.png");
     DesktopRun r = start({"--trace", "trace.txt"}, "general");
     ASSERT_NE(r.window, 0u);
@@ -27,6 +28,7 @@ TEST_F(DesktopTest, GeneralByMouseAndKeyShowsWhatItsScriptShowsAndClosingEndsThe
 
     click(r, {100, 100}, 3);
     click(r, {100, 100}, 1);
+    EXPECT_TRUE(shows(r, box));  // the session has read the click (see rest_mouse)
     keys({"Return"});
     EXPECT_TRUE(shows(r, expected));
 
@@ -122,7 +124,7 @@ TEST_F(DesktopTest, SulvoFileMenuThenExit) {
     {
         DesktopRun r = start({}, "sulvo");
         ASSERT_NE(r.window, 0u);
-        display_->xdotool(at(r, {320, 300}));  // the mouse rests in the window, as the script's does
+        rest_mouse(r);
         keys({"alt+f"});
         EXPECT_TRUE(shows(r, by_keys));
         keys({"e"});
@@ -137,11 +139,13 @@ TEST_F(DesktopTest, BreloOpenDialogTypingAndEscape) {
     Point file = point_of("WM_NCLBUTTONDOWN");
     Point item = point_of("WM_COMMAND");
     Snapshot after = *headless("brelo", "menu File Open\nkey Escape\n", "after.png");
+    Snapshot empty = *headless("brelo", "menu File Open\n", "empty.png");
 
     DesktopRun r = start({"--trace", "-"}, "brelo");
     ASSERT_NE(r.window, 0u);
     click(r, file);
     click(r, item);
+    ASSERT_TRUE(shows(r, empty));  // the session has read the click (see rest_mouse)
     display_->xdotool({"type", "--delay", "30", "My_File-2.TXT"});
     EXPECT_TRUE(shows(r, open));
     keys({"Escape"});

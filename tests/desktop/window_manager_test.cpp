@@ -27,6 +27,7 @@ protected:
     // keys typed now are its own.
     void wait_for_the_keyboard(const DesktopRun& r) {
         ASSERT_TRUE(display_->has_focus(r.window, 10s)) << "the session's window does not get the focus";
+        rest_mouse(r);
         // The session takes the keyboard when it gets the focus, and again at each key; an unused
         // key makes it try again should the test's look (a grab of its own) have got in the way.
         auto deadline = std::chrono::steady_clock::now() + 10s;
@@ -35,7 +36,6 @@ protected:
             keys({kUnusedKey});
             std::this_thread::sleep_for(50ms);
         }
-        display_->xdotool(at(r, {320, 300}));  // the mouse rests in the window, as the script's does
     }
 };
 

@@ -13,6 +13,7 @@
 #include "sdl_library.h"
 
 #include <algorithm>
+#include <utility>
 #include <cerrno>
 #include <cstdint>
 #include <sys/resource.h>
@@ -165,6 +166,9 @@ bool DesktopInput::take(const void* sdl_event) {
         case SDL_WINDOWEVENT_RESTORED:
             window_->damaged();
             return false;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            take_keyboard_ = true;
+            return false;
         case SDL_WINDOWEVENT_FOCUS_LOST: {
             // Keys released while another window had the keyboard never reach us: let them go
             // now, so that the session does not hold Alt or Shift down for ever. Keys held back
@@ -217,7 +221,10 @@ bool DesktopInput::take(const void* sdl_event) {
 // the focus into its keyboard menu mode).
 bool DesktopInput::take_key(const void* sdl_event) {
     const SDL_KeyboardEvent& key = static_cast<const SDL_Event*>(sdl_event)->key;
-    if (key.type == SDL_KEYDOWN && !key.repeat) window_->hold_keyboard();
+    // Once after each gain of the focus: taking the keyboard makes the X server tell SDL which keys
+    // are down, and SDL brings its own up to date with the server's as they are then, which on a
+    // busy machine are ahead of the keys read so far: keys typed quickly would come out of order.
+    if (key.type == SDL_KEYDOWN && !key.repeat && std::exchange(take_keyboard_, false)) window_->hold_keyboard();
     std::uint16_t vk = virtual_key_for(key.keysym.sym);
     if (!vk) return false;
     const bool down = key.type == SDL_KEYDOWN;

@@ -63,6 +63,7 @@ private:
     std::vector<InputEvent> held_;
     std::set<std::uint16_t> taken_;       // keys of a session key still down: their releases go nowhere
     DesktopSpeaker speaker_;              // the system's beeps, while this session runs
+    bool take_keyboard_ = true;           // the next key press takes the keyboard again (see take_key)
 };
 
 }  // namespace win16

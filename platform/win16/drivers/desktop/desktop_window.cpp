@@ -179,7 +179,8 @@ void DesktopWindow::hide_cursor() {
 // SDL takes the keyboard when the window gains the focus, but the X server refuses while another
 // client holds it at that moment (a window manager's Alt+Tab hands the focus over before it
 // lets the keyboard go), and SDL does not try again. A key that reaches the window shows that it
-// has the focus: taking the keyboard then makes sure that the keys after it are the session's.
+// has the focus: taking the keyboard at the first key after the focus came makes sure that the keys
+// after it are the session's.
 // (Under Wayland the grab is a request to the compositor, which stands once granted.)
 void DesktopWindow::hold_keyboard() {
     if (!on_x11_) return;
