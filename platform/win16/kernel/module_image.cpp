@@ -32,45 +32,66 @@ bool read_at(int fd, std::uint64_t offset, void* into, std::size_t size) {
 
 namespace {
 
-// The ELF records of this build's word size: an image is a program of the same build.
-using FileHeader = ElfW(Ehdr);
-using SectionHeader = ElfW(Shdr);
+template <class Ehdr, class Shdr>
+ElfSection find_section(int fd, std::uint64_t file_size, const char* wanted, unsigned char elf_class) {
+    ElfSection found{ElfSection::not_elf, elf_class};
+    Ehdr eh;
+    if (!read_at(fd, 0, &eh, sizeof eh) || eh.e_shentsize != sizeof(Shdr)) return found;
+    found.found = ElfSection::no_names;
+    auto fits = [&](std::uint64_t offset, std::uint64_t size) { return offset <= file_size && size <= file_size - offset; };
+    if (eh.e_shstrndx >= eh.e_shnum) return found;
+    // The section table and its names are read whole, each in one read.
+    std::vector<Shdr> sections(eh.e_shnum);
+    const std::uint64_t table_size = std::uint64_t(eh.e_shnum) * sizeof(Shdr);
+    if (!fits(eh.e_shoff, table_size) || !read_at(fd, eh.e_shoff, sections.data(), std::size_t(table_size))) return found;
+    const Shdr& names = sections[eh.e_shstrndx];
+    // A table of names larger than this is no executable of this build.
+    constexpr std::uint64_t kMaxNames = 1 << 20;
+    if (names.sh_size == 0 || names.sh_size > kMaxNames || !fits(names.sh_offset, names.sh_size)) return found;
+    std::vector<char> name_bytes(std::size_t(names.sh_size));
+    if (!read_at(fd, names.sh_offset, name_bytes.data(), name_bytes.size())) return found;
+    found.found = ElfSection::no;
+    const std::size_t wanted_size = std::strlen(wanted) + 1;
+    for (const Shdr& sh : sections) {
+        if (sh.sh_name >= name_bytes.size() || name_bytes.size() - sh.sh_name < wanted_size) continue;
+        if (std::memcmp(name_bytes.data() + sh.sh_name, wanted, wanted_size) != 0) continue;
+        if (fits(sh.sh_offset, sh.sh_size)) found = {ElfSection::yes, elf_class, sh.sh_offset, sh.sh_size};
+        break;
+    }
+    return found;
+}
+
+// An image is a program of the same build, of this build's word size.
 constexpr unsigned char native_class = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
 
-// The bytes of a named section of an open ELF file of this build, checked against the file's
-// size. Only the headers, the section names and the section are read.
+// The bytes of a named section of an open ELF file of this build.
 bool read_section(int fd, std::uint64_t file_size, const std::string& path, const char* wanted, std::vector<char>& out,
                   std::string& error) {
-    auto fits = [&](std::uint64_t offset, std::uint64_t size) { return offset <= file_size && size <= file_size - offset; };
     auto fail = [&](const std::string& why) {
         error = why;
         return false;
     };
-    FileHeader eh;
-    if (!read_at(fd, 0, &eh, sizeof eh) || std::memcmp(eh.e_ident, ELFMAG, SELFMAG) != 0 || eh.e_ident[EI_CLASS] != native_class ||
-        eh.e_shentsize != sizeof(SectionHeader))
+    const ElfSection section = find_elf_section(fd, file_size, wanted);
+    if (section.found == ElfSection::not_elf || section.elf_class != native_class)
         return fail(path + " is not a program of this machine");
-    std::vector<SectionHeader> sections(eh.e_shnum);
-    const std::uint64_t table_size = std::uint64_t(eh.e_shnum) * sizeof(SectionHeader);
-    if (!fits(eh.e_shoff, table_size) || !read_at(fd, eh.e_shoff, sections.data(), std::size_t(table_size)) ||
-        eh.e_shstrndx >= eh.e_shnum)
-        return fail(path + " has no section names");
-    const SectionHeader& names = sections[eh.e_shstrndx];
-    std::vector<char> name_bytes(std::size_t(fits(names.sh_offset, names.sh_size) ? names.sh_size : 0));
-    if (name_bytes.empty() || !read_at(fd, names.sh_offset, name_bytes.data(), name_bytes.size()))
-        return fail(path + " has no section names");
-    for (const SectionHeader& sh : sections) {
-        if (sh.sh_name >= name_bytes.size()) continue;
-        const char* name = name_bytes.data() + sh.sh_name;
-        const std::size_t room = name_bytes.size() - sh.sh_name;
-        if (strnlen(name, room) == room || std::strcmp(name, wanted) != 0) continue;
-        if (!fits(sh.sh_offset, sh.sh_size)) break;
-        out.resize(std::size_t(sh.sh_size));
-        if (!read_at(fd, sh.sh_offset, out.data(), out.size())) break;
-        return true;
-    }
-    return fail(path + " is not a Windows program of this session");
+    if (section.found == ElfSection::no_names) return fail(path + " has no section names");
+    out.resize(std::size_t(section.size));
+    if (section.found == ElfSection::no || !read_at(fd, section.offset, out.data(), out.size()))
+        return fail(path + " is not a Windows program of this session");
+    return true;
 }
+
+}  // namespace
+
+ElfSection find_elf_section(int fd, std::uint64_t file_size, const char* wanted) {
+    unsigned char ident[EI_NIDENT];
+    if (!read_at(fd, 0, ident, sizeof ident) || std::memcmp(ident, ELFMAG, SELFMAG) != 0) return {};
+    if (ident[EI_CLASS] == ELFCLASS64) return find_section<Elf64_Ehdr, Elf64_Shdr>(fd, file_size, wanted, ELFCLASS64);
+    if (ident[EI_CLASS] == ELFCLASS32) return find_section<Elf32_Ehdr, Elf32_Shdr>(fd, file_size, wanted, ELFCLASS32);
+    return {};
+}
+
+namespace {
 
 // An executable's image as last read, and the file it was read from: while the path names the
 // same unchanged file, a further instance copies these bytes rather than reading them again.

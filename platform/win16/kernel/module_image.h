@@ -22,6 +22,15 @@ inline constexpr const char* kModuleImageSection = ".win16image";
 // Reads exactly `size` bytes at `offset` of an open file; false at its end or on an error.
 bool read_at(int fd, std::uint64_t offset, void* into, std::size_t size);
 
+// Where a named section of an open ELF file of either word size lies, checked against the file's
+// size. Only the file's header, its section table and the section names are read.
+struct ElfSection {
+    enum Found { yes, not_elf, no_names, no } found = not_elf;
+    unsigned char elf_class = 0;  // ELFCLASS32 or ELFCLASS64, once the file is known to be ELF
+    std::uint64_t offset = 0, size = 0;
+};
+ElfSection find_elf_section(int fd, std::uint64_t file_size, const char* wanted);
+
 // Makes room at once in the process's table of open files for the copies that later loads keep
 // open. The kernel grows the table by doubling, and while other threads share it each growth waits
 // for every processor to pass a quiescent point, milliseconds on a busy machine: made when the

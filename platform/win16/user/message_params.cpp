@@ -279,6 +279,29 @@ void write_plain(TraceLine& line, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     last_plain = {hwnd, msg, wp, lp, text};
 }
 
+// A control's own messages share numbers from WM_USER up (BM_GETCHECK is EM_GETSEL): they are
+// named by the class of the window they go to, the list classes with their records. Writes the
+// message, wParam and lParam so named, after the receiver's handle where `with_handle`; false,
+// with nothing written, where that class has no name for the message.
+bool write_own_message(TraceLine& line, HWND receiver, UINT msg, WPARAM wp, LPARAM lp, bool with_handle) {
+    const Window* w = own_message_receiver(receiver, msg);
+    if (!w) return false;
+    if (const ClassMessage* m = class_message(w, msg)) {
+        if (with_handle) line.handle(receiver) << ", ";
+        line << m->name << ", ";
+        std::string shown = m->shown ? m->shown(w, wp, lp) : std::string();
+        line.hex4(wp) << ", " << (shown.empty() ? fmt::lparam(lp) : shown);
+        return true;
+    }
+    std::string_view name = w->control ? w->control->message_name(msg) : std::string_view();
+    if (name.empty()) return false;
+    if (with_handle) line.handle(receiver) << ", ";
+    line << name << ", ";
+    line.hex4(wp) << ", ";
+    line.hex8(std::uint32_t(lp));
+    return true;
+}
+
 }  // namespace
 
 void write_message_call(TraceLine& line, const TraceName& callee, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -311,22 +334,7 @@ void write_message_arguments(TraceLine& line, HWND hwnd, UINT msg, WPARAM wp, LP
         line.hex4(wp) << ", " << shown_lparam(msg, wp, lp);
         return;
     }
-    // A control's own messages share numbers from WM_USER up (BM_GETCHECK is EM_GETSEL): they
-    // are named by the class of the window they go to, the list classes with their records.
-    if (const Window* w = own_message_receiver(hwnd, msg)) {
-        if (const ClassMessage* m = class_message(w, msg)) {
-            line.handle(hwnd) << ", " << m->name << ", ";
-            std::string shown = m->shown ? m->shown(w, wp, lp) : std::string();
-            line.hex4(wp) << ", " << (shown.empty() ? fmt::lparam(lp) : shown);
-            return;
-        }
-        if (std::string_view name = w->control ? w->control->message_name(msg) : std::string_view(); !name.empty()) {
-            line.handle(hwnd) << ", " << name << ", ";
-            line.hex4(wp) << ", ";
-            line.hex8(std::uint32_t(lp));
-            return;
-        }
-    }
+    if (write_own_message(line, hwnd, msg, wp, lp, true)) return;
     if (std::string record = registered_record(msg, lp); !record.empty()) {
         line.handle(hwnd) << ", ";
         line.message(msg) << ", ";
@@ -337,20 +345,7 @@ void write_message_arguments(TraceLine& line, HWND hwnd, UINT msg, WPARAM wp, LP
 }
 
 void write_message_to(TraceLine& line, HWND receiver, UINT msg, WPARAM wp, LPARAM lp) {
-    if (const Window* w = own_message_receiver(receiver, msg)) {
-        if (const ClassMessage* m = class_message(w, msg)) {
-            std::string shown = m->shown ? m->shown(w, wp, lp) : std::string();
-            line << m->name << ", ";
-            line.hex4(wp) << ", " << (shown.empty() ? fmt::lparam(lp) : shown);
-            return;
-        }
-        if (std::string_view name = w->control ? w->control->message_name(msg) : std::string_view(); !name.empty()) {
-            line << name << ", ";
-            line.hex4(wp) << ", ";
-            line.hex8(std::uint32_t(lp));
-            return;
-        }
-    }
+    if (write_own_message(line, receiver, msg, wp, lp, false)) return;
     std::string record = registered_record(msg, lp);
     line.message(msg) << ", ";
     line.hex4(wp) << ", " << (record.empty() ? shown_lparam(msg, wp, lp) : record);

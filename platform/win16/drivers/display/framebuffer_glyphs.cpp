@@ -117,20 +117,12 @@ void Framebuffer::draw_glyphs(std::span<const Glyph> glyphs, Color fg, const Reg
     with_storage(fg, [&](auto* base, auto ink) {
         const std::uint64_t inks = every_byte(ink);
         each_part(reach, clip, [&](const Box& p) {
-            // Most often one part holds the whole run, and no glyph needs clipping: each glyph's
-            // rows go straight to draw_rows, as wide as its ink.
+            // Most often one part holds the whole run, and no glyph needs clipping: each is drawn
+            // whole, as wide as its ink.
             const bool whole = p == reach;
             for (const Glyph& g : glyphs) {
                 if (!g.rows || g.count <= 0) continue;
                 if (whole) {
-                    if constexpr (sizeof ink == 1) {
-                        const int w = ink_width(g), chunks = (w + 7) / 8;
-                        if (g.x + 8 * chunks <= width_) {  // and g.x >= 0, as the part is on the screen
-                            const std::uint32_t keep = w == 32 ? ~0u : ~(~0u >> w);
-                            draw_rows(at(base, 0, g.y), std::size_t(width_), g.x, g.rows, g.count, keep, chunks, inks);
-                            continue;
-                        }
-                    }
                     draw_glyph(base, width_, g, g.y, g.y + g.count, 0, ink_width(g), ink, inks);
                     continue;
                 }
